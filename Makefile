@@ -1,0 +1,36 @@
+# A thin front for the CMake presets. `make test ONLY=Wallet` runs the tests whose names match.
+JOBS ?= $(shell nproc)
+ONLY ?= .
+
+.PHONY: build play test sanitize serve bench format setup configure clean
+
+build: configure
+	cmake --build --preset release -j $(JOBS)
+
+play: configure
+	cmake --build --preset release -j $(JOBS) --target carbox
+	build/carbox
+
+test: build
+	ctest --preset release -j $(JOBS) -R '$(ONLY)'
+
+sanitize: setup
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS) -R '$(ONLY)'
+
+bench: configure
+	cmake --build --preset release -j $(JOBS) --target carbox-bench
+	build/carbox-bench --benchmark_filter='$(ONLY)'
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+setup:
+	@scripts/setup.sh
+
+configure: setup
+	@test -f build/build.ninja || cmake --preset release
+
+clean:
+	rm -rf build build-sanitize
