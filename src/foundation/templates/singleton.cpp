@@ -1,0 +1,23 @@
+#include "foundation/templates/singleton.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/core/text.h"
+#include "engine/net/network.h"
+
+namespace carbox::detail {
+
+bool IsOwnNetworkObject(const GameObject& object) {
+  const NetworkView* view = Network::InRoom() ? object.Get<NetworkView>() : nullptr;
+  return view && view->IsMine();
+}
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                        std::free);
+  return ReplaceAll(readable ? readable.get() : type.name(), "carbox::", "");
+}
+
+}  // namespace carbox::detail
