@@ -1,0 +1,49 @@
+#include "engine/render/effects/contact_shadow.h"
+
+#include "engine/render/texture.h"
+
+namespace carbox {
+namespace {
+
+constexpr float kLift = 0.02f;     ///< m above the ground
+constexpr float kFadeHeight = 3;   ///< m; from here up there is no shadow
+constexpr float kPenumbra = 0.45f;  ///< how far the patch reaches past the footprint, as a share of its narrow side
+
+const TexturePtr& Patch() {
+  const auto shade = [](Vec2 uv) {
+    const Vec2 beyondCore = glm::max(glm::abs(uv * 2.f - 1.f) - Vec2(0.4f, 0.62f), 0.f) / Vec2(0.6f, 0.38f);
+    return kWhite.WithAlpha(SmoothStep(1 - Length(beyondCore)));
+  };
+  static const TexturePtr patch = Texture::Create(Bitmap::Generate(64, 64, shade), Sampling::Sprite());
+  return patch;
+}
+
+}  // namespace
+
+ContactShadow::ContactShadow(Vec2 size, float darkness) : size(size), darkness(darkness) {
+  const MaterialPtr material = Material::Transparent(kBlack, Patch());
+  material->state.depthBias = 2;
+  SetMaterial(material);
+  sortingOrder = -1;
+  castShadows = false;
+  maxDistance = 120;
+}
+
+Plane ContactShadow::Ground() const { return ground.value_or(Plane::Through(Object().Position(), Object().Up())); }
+
+Bounds ContactShadow::WorldBounds() {
+  return Bounds::Around(Object().Position(), Vec3(1.5f * Length(size) + kFadeHeight));
+}
+
+Renderer::Shape ContactShadow::Prepare(const View&, float) {
+  const Plane plane = Ground();
+  const float height = plane.DistanceTo(Object().Position());
+  const float alpha = darkness * (1 - Clamp01(height / kFadeHeight));
+  if (alpha <= 0) return {};
+  SharedMaterial()->SetMainColor({0.01f, 0.015f, 0.03f, alpha});
+  const Vec2 span = size + kPenumbra * std::min(size.x, size.y);
+  const Vec3 position = Object().Position() + plane.normal * (kLift - height);
+  return {Mesh::Quad().get(), Trs(position, LookRotation(-plane.normal, Object().Forward()), {span, 1})};
+}
+
+}  // namespace carbox

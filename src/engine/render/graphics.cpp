@@ -1,0 +1,114 @@
+#include "engine/render/graphics.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/core/settings.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/context.h"
+#include "engine/render/gpu/gpu.h"
+#include "engine/render/passes/camera_pass.h"
+#include "engine/render/render_list.h"
+#include "engine/render/texture.h"
+
+namespace carbox {
+namespace {
+
+/// Collects what the cameras draw, and puts it on the screen with smooth edges: by multisampling on a GPU, and by a
+/// filter without one. The setting "graphics.antialiasing" may ask for "multisample", "filter" or "none" instead.
+class SceneBuffer : public Tracked {
+ public:
+  RenderTexture& Target() {
+    if (!texture || texture->Width() != Screen::Width() || texture->Height() != Screen::Height()) {
+      method = Settings::Text("graphics.antialiasing", gpu::Context::Get().IsSoftware() ? "filter" : "multisample");
+      texture = RenderTexture::Create({.width = Screen::Width(),
+                                       .height = Screen::Height(),
+                                       .sampling = {TextureWrap::Clamp, false, false},
+                                       .samples = method == "multisample" ? 4 : 1});
+    }
+    return *texture;
+  }
+
+  void Show() {
+    static gpu::Program filter = gpu::Program::Load("smooth_edges", {"uScene"});
+    static gpu::Program copy = gpu::Program::Load("copy", {"uSource"});
+    gpu::Program& program = method == "filter" ? filter : copy;
+    program.Set("uLastTexel", Screen::Size() - 1.f);
+    Texture* textures[] = {texture.get()};
+    gpu::DrawFullView(program, {.blend = BlendMode::Opaque}, textures);
+  }
+
+ private:
+  std::string method;
+  std::shared_ptr<RenderTexture> texture;
+};
+
+bool CoversScreen(const Camera& camera) {
+  return camera.clear != CameraClear::DepthOnly && camera.viewport == Rect{{0, 0}, {1, 1}};
+}
+
+}  // namespace
+
+void Graphics::SetWindowAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene has a buffer of its own
+}
+
+void Graphics::Attach(SDL_Window* window) {
+  gpu::Context::Open(window);
+  SDL_GL_SetSwapInterval(1);
+}
+
+void Graphics::Detach() { gpu::Context::Close(); }
+
+void Graphics::Install() { World::On(Phase::DrawScene).Subscribe(Shared<SceneBuffer>(), DrawScene); }
+
+void Graphics::DrawScene() {
+  gpu::Context::Get().stats = {};
+  std::vector<Camera*> cameras = Shared<RenderList>().cameras;
+  std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  for (Camera* camera : cameras) camera->Render();
+  std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+  if (cameras.empty()) return gpu::Clear(kBlack, false);
+
+  SceneBuffer& buffer = Shared<SceneBuffer>();
+  RenderTexture& target = buffer.Target();
+  // Whatever lies under a camera that fills the screen would be drawn for nothing.
+  const auto topmostFull = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return CoversScreen(*each); });
+  if (topmostFull == cameras.rend()) {
+    const gpu::TargetScope scope(&target);
+    gpu::Clear(kBlack, false);
+  } else {
+    cameras.erase(cameras.begin(), topmostFull.base() - 1);
+  }
+  for (const Camera* camera : cameras) DrawCamera(*camera, target);
+  buffer.Show();
+}
+
+void Graphics::Present() {
+  if (SDL_Window* window = gpu::Context::Get().Window()) SDL_GL_SwapWindow(window);
+}
+
+void Graphics::Finish() {
+  if (gpu::Context::Generation() != 0) glFinish();
+}
+
+Bitmap Graphics::Screenshot() {
+  gpu::Context& context = gpu::Context::Get();
+  context.BindFramebuffer(context.ScreenFramebuffer());
+  Bitmap bitmap(Screen::Width(), Screen::Height());
+  glReadPixels(0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+  bitmap.FlipVertically();
+  for (Pixel& pixel : bitmap.Pixels()) pixel.a = 255;
+  return bitmap;
+}
+
+DrawStats Graphics::Stats() { return gpu::Context::Generation() != 0 ? gpu::Context::Get().stats : DrawStats{}; }
+
+}  // namespace carbox

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gpu/handle.h"
+
+namespace carbox {
+
+enum class TextureWrap { Repeat, Clamp };
+
+/// How a texture is read.
+struct Sampling {
+  TextureWrap wrap = TextureWrap::Repeat;
+  bool smooth = true;   ///< bilinear; otherwise the nearest texel
+  bool mipmaps = true;  ///< the nearest level: blending two doubles the cost without a GPU
+
+  /// For icons and atlases that are shown at about their own size.
+  static Sampling Sprite() { return {TextureWrap::Clamp, true, false}; }
+  static Sampling Clamped() { return {TextureWrap::Clamp, true, true}; }
+};
+
+/// A picture that shaders read. It reaches the GPU when it is first drawn, so making one needs no graphics context.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> Create(Bitmap pixels, Sampling sampling = {});
+  /// A texture whose pixels are only made if somebody looks at them.
+  static std::shared_ptr<Texture> Lazy(int width, int height, std::function<Bitmap()> make, Sampling sampling = {});
+  /// A PNG, JPEG or SVG under assets/, shared between its users. With a size, an SVG is drawn at it, and lazily.
+  static std::shared_ptr<Texture> Load(const std::string& assetPath, Sampling sampling = {}, int width = 0,
+                                       int height = 0);
+  static const std::shared_ptr<Texture>& White();
+  /// A white dot that fades out towards its rim, for particles and glows.
+  static const std::shared_ptr<Texture>& SoftDot();
+
+  virtual ~Texture() = default;
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  /// The picture as it was given. For a render texture, see `ReadPixels`.
+  const Bitmap& Pixels();
+  void SetPixels(Bitmap newPixels);
+  /// Replaces the part whose top left pixel is (x, y).
+  void Update(int x, int y, const Bitmap& part);
+
+  /// The GL name, with everything pending uploaded.
+  virtual unsigned Resolve();
+
+  std::string name;
+
+ protected:
+  Texture(int width, int height, Sampling sampling) : width(width), height(height), sampling(sampling) {}
+  /// Makes the GL texture and leaves it bound.
+  void Allocate(unsigned format);
+
+  int width;
+  int height;
+  Sampling sampling;
+  gpu::Handle handle;
+
+ private:
+  Bitmap pixels;
+  std::function<Bitmap()> make;
+  int dirtyTop = 0;  ///< rows from here to `dirtyBottom` await upload
+  int dirtyBottom = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+enum class RenderFormat {
+  Color,
+  ColorAndDepth,
+  Depth,      ///< read as a plain `sampler2D`
+  ShadowMap,  ///< depth, read as a `sampler2DShadow`
+};
+
+struct RenderTextureDescriptor {
+  int width = 256;
+  int height = 256;
+  RenderFormat format = RenderFormat::ColorAndDepth;
+  Sampling sampling = Sampling::Sprite();
+  int samples = 1;  ///< more than one smooths edges; for `ColorAndDepth`
+};
+
+/// A texture that is drawn into, by a camera or inside a `gpu::TargetScope`. It starts transparent, and what is blended
+/// into it ends up with premultiplied alpha.
+class RenderTexture : public Texture {
+ public:
+  explicit RenderTexture(const RenderTextureDescriptor& descriptor);
+  static std::shared_ptr<RenderTexture> Create(const RenderTextureDescriptor& descriptor) {
+    return std::make_shared<RenderTexture>(descriptor);
+  }
+
+  RenderTextureDescriptor Descriptor() const { return {width, height, format, sampling, samples}; }
+  /// Stretches `source` over the whole texture, alpha included.
+  void CopyFrom(Texture& source);
+  Bitmap ReadPixels();
+
+  unsigned Resolve() override;
+  /// The GL framebuffer, for drawing into; the mipmaps are made again when the texture is next read.
+  unsigned Framebuffer();
+
+ private:
+  void CreateStorage();
+
+  RenderFormat format;
+  int samples;
+  gpu::Handle framebuffer, depthBuffer;
+  gpu::Handle sampledFramebuffer, sampledColor;  ///< what is drawn into when there are several samples
+  bool drawnSinceRead = true;
+};
+
+}  // namespace carbox
