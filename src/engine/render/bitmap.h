@@ -27,7 +27,8 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, const Color& fill = {0, 0, 0, 0});
 
-  /// Reads a PNG, JPEG or SVG file. An SVG is drawn to fit the size given, or at its own. Throws when it cannot be read.
+  /// Reads a PNG, JPEG or SVG file. An SVG is drawn to fit the size given, or at its own. Throws when it cannot be
+  /// read.
   static Bitmap Load(const std::string& file, int width = 0, int height = 0);
   /// The same from a file's contents, such as a download or SVG text. Empty when they are not a picture.
   static Bitmap Decode(std::string_view bytes, int width = 0, int height = 0);

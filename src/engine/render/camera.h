@@ -22,8 +22,8 @@ struct FixedLighting {
   Color sunColor = kWhite;
 };
 
-/// Looks along its object's forward axis. While enabled it draws every frame; a disabled one only when told to `Render`.
-/// Screen points are pixels from the bottom left.
+/// Looks along its object's forward axis. While enabled it draws every frame; a disabled one only when told to
+/// `Render`. Screen points are pixels from the bottom left.
 class Camera : public Component {
  public:
   /// The enabled camera tagged "MainCamera", or else the first enabled one that draws to the screen; may be none.

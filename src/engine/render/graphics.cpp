@@ -80,7 +80,8 @@ void Graphics::DrawScene() {
   SceneBuffer& buffer = Shared<SceneBuffer>();
   RenderTexture& target = buffer.Target();
   // Whatever lies under a camera that fills the screen would be drawn for nothing.
-  const auto topmostFull = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return CoversScreen(*each); });
+  const auto topmostFull =
+      std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return CoversScreen(*each); });
   if (topmostFull == cameras.rend()) {
     const gpu::TargetScope scope(&target);
     gpu::Clear(kBlack, false);

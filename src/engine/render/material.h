@@ -38,14 +38,14 @@ struct PaintFinish {
 ///
 /// | shader | properties |
 /// |---|---|
-/// | lit | `_MainColor`, `_MainTex`, `_MainTex_ST`, `_Cutoff`, `_Gloss`, `_Metallic`, `_EmissionColor`, `_EmissionMap`, `_NightOnly` |
-/// | unlit | `_MainColor`, `_MainTex`, `_MainTex_ST`, `_Cutoff`, `_NightOnly`, `_Daylight`, `_Fog` |
-/// | car_paint | `_MainColor`, `_DiffuseTex` (wrap), `_DecalTex`, and the fields of `PaintFinish` |
-/// | glass | `_MainColor`, `_MainTex` (cracks), `_MainTex_ST`, `_Reflectivity` |
+/// | lit | `_MainColor`, `_MainTex`, `_MainTex_ST`, `_Cutoff`, `_Gloss`, `_Metallic`, `_EmissionColor`, `_EmissionMap`,
+/// `_NightOnly` | | unlit | `_MainColor`, `_MainTex`, `_MainTex_ST`, `_Cutoff`, `_NightOnly`, `_Daylight`, `_Fog` | |
+/// car_paint | `_MainColor`, `_DiffuseTex` (wrap), `_DecalTex`, and the fields of `PaintFinish` | | glass |
+/// `_MainColor`, `_MainTex` (cracks), `_MainTex_ST`, `_Reflectivity` |
 ///
-/// `_NightOnly` 1 scales a lit material's emission, or an unlit one's alpha, by `Environment::night`. `_Daylight` 1 dims
-/// an unlit material with the light of the day. `_Cutoff` drops pixels of lower alpha. A lit material glows only with the
-/// keyword "_EMISSION"; with "_EMISSION_FROM_ALPHA" too, it glows where its main texture is transparent.
+/// `_NightOnly` 1 scales a lit material's emission, or an unlit one's alpha, by `Environment::night`. `_Daylight` 1
+/// dims an unlit material with the light of the day. `_Cutoff` drops pixels of lower alpha. A lit material glows only
+/// with the keyword "_EMISSION"; with "_EMISSION_FROM_ALPHA" too, it glows where its main texture is transparent.
 class Material {
  public:
   /// Lower queues are drawn first; the sky comes between the two.

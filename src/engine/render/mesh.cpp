@@ -124,7 +124,8 @@ void AppendTriangles(MeshData& target, const MeshData& source, Mesh::Part part, 
     target.indices.push_back(copies[vertex]);
   }
   if (glm::determinant(Mat3(matrix)) >= 0) return;
-  for (size_t i = firstIndex; i + 2 < target.indices.size(); i += 3) std::swap(target.indices[i], target.indices[i + 1]);
+  for (size_t i = firstIndex; i + 2 < target.indices.size(); i += 3)
+    std::swap(target.indices[i], target.indices[i + 1]);
 }
 
 void AppendSprite(MeshData& target, Vec3 centre, Vec3 right, Vec3 up, const Color& color) {

@@ -58,7 +58,9 @@ class Mesh {
   const Bounds& LocalBounds() const;
 
   int PartCount() const { return parts.empty() ? 1 : static_cast<int>(parts.size()); }
-  Part GetPart(int index) const { return parts.empty() ? Part{0, static_cast<int>(data.indices.size())} : parts[index]; }
+  Part GetPart(int index) const {
+    return parts.empty() ? Part{0, static_cast<int>(data.indices.size())} : parts[index];
+  }
 
   /// Brings the GPU's copy up to date.
   gpu::Geometry& Upload();

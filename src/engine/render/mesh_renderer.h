@@ -23,7 +23,8 @@ class MeshRenderer : public Renderer {
   void SetBlendShapeWeight(size_t index, float weight);
   float BlendShapeWeight(size_t index) const { return index < blendWeights.size() ? blendWeights[index] : 0; }
 
-  /// Lets these objects move the mesh by its `boneWeights`. They must stand as the mesh was modelled when this is called.
+  /// Lets these objects move the mesh by its `boneWeights`. They must stand as the mesh was modelled when this is
+  /// called.
   void SetBones(const std::vector<Ref<GameObject>>& objects);
 
   /// True when it always draws just its mesh as it is.
@@ -67,8 +68,9 @@ class MeshRenderer : public Renderer {
 /// several levels of detail calls it once for each.
 void SetVisibleRange(GameObject& level, GameObject& anchor, float minDistance, float maxDistance);
 
-/// Merges the mesh renderers under `root`, which must never move or change, into one for each material, layer and square
-/// of ground `cellSize` metres across, and removes them. Those with levels of detail, bones or blend shapes are left.
+/// Merges the mesh renderers under `root`, which must never move or change, into one for each material, layer and
+/// square of ground `cellSize` metres across, and removes them. Those with levels of detail, bones or blend shapes are
+/// left.
 void CombineStatic(GameObject& root, float cellSize = 100);
 
 }  // namespace carbox

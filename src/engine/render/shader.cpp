@@ -16,9 +16,12 @@ struct FeatureDefine {
 };
 
 constexpr FeatureDefine kFeatureDefines[] = {
-    {Shader::kBlended, "BLENDED", ""},         {Shader::kAdditive, "ADDITIVE", ""},
-    {Shader::kNight, "NIGHT", ""},             {Shader::kShadows, "SHADOWS", ""},
-    {Shader::kTwoLights, "LOCAL_LIGHTS", "2"}, {Shader::kFourLights, "LOCAL_LIGHTS", "4"},
+    {Shader::kBlended, "BLENDED", ""},
+    {Shader::kAdditive, "ADDITIVE", ""},
+    {Shader::kNight, "NIGHT", ""},
+    {Shader::kShadows, "SHADOWS", ""},
+    {Shader::kTwoLights, "LOCAL_LIGHTS", "2"},
+    {Shader::kFourLights, "LOCAL_LIGHTS", "4"},
 };
 
 /// Reads a line such as `uniform vec4 _MainColor;  // = 1 1 1 1`.

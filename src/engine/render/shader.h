@@ -47,8 +47,8 @@ class Shader {
   /// The bit that stands for a keyword in `GetVariant`.
   uint32_t KeywordBit(std::string_view keyword);
 
-  /// `present` has a bit for each property, in order. Samplers are bound as: the reflection map, the shadow map, then the
-  /// texture properties in order.
+  /// `present` has a bit for each property, in order. Samplers are bound as: the reflection map, the shadow map, then
+  /// the texture properties in order.
   Variant& GetVariant(uint32_t features, uint32_t present, uint32_t keywordBits);
 
  private:

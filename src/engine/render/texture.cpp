@@ -68,7 +68,8 @@ const TexturePtr& Texture::White() {
 const TexturePtr& Texture::SoftDot() {
   static const TexturePtr dot = Create(Bitmap::Generate(64, 64,
                                                         [](Vec2 uv) {
-                                                          const float inside = std::max(0.f, 1 - 2 * glm::length(uv - 0.5f));
+                                                          const float inside =
+                                                              std::max(0.f, 1 - 2 * glm::length(uv - 0.5f));
                                                           return Color{1, 1, 1, inside * inside * (3 - 2 * inside)};
                                                         }),
                                        Sampling::Sprite());

@@ -5,8 +5,8 @@
 namespace carbox {
 namespace {
 
-constexpr float kLift = 0.02f;     ///< m above the ground
-constexpr float kFadeHeight = 3;   ///< m; from here up there is no shadow
+constexpr float kLift = 0.02f;      ///< m above the ground
+constexpr float kFadeHeight = 3;    ///< m; from here up there is no shadow
 constexpr float kPenumbra = 0.45f;  ///< how far the patch reaches past the footprint, as a share of its narrow side
 
 const TexturePtr& Patch() {

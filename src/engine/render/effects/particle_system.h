@@ -12,14 +12,14 @@ struct ParticleSettings {
   int maxParticles = 100;
   bool playOnAwake = true;
 
-  Vec3 box;           ///< m; they are born anywhere in this box around the object
-  float spread = 20;  ///< degrees from `direction`; 180 is all around
+  Vec3 box;              ///< m; they are born anywhere in this box around the object
+  float spread = 20;     ///< degrees from `direction`; 180 is all around
   Vec3 direction = kUp;  ///< in the object's axes
   Vec2 speed{1, 1};      ///< m/s
   Vec2 lifetime{1, 1};   ///< s
 
-  Vec3 acceleration;  ///< m/s², in world axes
-  float drag = 0;     ///< 1/s
+  Vec3 acceleration;               ///< m/s², in world axes
+  float drag = 0;                  ///< 1/s
   float floorHeight = -kInfinity;  ///< they bounce off this world height
 
   Vec2 size{0.5f, 0.5f};  ///< m across, at birth

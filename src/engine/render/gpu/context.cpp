@@ -133,8 +133,8 @@ GLuint Context::ScreenFramebuffer() {
   if (!offscreen) return 0;
   if (!offscreenScreen || offscreenScreen->Width() != Screen::Width() ||
       offscreenScreen->Height() != Screen::Height()) {
-    offscreenScreen =
-        std::make_unique<RenderTexture>(RenderTextureDescriptor{Screen::Width(), Screen::Height(), RenderFormat::Color});
+    offscreenScreen = std::make_unique<RenderTexture>(
+        RenderTextureDescriptor{Screen::Width(), Screen::Height(), RenderFormat::Color});
   }
   return offscreenScreen->Framebuffer();
 }

@@ -104,8 +104,8 @@ void DrawFullView(Program& program, const DrawState& state, std::span<Texture* c
 /// Clears the current viewport's colour, depth or both.
 void Clear(std::optional<Color> color, bool depth);
 
-/// Sends draws into a render texture, or to the screen for null, until it goes out of scope. Outside every scope they go
-/// to the whole screen.
+/// Sends draws into a render texture, or to the screen for null, until it goes out of scope. Outside every scope they
+/// go to the whole screen.
 class TargetScope {
  public:
   explicit TargetScope(RenderTexture* target, std::optional<PixelRect> viewport = {});

@@ -52,7 +52,9 @@ std::vector<DrawItem> Gather(const Camera& camera, const View& view, const Frust
 
 /// The sun's view of the ground ahead of a camera.
 struct ShadowMap {
-  ShadowMap() { material.state = {.blend = BlendMode::Opaque, .depthTest = true, .depthWrite = true, .depthBias = -1.5f}; }
+  ShadowMap() {
+    material.state = {.blend = BlendMode::Opaque, .depthTest = true, .depthWrite = true, .depthBias = -1.5f};
+  }
 
   /// Draws the map, and tells `frame` how to read it.
   void Draw(const Camera& camera, Frame& frame) {
@@ -97,7 +99,8 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
 
   const glm::ivec2 corner(area.min), size(area.Size());
   const bool whole = size == glm::ivec2(target.Width(), target.Height());
-  const gpu::TargetScope scope(&target, whole ? std::nullopt : std::optional(PixelRect{corner.x, corner.y, size.x, size.y}));
+  const gpu::TargetScope scope(&target,
+                               whole ? std::nullopt : std::optional(PixelRect{corner.x, corner.y, size.x, size.y}));
   gpu::Clear(camera.clear == CameraClear::Color ? std::optional(camera.backgroundColor) : std::nullopt, true);
   frame.uniforms.Upload();
   const MeshPass pass = shadows ? MeshPass(frame, &shadows->texture, shadows->reach) : MeshPass(frame);

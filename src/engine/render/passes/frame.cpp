@@ -68,7 +68,8 @@ Frame::Frame(const Camera& camera) : view(camera.GetView()), frustum(Frustum::Of
     }
   }
 
-  const float fogRate = atmosphere.fog && !camera.orthographic ? 1 / std::max(atmosphere.fogEnd - atmosphere.fogStart, 1.f) : 0;
+  const float fogRate =
+      atmosphere.fog && !camera.orthographic ? 1 / std::max(atmosphere.fogEnd - atmosphere.fogStart, 1.f) : 0;
   const bool studio = atmosphere.reflections == Reflections::Studio;
   uniforms = {.viewProjection = view.viewProjection,
               .eye = {view.eye, std::fmod(Time::Now(), kTimePeriod)},

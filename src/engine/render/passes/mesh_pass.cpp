@@ -24,7 +24,8 @@ size_t MeshPass::PickLights(const DrawItem& item, LightVectors& vectors) const {
   for (const LocalLight& light : frame.localLights) {
     if (!light.reach.Intersects(item.bounds)) continue;
     const Vec3 position(light.place);
-    const float remoteness = 1 + Distance(position, item.bounds.ClosestPoint(position)) + Distance(position, frame.view.eye);
+    const float remoteness =
+        1 + Distance(position, item.bounds.ClosestPoint(position)) + Distance(position, frame.view.eye);
     reaching.emplace_back(light.strength / remoteness, &light);
   }
   std::ranges::sort(reaching, std::greater());
@@ -76,7 +77,8 @@ void MeshPass::Draw(const DrawItem& item) const {
   if (variant.readsReflections) textures[0] = &ReflectionMap(frame.atmosphere.reflections);
 
   DrawState state = material.state;
-  if (mirrored && state.cull != CullMode::None) state.cull = state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
+  if (mirrored && state.cull != CullMode::None)
+    state.cull = state.cull == CullMode::Back ? CullMode::Front : CullMode::Back;
   gpu::Draw(program, item.shape.mesh->Upload(), item.part.firstIndex, item.part.indexCount, state,
             std::span(textures).first(textureCount));
 }
