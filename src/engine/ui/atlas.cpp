@@ -1,0 +1,121 @@
+#include "engine/ui/atlas.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace carbox::ui {
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int kLargestPicture = 400;  ///< pixels, of one that shares the atlas
+constexpr int kShelfStep = 8;
+constexpr float kGlyphSizeSteps = 2;  ///< to a pixel
+
+Pixel White(uint8_t coverage) { return {coverage, coverage, coverage, coverage}; }
+
+Bitmap DrawCorner(const CornerTile& tile) {
+  Bitmap image(tile.Side(), tile.Side());
+  const auto radius = static_cast<float>(tile.radius);
+  for (int y = 0; y < tile.Side(); ++y) {
+    for (int x = 0; x < tile.Side(); ++x) {
+      const Vec2 beyond = static_cast<float>(tile.Outside()) + radius - (Vec2(x, y) + 0.5f);
+      const float distance = Length(glm::max(beyond, Vec2(0))) + std::min(std::max(beyond.x, beyond.y), 0.f) - radius;
+      float coverage = Clamp01(0.5f - distance);
+      if (tile.border > 0) coverage -= Clamp01(0.5f - distance - static_cast<float>(tile.border));
+      if (tile.shadow > 0)
+        coverage = (1 - coverage) * std::pow(Clamp01(1 - distance / static_cast<float>(tile.shadow)), 2.5f);
+      image.At(x, tile.Side() - 1 - y) = White(ToByte(coverage));
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+void Atlas::Clear() {
+  texture = Texture::Create(Bitmap(kSide, kSide), Sampling::Sprite());
+  shelves.clear();
+  glyphs.clear();
+  corners.clear();
+  files.clear();
+  overflowed = false;
+  white = Insert(Bitmap(4, 4, kWhite)).Center();
+}
+
+Rect Atlas::Insert(const Bitmap& image) {
+  const int width = image.Width() + 1, height = (image.Height() / kShelfStep + 1) * kShelfStep;
+  auto shelf = std::find_if(shelves.begin(), shelves.end(),
+                            [&](const Shelf& each) { return each.height == height && each.used + width <= kSide; });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 1 : shelves.back().top + shelves.back().height;
+    if (top + height > kSide || width >= kSide) {
+      overflowed = true;
+      return {};
+    }
+    shelf = shelves.insert(shelves.end(), {top, height, 1});
+  }
+  const int left = std::exchange(shelf->used, shelf->used + width);
+  texture->Update(left, shelf->top, image);
+  const Vec2 size(image.Width(), image.Height());
+  return Rect::FromSize(Vec2(left, kSide - shelf->top - image.Height()) / float{kSide}, size / float{kSide});
+}
+
+const Atlas::Glyph& Atlas::GlyphOf(char32_t character, FontWeight weight, float pixelSize) {
+  const auto steps = static_cast<uint64_t>(std::max(pixelSize * kGlyphSizeSteps + 0.5f, 1.f));
+  const auto [entry, isNew] = glyphs.try_emplace(steps << 33 | uint64_t{weight == FontWeight::Bold} << 32 | character);
+  if (!isNew) return entry->second;
+
+  const GlyphImage source = Font::Get(weight).Rasterize(character, static_cast<float>(steps) / kGlyphSizeSteps);
+  if (source.coverage.empty()) return entry->second;
+  // With a clear rim, so that its edges stay smooth when it is slanted or scaled.
+  Bitmap image(source.width + 2, source.height + 2);
+  for (int y = 0; y < source.height; ++y)
+    for (int x = 0; x < source.width; ++x) image.At(x + 1, y + 1) = White(source.coverage[y * source.width + x]);
+  const Vec2 corner(source.left - 1, source.top - source.height - 1);
+  return entry->second = {Rect::FromSize(corner, Vec2(image.Width(), image.Height())), Insert(image)};
+}
+
+Rect Atlas::Corner(const CornerTile& tile) {
+  const auto [entry, isNew] = corners.try_emplace({tile.radius, tile.border, tile.shadow});
+  if (isNew) entry->second = Insert(DrawCorner(tile));
+  return entry->second;
+}
+
+Atlas::SvgFile& Atlas::FileOf(const std::string& path) {
+  const auto [entry, isNew] = files.try_emplace(path);
+  SvgFile& file = entry->second;
+  if (!isNew) return file;
+
+  file.source = Files::Read(Files::AssetPath(path)).value_or("");
+  const size_t viewBox = file.source.find("viewBox=");
+  if (viewBox == std::string::npos ||
+      std::sscanf(file.source.c_str() + viewBox, "viewBox=%*c%*f %*f %f %f", &file.size.x, &file.size.y) != 2) {
+    const Bitmap whole = Bitmap::Decode(file.source);
+    file.size = Vec2(whole.Width(), whole.Height());
+  }
+  if (file.size.x <= 0) Log::Error("{}: not a readable picture.", path);
+  return file;
+}
+
+const Atlas::Picture& Atlas::Svg(const std::string& path, Vec2 pixelSize) {
+  SvgFile& file = FileOf(path);
+  const glm::ivec2 size = glm::max(glm::ivec2(pixelSize + 0.5f), 1);
+  const auto draw = [&] {
+    Bitmap image = Bitmap::Decode(file.source, size.x, size.y);
+    if (image.Empty()) image = Bitmap(1, 1);
+    image.Premultiply();
+    return image;
+  };
+
+  if (std::max(size.x, size.y) <= kLargestPicture) {
+    const auto [entry, isNew] = file.small.try_emplace(size.x);
+    if (isNew) entry->second = {texture, Insert(draw())};
+    return entry->second;
+  }
+  // Drawing a large one is slow, so it is only done again for a clearly larger size.
+  if (!file.large.texture || size.x > file.large.texture->Width() * 5 / 4)
+    file.large = {Texture::Create(draw(), Sampling::Sprite()), {Vec2(0), Vec2(1)}};
+  return file.large;
+}
+
+}  // namespace carbox::ui
