@@ -1,3 +1,3 @@
 #include "content/content.h"
 
-int main() { carbox::content::RegisterContent(); }
+int main(int argc, char** argv) { return carbox::RunGame(carbox::content::Carbox(), argc, argv); }

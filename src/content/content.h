@@ -1,11 +1,15 @@
 #pragma once
 
-namespace carbox::content {
+#include "engine/app/application.h"
 
-/// The scene that the game starts in.
-inline constexpr const char* kFirstScene = "LoadingScene";
+namespace carbox::content {
 
 /// Registers every scene, template and asset of the game with the current world.
 void RegisterContent();
+
+/// The game, as the programs hand it to the engine.
+inline GameInfo Carbox() {
+  return {.title = "汽车沙盒", .firstScene = "LoadingScene", .registerContent = RegisterContent};
+}
 
 }  // namespace carbox::content

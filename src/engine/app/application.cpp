@@ -1,0 +1,113 @@
+#include "engine/app/application.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "engine/app/pilot.h"
+#include "engine/app/window.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/files.h"
+#include "engine/core/scenes.h"
+#include "engine/core/screen.h"
+#include "engine/core/settings.h"
+#include "engine/core/text.h"
+#include "engine/core/world.h"
+#include "engine/math/random.h"
+#include "engine/render/graphics.h"
+#include "engine/store/save_file.h"
+
+namespace carbox {
+namespace {
+
+/// Readies the current world, so that its first frame loads the game's first scene.
+void Boot(const GameInfo& game, const Options& options) {
+  if (!options.dataFolder.empty()) Files::SetDataFolder(options.dataFolder);
+  Settings::LoadUserFile();
+  for (const auto& [key, value] : options.settings) Settings::Override(key, value);
+  Settings::SetDevMode(options.dev);
+  Shared<SaveFile>().Open(Files::DataFolder());
+  Random::Global() = Random(options.seed ? *options.seed : std::random_device()());
+  Graphics::Install();
+  game.registerContent();
+
+  const std::string scene = options.dev ? Settings::Text("scene", game.firstScene) : game.firstScene;
+  if (!Scenes::Exists(scene))
+    throw std::runtime_error(fmt::format("There is no scene \"{}\"; the debug scenes are {}.", scene,
+                                         fmt::join(Scenes::DevSceneNames(), ", ")));
+  Scenes::Load(scene);
+}
+
+int PlayInWindow(const GameInfo& game, const Options& options) {
+  Window window(game.title, options.width, options.height);
+  World world;
+  Boot(game, options);
+  Shared<Mixer>().OpenDevice();
+
+  auto lastFrame = std::chrono::steady_clock::now();
+  while (!World::QuitRequested()) {
+    window.PumpEvents();
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+    world.SetInBackground(window.IsMinimised());
+    if (window.IsMinimised()) {
+      window.WaitForEvent();
+      continue;
+    }
+    world.Step(elapsed.count(), true);
+    window.Present();
+  }
+  return 0;
+}
+
+int PlayByCommands(const GameInfo& game, const Options& options) {
+  std::ifstream script(options.script);
+  if (!options.script.empty() && !script) throw std::runtime_error("The script " + options.script + " cannot be read.");
+
+  World world;
+  if (options.now)
+    Clock::Simulate(*options.now);
+  else if (!options.realtime)
+    Clock::Simulate(Clock::Local(), Clock::UtcOffset());
+  Boot(game, options);
+
+  Pilot pilot(world, options.realtime);
+  std::istream& commands = options.script.empty() ? std::cin : script;
+  for (std::string line; std::getline(commands, line);) {
+    if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
+    const Json answer = pilot.Run(line);
+    std::cout << answer.Dump() << std::endl;
+    if (!options.script.empty() && !answer["ok"].As<bool>()) return 1;
+  }
+  return 0;
+}
+
+int Run(Options::Program program, int (*play)(const GameInfo&, const Options&), const GameInfo& game, int argc,
+        const char* const* argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed connection is an error to handle, not the end
+  try {
+    const std::optional<Options> options = Options::Parse(program, argc, argv);
+    if (!options) return 0;
+    Screen::SetSize(options->width, options->height);
+    return play(game, *options);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int RunGame(const GameInfo& game, int argc, const char* const* argv) {
+  return Run(Options::Program::Game, PlayInWindow, game, argc, argv);
+}
+
+int RunPilot(const GameInfo& game, int argc, const char* const* argv) {
+  return Run(Options::Program::Pilot, PlayByCommands, game, argc, argv);
+}
+
+}  // namespace carbox

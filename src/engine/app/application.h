@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/app/options.h"
+#include "engine/core/event.h"
+
+namespace carbox {
+
+/// All that the engine knows of the game that it runs.
+struct GameInfo {
+  std::string title;
+  std::string firstScene;  ///< unless the setting "scene" names another
+  Action registerContent;
+};
+
+/// The main functions of the two programs. A failure is one sentence on standard error and a result of 1.
+int RunGame(const GameInfo& game, int argc, const char* const* argv);
+int RunPilot(const GameInfo& game, int argc, const char* const* argv);
+
+}  // namespace carbox

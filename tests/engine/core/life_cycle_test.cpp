@@ -1,0 +1,193 @@
+#include "engine/core/object_pool.h"
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "support/world_test.h"
+
+namespace carbox {
+namespace {
+
+std::string trace;
+
+std::string TakeTrace() { return std::exchange(trace, {}); }
+
+/// Writes each callback to the trace, after its name.
+struct Probe : Component {
+  explicit Probe(std::string probeName = "") : name(std::move(probeName)) {}
+
+  void Awake() override { Note("awake", onAwake); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update", onUpdate); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy", onDestroy); }
+
+  void Note(const char* callback, const Action& then = {}) {
+    trace += name + "." + callback + " ";
+    if (then) then();
+  }
+
+  std::string name;
+  Action onAwake, onUpdate, onDestroy;
+};
+
+using LifeCycle = WorldTest;
+
+TEST_F(LifeCycle, AFrameRunsInTheDocumentedOrder) {
+  class Everything : public Probe {
+    void Start() override { StartRoutine(Waits()); }
+    void FixedUpdate() override { Note("fixed"); }
+    void LateUpdate() override { Note("late"); }
+    Routine Waits() {
+      co_await NextFrame();
+      Note("routine");
+      Object().Add<Probe>("new");
+      Destroy(*this);
+      co_await EndOfFrame();
+      Note("endOfFrame");
+    }
+  };
+  Probe& probe = Spawn<Everything>();
+  Step();
+  Tracked owner;
+  World::On(Phase::DrawScene).Subscribe(owner, [&] { probe.Note("draw"); });
+  World::On(Phase::Commit).Subscribe(owner, [] { trace += "commit"; });
+  TakeTrace();
+  world.Step(kFrame, true);
+  EXPECT_EQ(TakeTrace(),
+            ".fixed .update .routine new.awake new.enable new.start .late .draw .endOfFrame .disable .destroy commit");
+}
+
+TEST_F(LifeCycle, ATemplateWakesCompleteAndAnInactivePartWaits) {
+  GameObject& root = Instantiate(Prefab("Things/Thing", [](GameObject& object) {
+    object.Add<Probe>().name = "a";
+    GameObject& child = object.AddChild("Child");
+    child.Add<Probe>("b");
+    child.SetActive(false);
+    object.Add<Probe>("off").SetEnabled(false);
+  }));
+  EXPECT_EQ(root.Name(), "Thing");
+  EXPECT_EQ(TakeTrace(), "a.awake a.enable off.awake ");
+  EXPECT_EQ(root.GetAllInChildren<Probe>().size(), 2u);
+  EXPECT_EQ(root.GetAllInChildren<Probe>(Inactive::Include).size(), 3u);
+
+  root.Child(0)->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "b.awake b.enable ");
+  Step();
+  EXPECT_EQ(TakeTrace(), "a.start b.start a.update b.update ");
+  root.SetActive(false);
+  root.SetActive(true);
+  Step();
+  EXPECT_EQ(TakeTrace(), "a.disable b.disable a.enable b.enable a.update b.update ");
+}
+
+TEST_F(LifeCycle, AComponentThatHidesItselfWhileWakingIsNeverEnabled) {
+  GameObject& object = GameObject::Create("Panel");
+  object.AddWith<Probe>([&](Probe& probe) { probe.onAwake = [&] { object.SetActive(false); }; });
+  Step();
+  EXPECT_EQ(TakeTrace(), ".awake ");
+}
+
+TEST_F(LifeCycle, HandlesHoldUntilTheFrameEndsAndNeverSeeASuccessor) {
+  const Ref<Probe> probe = Spawn<Probe>();
+  const Ref<GameObject> child = probe->Object().AddChild("Child");
+  probe->onDestroy = [&] { EXPECT_TRUE(child); };
+  Destroy(probe->Object());
+  EXPECT_TRUE(probe);
+  Step();
+  for (int i = 0; i < 5; ++i) Spawn<Probe>();
+  EXPECT_EQ(probe.Get(), nullptr);
+  EXPECT_FALSE(child);
+}
+
+TEST_F(LifeCycle, ObjectsMayBeDestroyedFromInsideTheirOwnCallbacks) {
+  Probe& first = Spawn<Probe>("a");
+  Probe& second = first.Object().AddChild("Child").Add<Probe>("b");
+  Spawn<Probe>("c");
+  Step();
+  TakeTrace();
+  first.onUpdate = [&] { DestroyNow(second.Object()); };
+  second.onDestroy = [&] { DestroyNow(first.Object()); };
+  Step();
+  EXPECT_EQ(TakeTrace(), "a.update b.disable b.destroy a.disable a.destroy c.update ");
+  EXPECT_EQ(World::ObjectCount(), 1u);
+}
+
+TEST_F(LifeCycle, AnEventCallsASnapshotOfItsLivingSubscribers) {
+  Event<int> event;
+  Tracked steady;
+  auto brief = std::make_unique<Tracked>();
+  event.Subscribe(steady, [&](int) {
+    trace += "first ";
+    brief.reset();
+    event.Unsubscribe(steady);
+    event.Subscribe(steady, [](int value) { trace += std::to_string(value); });
+  });
+  event.Subscribe(*brief, [](int) { trace += "dead "; });
+  event(1);
+  event(2);
+  EXPECT_EQ(TakeTrace(), "first 2");
+}
+
+TEST_F(LifeCycle, ASceneSwapEndsTheOldSceneAndKeepsPersistentObjects) {
+  Scenes::Register("Next", [](SceneBuilder& scene) {
+    scene.Add("A").Add<Probe>("a").onAwake = [] { EXPECT_TRUE(GameObject::Find("B")); };
+    scene.Add("B").Add<Probe>("b");
+  });
+  Spawn<Probe>("old");
+  const Ref<GameObject> kept = GameObject::Create("Kept");
+  KeepAcrossScenes(*kept);
+  Step();
+  EXPECT_FALSE(Scenes::Load("Nowhere"));
+  Scenes::Load("Next");
+  TakeTrace();
+  Step(2);
+  EXPECT_EQ(TakeTrace(),
+            "old.update old.disable old.destroy a.awake a.enable b.awake b.enable a.start b.start a.update b.update ");
+  EXPECT_TRUE(kept);
+}
+
+TEST_F(LifeCycle, ABackgroundLoadIsSpreadOverFramesAndWaitsToBeLetIn) {
+  Scenes::Register("Big", [](SceneBuilder& scene) {
+    for (int i = 0; i < 9; ++i) scene.Later([](SceneBuilder& later) { later.Add("Piece"); });
+  });
+  const auto load = Scenes::LoadAsync("Big");
+  load->allowActivation = false;
+  Step(5);
+  EXPECT_NEAR(load->progress, SceneLoad::kBuilt / 2, 1e-4);
+  Step(20);
+  EXPECT_EQ(load->progress, SceneLoad::kBuilt);
+  EXPECT_FALSE(GameObject::Find("Piece"));
+  load->allowActivation = true;
+  Step();
+  EXPECT_TRUE(load->isDone);
+  EXPECT_EQ(GameObject::ActiveRoots().size(), 9u);
+}
+
+TEST_F(LifeCycle, PosesFollowParentsAndSurviveReparenting) {
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& child = parent.AddChild("Child", {0, 0, 1});
+  EXPECT_EQ(child.Position(), kForward);
+  parent.SetPose({10, 0, 0}, Euler(0, 90, 0));
+  parent.SetLocalScale(Vec3(2));
+  EXPECT_THAT(child.Position(), IsNear(Vec3(12, 0, 0), 1e-4f));
+  EXPECT_THAT(child.InverseTransformPoint({14, 0, 0}), IsNear(kForward, 1e-4f));
+  parent.SetParent(&child);
+  EXPECT_EQ(parent.Parent(), nullptr);
+  child.SetParent(nullptr);
+  EXPECT_THAT(child.LocalPosition(), IsNear(Vec3(12, 0, 0), 1e-4f));
+  EXPECT_EQ(child.LocalScale(), Vec3(2));
+}
+
+TEST_F(LifeCycle, APoolHandsOutTheSameInstanceAgain) {
+  const Prefab prefab("Ball", [](GameObject& root) { root.Add<Probe>(); });
+  ObjectPool& pool = Spawn<ObjectPool>();
+  GameObject& ball = pool.Spawn(prefab, kUp, kIdentity);
+  EXPECT_TRUE(pool.Despawn(ball));
+  EXPECT_FALSE(pool.Despawn(ball));
+  EXPECT_EQ(&pool.Spawn(prefab, kRight, kIdentity), &ball);
+  EXPECT_EQ(ball.Position(), kRight);
+  EXPECT_EQ(TakeTrace(), ".awake .enable .disable .enable ");
+}
+
+}  // namespace
+}  // namespace carbox

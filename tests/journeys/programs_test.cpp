@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "support/pilot.h"
+
+namespace carbox {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
+  TempFolder folder;
+  Files::Write(folder.Path() + "/broken/settings.json", "{\n  \"a\": }");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* says;
+  } cases[] = {
+      {"carbox", {"--data-dir", folder.Path()}, "no display"},
+      {"carbox", {"--fast"}, "--fast"},
+      {"carbox", {"--size", "big"}, "--size"},
+      {"carbox-pilot", {"--now", "noon"}, "--now"},
+      {"carbox-pilot", {"--data-dir", "/proc/carbox"}, "cannot be written"},
+      {"carbox-pilot", {"--data-dir", folder.Path() + "/broken"}, "settings.json: parse error at line 2"},
+  };
+  for (const auto& each : cases) {
+    Process process(each.program, each.arguments, folder.Path() + "/log");
+    EXPECT_EQ(process.Finish(), 1) << each.says;
+    const std::string log = process.Log();
+    EXPECT_THAT(log, HasSubstr(each.says));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  }
+}
+
+TEST(Programs, ThePilotRefusesBadCommandsAndGoesOn) {
+  Player player;
+  player.StorePref("a key", "#1");
+  for (const char* bad :
+       {"fly", "step", "step soon", "key Banana down", "tap @Nothing", "until 'never' 0.1", "tap 'open"})
+    EXPECT_FALSE(player.Try(bad)["ok"].As<bool>()) << bad;
+  EXPECT_EQ(player.Run("pref a\\ 'key'  # a comment")["value"].As<std::string>(), "#1");
+  player.Quit();
+}
+
+TEST(Programs, AScriptEndsAtItsFirstFailure) {
+  TempFolder folder;
+  Files::Write(folder.Path() + "/script", "# waits\nstep 0.1\n\ntap @Nothing\nstep 1\n");
+  Process pilot("carbox-pilot", {"--data-dir", folder.Path(), folder.Path() + "/script"}, folder.Path() + "/log");
+  EXPECT_EQ(pilot.ReadLine(), R"({"ok":true})");
+  EXPECT_THAT(pilot.ReadLine().value_or(""), HasSubstr(R"("ok":false)"));
+  EXPECT_FALSE(pilot.ReadLine());
+  EXPECT_EQ(pilot.Finish(), 1);
+}
+
+}  // namespace
+}  // namespace carbox
