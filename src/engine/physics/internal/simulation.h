@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/time.h"
+#include "engine/physics/internal/body.h"
+#include "engine/physics/internal/fixture.h"
+#include "engine/physics/internal/link.h"
+#include "engine/physics/internal/touches.h"
+
+namespace carbox::physics {
+
+/// The world's physics. Bullet moves the bodies and solves contacts and joints; queries and triggers are answered from
+/// two search trees of fixtures. Fixtures, bodies and links add themselves to the lists here, and remove themselves.
+class Simulation : public Tracked {
+ public:
+  Simulation();
+  static Simulation& Instance();
+  /// The instance, brought up to date with all that the game has changed.
+  static Simulation& Flushed();
+
+  void WakeAround(const Bounds& bounds);
+
+  /// Calls `visit` with each fixture of a tree that may reach into `bounds`.
+  static void Search(const btDbvt& tree, const Bounds& bounds, auto&& visit) {
+    Descend(
+        tree.m_root, [volume = ToBullet(bounds)](const btDbvtVolume& node) { return Intersect(node, volume); }, visit);
+  }
+  /// Calls `visit` with each fixture under `node` whose volume, and all above it, `accepts`.
+  static void Descend(const btDbvtNode* node, const auto& accepts, auto&& visit) {
+    if (!node || !accepts(node->volume)) return;
+    if (node->isleaf()) return visit(*static_cast<Fixture*>(node->data));
+    Descend(node->childs[0], accepts, visit);
+    Descend(node->childs[1], accepts, visit);
+  }
+
+  /// Kinematic bodies are given their velocities, and no body has a motion state.
+  struct DynamicsWorld : btDiscreteDynamicsWorld {
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void saveKinematicState(btScalar) override {}
+    void synchronizeMotionStates() override {}
+  };
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  btRigidBody ground{0, nullptr, nullptr};  ///< what a joint to the world holds on to
+  btDbvt movingTree, sceneryTree;
+
+  std::vector<Body*> bodies;  ///< parents first, while `bodiesSorted`
+  bool bodiesSorted = true;
+  std::vector<Link*> links;
+  std::vector<Fixture*> staleFixtures;
+  std::vector<Body*> staleBodies, movedBodies;
+
+  std::array<LayerMask, 32> layersThatMeet;
+  ContactTracker contacts;
+  TriggerTracker triggers;
+  Event<> beforeSimulation;
+  float substepSeconds = 0;
+
+ private:
+  void Flush();
+  void Step();
+  void Show(float fraction);
+  int CountSubsteps(float seconds) const;
+};
+
+}  // namespace carbox::physics
