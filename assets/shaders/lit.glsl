@@ -1,5 +1,6 @@
 // The everyday surface: vertex colour x main colour x texture, lit per vertex unless shadows or lamps fall on it.
-// Keywords: _EMISSION; _EMISSION_FROM_ALPHA (where the main texture is transparent it glows, which saves a lookup).
+// Keywords: _EMISSION; _EMISSION_FROM_ALPHA (where the main texture is transparent it glows, which saves a lookup);
+// _EMISSION_TINTED (it glows in its own colours).
 #include "scene.glsl"
 
 uniform vec4 _MainColor;  // = 1 1 1 1
@@ -24,6 +25,9 @@ VARYING vec2 vUv;
 VARYING vec4 vLight;  // ambient, and how squarely the sun strikes
 #endif
 VARYING vec4 vColor;
+#if defined(GLOWS) && defined(_EMISSION_TINTED)
+VARYING vec3 vAlbedo;
+#endif
 #ifdef HAS_Gloss
 VARYING vec3 vSheen;
 #endif
@@ -41,6 +45,9 @@ void main() {
   vec3 normal = WorldNormal();
   gl_Position = uViewProjection * vec4(position, 1.0);
   vColor = aColor * _MainColor;
+#if defined(GLOWS) && defined(_EMISSION_TINTED)
+  vAlbedo = vColor.rgb;
+#endif
 #ifdef TEXTURED
   vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
 #endif
@@ -101,6 +108,12 @@ void main() {
   glow *= texture(_EmissionMap, vUv).rgb;
 #elif defined(_EMISSION_FROM_ALPHA) && defined(HAS_MainTex)
   glow *= 1.0 - texel.a;
+#endif
+#ifdef _EMISSION_TINTED
+  glow *= vAlbedo;
+#ifdef HAS_MainTex
+  glow *= texel.rgb;
+#endif
 #endif
   color.rgb += glow;
 #endif

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace carbox {
+class SceneBuilder;
+}
+
+namespace carbox::content {
+
+/// Adds the moving sun and the changing weather. The setting "sky.hour" chooses the time of day to start at, and
+/// "sky.weather" holds the weather at the preset of that name.
+void AddCitySky(SceneBuilder& scene);
+
+}  // namespace carbox::content
