@@ -63,6 +63,8 @@ class Camera : public Component {
   CameraClear clear = CameraClear::Sky;
   Color backgroundColor = kBlack;
   std::shared_ptr<RenderTexture> targetTexture;  ///< none is the screen
+  /// Asks for the best edges even without a GPU, which costs about half as much again: for close-ups of a light scene.
+  bool multisample = false;
 
   Ref<GameObject> onlyUnder;  ///< when set, it sees nothing but this object and its children
   std::optional<FixedLighting> fixedLighting;

@@ -21,9 +21,11 @@ namespace {
 /// filter without one. The setting "graphics.antialiasing" may ask for "multisample", "filter" or "none" instead.
 class SceneBuffer : public Tracked {
  public:
-  RenderTexture& Target() {
-    if (!texture || texture->Width() != Screen::Width() || texture->Height() != Screen::Height()) {
-      method = Settings::Text("graphics.antialiasing", gpu::Context::Get().IsSoftware() ? "filter" : "multisample");
+  RenderTexture& Target(bool preferMultisample) {
+    const bool affordable = preferMultisample || !gpu::Context::Get().IsSoftware();
+    const std::string wanted = !setting.empty() ? setting : affordable ? "multisample" : "filter";
+    if (method != wanted || texture->Width() != Screen::Width() || texture->Height() != Screen::Height()) {
+      method = wanted;
       texture = RenderTexture::Create({.width = Screen::Width(),
                                        .height = Screen::Height(),
                                        .sampling = {TextureWrap::Clamp, false, false},
@@ -42,6 +44,7 @@ class SceneBuffer : public Tracked {
   }
 
  private:
+  std::string setting = Settings::Text("graphics.antialiasing");
   std::string method;
   std::shared_ptr<RenderTexture> texture;
 };
@@ -78,7 +81,7 @@ void Graphics::DrawScene() {
   if (cameras.empty()) return gpu::Clear(kBlack, false);
 
   SceneBuffer& buffer = Shared<SceneBuffer>();
-  RenderTexture& target = buffer.Target();
+  RenderTexture& target = buffer.Target(std::ranges::any_of(cameras, &Camera::multisample));
   // Whatever lies under a camera that fills the screen would be drawn for nothing.
   const auto topmostFull =
       std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* each) { return CoversScreen(*each); });

@@ -188,11 +188,11 @@ unsigned RenderTexture::Resolve() {
   return handle.Name();
 }
 
-void RenderTexture::CopyFrom(Texture& source) {
+void RenderTexture::CopyFrom(Texture& source, std::optional<PixelRect> area) {
   static gpu::Program copy = gpu::Program::Load("copy", {"uSource"});
   const gpu::TargetScope scope(this);
   Texture* textures[] = {&source};
-  gpu::DrawFullView(copy, {.blend = BlendMode::Opaque}, textures);
+  gpu::DrawFullView(copy, {.blend = BlendMode::Opaque, .scissor = area}, textures);
 }
 
 Bitmap RenderTexture::ReadPixels() {

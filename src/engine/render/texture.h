@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu/draw_state.h"
 #include "engine/render/gpu/handle.h"
 
 namespace carbox {
@@ -94,8 +95,8 @@ class RenderTexture : public Texture {
   }
 
   RenderTextureDescriptor Descriptor() const { return {width, height, format, sampling, samples}; }
-  /// Stretches `source` over the whole texture, alpha included.
-  void CopyFrom(Texture& source);
+  /// Stretches `source` over the whole texture, alpha included. With an `area`, only that part changes.
+  void CopyFrom(Texture& source, std::optional<PixelRect> area = {});
   Bitmap ReadPixels();
 
   unsigned Resolve() override;

@@ -1,0 +1,3 @@
+// The decal projection that goes right through a mesh.
+#define TWO_SIDES
+#include "decal_projection.glsl"
