@@ -28,8 +28,8 @@ class DecalCommand : public ICommand {
   Color color = kClear;
   float degree = 0;  ///< roll
   float decalSize = 1;
-  bool flip = false;    ///< drawn mirrored
-  bool mirror = false;  ///< also painted on the other flank
+  bool flip = false;          ///< drawn mirrored
+  bool mirror = false;        ///< also painted on the other flank
   std::string storedDecalId;  ///< stands for a missing `decal`, so that its row is stored again as it was
 
   void Init(const DecalCommand& other) { *this = other; }

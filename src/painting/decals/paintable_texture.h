@@ -21,8 +21,8 @@ class PaintableTexture : public Component {
   /// The renderer's own copy of the paint; none without a renderer.
   MaterialPtr TargetMaterial() const { return meshRenderer ? meshRenderer->OwnMaterial(targetMaterialIdx) : nullptr; }
 
-  /// Lays wraps out over all of a car's paintable meshes as they now stand, so that a pattern runs across its panels and
-  /// stays on a door that opens.
+  /// Lays wraps out over all of a car's paintable meshes as they now stand, so that a pattern runs across its panels
+  /// and stays on a door that opens.
   static void FitWrap(GameObject& car);
 };
 

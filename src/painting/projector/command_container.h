@@ -16,8 +16,8 @@ inline constexpr Vec3 kFlippedSpotScale{-1, 1, 1};
 
 /// How the painter projects a decal.
 struct PaintOptions {
-  float Decal_Size = 1;      ///< the projector's window is 0.6 m across for each unit
-  bool is_TwoSided = false;  ///< paints right through, also on what is hidden or turned away
+  float Decal_Size = 1;        ///< the projector's window is 0.6 m across for each unit
+  bool is_TwoSided = false;    ///< paints right through, also on what is hidden or turned away
   float Angle_in_Degrees = 0;  ///< roll
   Color Decal_Color = kWhite;
   float Normalized_Alpha = 1;

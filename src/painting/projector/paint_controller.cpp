@@ -86,7 +86,8 @@ void PaintController::Detect() {
   depthMaterial = std::make_shared<Material>("depth");
 
   patchRenderer = AddHiddenRenderer(Dec->AddChild("DecalPaint Patch"), nullptr, workMaterial);
-  QuadRenderer = AddHiddenRenderer(Dec->AddChild("DecalPaint Quad Renderer", kForward), Mesh::Quad(), Material::Unlit());
+  QuadRenderer =
+      AddHiddenRenderer(Dec->AddChild("DecalPaint Quad Renderer", kForward), Mesh::Quad(), Material::Unlit());
   QuadRenderer->sortingOrder = kQuadSortingOrder;
   isClearWorks = isClearWork();
 }

@@ -27,8 +27,8 @@ class PaintController : public Component, public PaintOptions {
   bool mirror = false;  ///< also paints each decal's reflection in `cloneMirror`
   Ref<CloneMirror> cloneMirror;
 
-  /// Whether a target keeps its colour when the camera draws into it; measured at set-up. Where it does not, every decal
-  /// goes into a new texture, with the old one on a quad behind it.
+  /// Whether a target keeps its colour when the camera draws into it; measured at set-up. Where it does not, every
+  /// decal goes into a new texture, with the old one on a quad behind it.
   bool isClearWorks = true;
   std::vector<CommandContainer> CmdStack;
   // The latest paint texture and depth map, for previews.
@@ -81,7 +81,7 @@ class PaintController : public Component, public PaintOptions {
   Shader* PCTwoSides = nullptr;
   TexturePtr ug;  ///< how a decal fades as a surface turns away
   RenderTextureDescriptor tempRT;
-  Mat4 LastMatrix{0};  ///< the projection that `depthTexture` shows...
+  Mat4 LastMatrix{0};             ///< the projection that `depthTexture` shows...
   ObjectId lastDepthSubject = 0;  ///< ...and of what
 
   // Only while the queue runs.

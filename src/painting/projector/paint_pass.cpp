@@ -81,7 +81,8 @@ void PaintController::ClearInternal(const Targets& paintableTextures) {
 
 void PaintController::Aim(const CommandContainer& request) {
   const Quat rotation = glm::normalize(request.SpotRotation);
-  Dec->SetPose(request.SpotPosition - rotation * kForward * kStandOff, rotation * Euler(0, 0, request.Angle_in_Degrees));
+  Dec->SetPose(request.SpotPosition - rotation * kForward * kStandOff,
+               rotation * Euler(0, 0, request.Angle_in_Degrees));
   newcam->orthographicSize = kHalfSizePerUnit * request.Decal_Size;
 }
 
@@ -148,8 +149,9 @@ StampPtr PaintController::MakeStamp(const CommandContainer& request, const std::
               kSeamPadding / texture.Width());
   }
   const bool needsDepth = !request.is_TwoSided && !patch.triangles.indices.empty();
-  return std::make_shared<Stamp>(Stamp{request, std::move(surfaces), Mesh::Create(std::move(patch.triangles)), patch.tiles,
-                                       needsDepth ? RenderDepthMap(CommonAncestor(request.PaintableTextures)) : nullptr});
+  return std::make_shared<Stamp>(
+      Stamp{request, std::move(surfaces), Mesh::Create(std::move(patch.triangles)), patch.tiles,
+            needsDepth ? RenderDepthMap(CommonAncestor(request.PaintableTextures)) : nullptr});
 }
 
 std::shared_ptr<RenderTexture> PaintController::RenderDepthMap(GameObject& subject) {
@@ -182,7 +184,8 @@ void PaintController::Draw(const Stamp& stamp, const std::shared_ptr<RenderTextu
       .SetFloat("_Flip", request.spotScale == kOne ? 0 : 1)
       .SetTexture("_ShadowMapTex", stamp.depthMap)
       .SetTexture("_FalloffTex", ug)
-      .SetVector("_DepthScale", {newcam->farClip - newcam->nearClip, 2 * newcam->orthographicSize / kDepthMapSize, 0, 0});
+      .SetVector("_DepthScale",
+                 {newcam->farClip - newcam->nearClip, 2 * newcam->orthographicSize / kDepthMapSize, 0, 0});
   material.state.scissor = area;
 
   GameObject& patch = patchRenderer->Object();
