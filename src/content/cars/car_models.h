@@ -140,6 +140,7 @@ struct CarBodyModel : CarPieces {
   GameObject* boxCollider = nullptr;    ///< has the one box that encloses the body, disabled
   std::vector<GameObject*> exhausts;    ///< at the tail pipes, facing backward
   GameObject* rearPlate = nullptr;
+  GameObject* contactShadow = nullptr;  ///< has the `ContactShadow`
   std::vector<CarLamp> lamps;
   std::vector<CarMarker> markers;  ///< one for each `CarArea`
   CarCockpit cockpit;
@@ -150,6 +151,9 @@ CarBodyModel BuildCarBody(GameObject& root, std::string_view carId);
 /// Builds one of `CarParts` under `root`, which stands for its slot.
 CarPartModel BuildCarPart(GameObject& root, std::string_view carId, std::string_view category,
                           std::string_view variant);
+/// A whole car without a rig, for pictures and scenery; its handles include its parts'. `choice` 0 fits the factory
+/// parts, 1 the next of each category, and so on.
+CarBodyModel BuildShowCar(GameObject& root, std::string_view carId, size_t choice = 0);
 /// The material of the trim that shows a model's own colour whatever it is painted: mirror caps, seats, dashboard.
 std::shared_ptr<Material> CarColorMaterial(std::string_view carId);
 

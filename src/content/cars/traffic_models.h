@@ -22,7 +22,7 @@ struct TrafficCarModel {
   Vec3 frontPlate{0}, rearPlate{0};  ///< where licence plates go
 };
 
-/// Builds one of `CarModels` in about 1,300 triangles under `root`, without colliders.
+/// Builds one of `CarModels` in about 1,300 triangles under `root`, with a contact shadow but without colliders.
 TrafficCarModel BuildTrafficCar(GameObject& root, std::string_view carId, Color paint);
 
 /// A whole car as one vertex-coloured mesh to merge into scenery: `detail` 1 is about 1,300 triangles, 0.3 about 400.

@@ -1,0 +1,155 @@
+#include "content/cars/body/cockpit.h"
+
+#include "content/cars/car_materials.h"
+#include "engine/geometry/shapes.h"
+
+namespace carbox::content {
+namespace {
+
+MeshData Picture(Vec2 size, Rect area) {
+  const Vec2 half = size / 2.f;
+  return MappedTo(QuadMesh({-half, 0}, {-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}), area);
+}
+
+/// Around its occupant's hip joint.
+Piece Seat(const CabinFittings& interior, float width, bool headrest) {
+  const Finish cloth{Surface::Matte, interior.upholstery};
+  const float height = headrest ? 0.58f : 0.46f;
+  Piece back;
+  back.Add(cloth, Moved(BevelledBoxMesh({width, height, 0.11f}, 0.045f), {0, height / 2 - 0.09f, -0.17f}));
+  if (headrest) {
+    back.Add(cloth, Moved(BevelledBoxMesh({0.22f, 0.16f, 0.08f}, 0.035f), {0, 0.57f, -0.15f}));
+    back.Add(finish::accent, Placed(Picture({width * 0.42f, 0.42f}, {}), {0, 0.21f, -0.112f}, {0, 180, 0}));
+  }
+  Piece seat = Rotated(back, {-interior.recline, 0, 0});
+  seat.Add(cloth, Placed(BevelledBoxMesh({width, 0.11f, 0.5f}, 0.04f), {0, -0.115f, 0.13f}, {-7, 0, 0}));
+  return seat;
+}
+
+Piece Dashboard(const Shell& shell, const CockpitLayout& layout) {
+  const CarDescription& car = shell.car;
+  const float face = layout.dials.z + 0.02f, top = layout.dashboardTop;
+  const float width = Profile(car.cabin.halfWidth)(face) - 0.03f;
+
+  // Its far edge follows the foot of the windscreen.
+  std::vector<Path> sections;
+  for (const Vec3& foot : shell.cabin.Ring(0)) {
+    if (foot.z < face + 0.06f || (!sections.empty() && sections.back()[0].x >= width)) break;
+    const float x = std::min(foot.x, width);
+    sections.push_back({{x, top - 0.28f, face + 0.12f},
+                        {x, top - 0.15f, face},
+                        {x, top - 0.035f, face - 0.012f},
+                        {x, top, face + 0.04f},
+                        {x, foot.y - 0.004f, foot.z}});
+  }
+  Piece dashboard;
+  dashboard.Add(finish::black, Symmetric(Flipped(Loft(sections, {.rings = Ends::Open}))));
+  const float edge = sections.back()[0].x;
+  dashboard.Add(finish::black, Symmetric(Extrude({{face + 0.12f, top - 0.28f},
+                                                  {face, top - 0.15f},
+                                                  {face, top - 0.035f},
+                                                  {sections.back()[4].z, top - 0.035f},
+                                                  {sections.back()[4].z, top - 0.28f}},
+                                                 Axis::X, edge - 0.02f, edge)));
+  dashboard.Add(finish::accent, Moved(BoxMesh({2 * edge, 0.022f, 0.02f}), {0, top - 0.135f, face - 0.004f}));
+  for (const float x : {-edge + 0.1f, edge - 0.1f, 0.3f})
+    dashboard.Add(finish::print, Moved(Picture({0.13f, 0.055f}, prints::kVent), {x, top - 0.08f, face - 0.016f}));
+  if (!car.panels.chromeBumpers) {
+    dashboard.Add(finish::piano, Placed(BoxMesh({0.25f, 0.135f, 0.016f}), {0, top - 0.045f, face - 0.03f}, {8, 0, 0}));
+    dashboard.Add(finish::print,
+                  Placed(Picture({0.23f, 0.115f}, prints::kScreen), {0, top - 0.045f, face - 0.041f}, {8, 0, 0}));
+  }
+  return dashboard;
+}
+
+Piece Instruments(const CockpitLayout& layout) {
+  constexpr float radius = CockpitLayout::kDialRadius, spacing = CockpitLayout::kDialSpacing;
+  const Outline pod = RoundCorners(RectOutline({2 * (spacing + radius) + 0.03f, 2 * radius + 0.03f}), 0.06f, 2);
+  Piece cluster;
+  cluster.Add(finish::black, Extrude(pod, Axis::Z, 0.003f, 0.13f));
+  for (const float side : {-1.f, 1.f}) {
+    const MeshData dial = Rotated(PolygonMesh(EllipseOutline(Vec2(radius), 20)), {-90, 0, 0});
+    cluster.Add(finish::print,
+                Moved(MappedTo(dial, side < 0 ? prints::kRevCounter : prints::kSpeedometer), {side * spacing, 0, 0}));
+  }
+  return Moved(Rotated(cluster, {CockpitLayout::kDialTilt, 0, 0}), layout.dials);
+}
+
+}  // namespace
+
+CockpitLayout::CockpitLayout(const Shell& shell) {
+  const CarDescription& car = shell.car;
+  hip = car.interior.seat * Vec3(-1, 1, 1);
+  eye = hip + Euler(-car.interior.recline, 0, 0) * Vec3(0, 0.63f, 0.1f);
+  floor = Profile(car.body.bottom)(0) + 0.05f;
+  dashboardTop = shell.body.TopAt(hip.x, car.cabin.front.z - 0.1f) + 0.005f;
+  dials = {hip.x, std::min(dashboardTop - 0.015f, eye.y - 0.17f), hip.z + 0.53f};
+  steeringWheel = {hip.x, dials.y - 0.02f, hip.z + 0.33f};
+  gearKnob = {0, hip.y + 0.17f, hip.z + 0.3f};
+  pedals = {hip.x, std::max(floor + 0.09f, hip.y - 0.2f), hip.z + 0.74f};
+}
+
+Piece Interior(const Shell& shell, const CockpitLayout& layout) {
+  const CarDescription& car = shell.car;
+  const Vec3 hip = layout.hip;
+  Piece interior = Dashboard(shell, layout);
+  interior.Add(Instruments(layout));
+  for (const float x : {hip.x, -hip.x}) interior.Add(Moved(Seat(car.interior, 0.47f, true), {x, hip.y, hip.z}));
+
+  const float behind = car.interior.rearSeats ? hip.z - 1.17f : hip.z - 0.5f;
+  const float width = Profile(car.cabin.halfWidth)(behind) - 0.04f, shelf = shell.body.TopAt(width, behind) - 0.05f;
+  if (car.interior.rearSeats) interior.Add(Moved(Seat(car.interior, 1.08f, false), {0, hip.y + 0.06f, hip.z - 0.82f}));
+  interior.Add(finish::black,
+               Moved(BoxMesh({1.08f, shelf - layout.floor, 0.03f}), {0, (shelf + layout.floor) / 2, behind}));
+  Outline parcelShelf{{0, behind}, {width, behind}};
+  for (const Vec3& foot : shell.cabin.Ring(0))
+    if (foot.z < behind) parcelShelf.emplace_back(foot.x, foot.z);
+  interior.Add(finish::black, Symmetric(Moved(PolygonMesh(parcelShelf), {0, shelf, 0})));
+
+  const float consoleTop = hip.y + 0.06f;
+  interior.Add(finish::plastic, Extrude({{hip.z - 0.2f, layout.floor},
+                                         {hip.z - 0.2f, consoleTop},
+                                         {hip.z + 0.42f, consoleTop},
+                                         {layout.dials.z + 0.06f, layout.dashboardTop - 0.17f},
+                                         {layout.pedals.z, layout.floor}},
+                                        Axis::X, -0.1f, 0.1f));
+  interior.Add(finish::steel, Tube({{0, consoleTop, layout.gearKnob.z + 0.02f}, layout.gearKnob}, 0.009f, 4));
+  interior.Add(finish::piano, Moved(SphereMesh(0.027f, 6), layout.gearKnob));
+  interior.Add(finish::black, Tube({layout.steeringWheel, layout.dials + Vec3(0, -0.11f, 0.05f)}, 0.032f, 5));
+  for (const float side : {-0.08f, 0.08f})
+    interior.Add(finish::steel,
+                 Placed(Picture({0.06f, 0.09f}, {}), layout.pedals + Vec3(side, 0.02f, 0.08f), {30, 0, 0}));
+  return interior;
+}
+
+Piece SteeringWheel(const CarDescription& car) {
+  constexpr float radius = CockpitLayout::kWheelRadius;
+  const bool classic = car.panels.chromeBumpers;
+  Piece wheel;
+  wheel.Add(classic ? Finish{Surface::Gloss, Color::Hex(0x6B3A1A)} : finish::plastic,
+            Rotated(TorusMesh(radius, classic ? 0.012f : 0.016f, 20, 5), {90, 0, 0}));
+  const Vec3 hub(0, -0.025f, 0.015f);
+  for (const Vec2& end : {Vec2(-0.98f, -0.15f), Vec2(0.98f, -0.15f), Vec2(0, -1)})
+    wheel.Add(finish::steel, Sweep(RectOutline({0.03f, 0.008f}), {hub, Vec3(end * radius, 0)}, Ends::Open, kForward));
+  wheel.Add(finish::black, Placed(ConeMesh(0.042f, 0.05f, 0.04f, 10), hub, {90, 0, 0}));
+  wheel.Add(finish::steel, Placed(PolygonMesh(EllipseOutline(Vec2(0.014f), 6)), hub - kForward * 0.022f, {-90, 0, 0}));
+  return wheel;
+}
+
+Piece Needle() {
+  constexpr float length = CockpitLayout::kDialRadius * 0.82f;
+  Piece needle;
+  needle.Add(finish::print,
+             MappedTo(QuadMesh({-0.0028f, -0.01f, 0}, {-0.001f, length, 0}, {0.001f, length, 0}, {0.0028f, -0.01f, 0}),
+                      prints::kNeedle));
+  return needle;
+}
+
+MeshData TellTale(float side) {
+  constexpr float size = 0.008f;
+  const Outline shape = side == 0 ? EllipseOutline(Vec2(size * 0.8f), 8)
+                                  : Outline{{side * size, 0}, {-side * size, size}, {-side * size, -size}};
+  return Rotated(PolygonMesh(shape), {-90, 0, 0});
+}
+
+}  // namespace carbox::content

@@ -1,0 +1,76 @@
+#include "content/cars/body/seams.h"
+#include "content/cars/body/shell.h"
+#include "engine/geometry/shapes.h"
+
+namespace carbox::content {
+namespace {
+
+/// Heights up the cabin are shares; this makes them about metres, so that corners come out round.
+constexpr float kCabinHeight = 0.45f;
+constexpr float kSill = 0.05f;
+constexpr float kFrontPillar = 0.035f, kMiddlePillar = 0.07f;
+
+}  // namespace
+
+void Shell::AddPane(const Sheet& pane, int panel) {
+  HalfOf(panel).Add(detail == Detail::Full ? finish::glass : finish::tinted, pane.ToMesh());
+}
+
+void Shell::GlazeEnds() {
+  const float middle = (car.cabin.front.z + car.cabin.rear.z) / 2, top = car.cabin.section.end()[-2].x;
+  const auto glaze = [&](float outward, Vec2 heights, float width) {
+    const SheetView view{[](const SheetVertex& v) { return v.chart * Vec2(1, kCabinHeight); },
+                         [=](const SheetVertex& v) { return (v.position.z - middle) * outward > 0; }};
+    heights *= kCabinHeight;
+    const Outline corners{{-0.1f, heights.x}, {width, heights.x}, {width, heights.y}, {-0.1f, heights.y}};
+    const Sheet pane = TakeOut(view, RoundCorners(corners, detail == Detail::Full ? 0.04f : 0, 2, Ends::Open),
+                               [](const SheetFace& face) { return face.volume == kCabin; });
+    const int panel =
+        static_cast<int>(outward < 0 && car.panels.tailgate && detail == Detail::Full ? PanelId::Boot : PanelId::Body);
+    AddPane(pane, panel);
+    if (detail == Detail::Coarse) return;
+    const bool bright = car.panels.chromeBumpers;
+    HalfOf(panel).Add(bright ? finish::chrome : finish::piano, Ribbon(pane.Border(), bright ? 0.02f : 0.03f, 0.003f));
+  };
+  constexpr float windscreenWidth = 0.945f;
+  glaze(1, {0.02f, top}, windscreenWidth);
+  glaze(-1, car.glazing.rearWindow, car.glazing.rearWindowWidth);
+}
+
+void Shell::GlazeSides() {
+  const bool full = detail == Detail::Full;
+  const SheetView view{[](const SheetVertex& v) { return Vec2(v.position.z, v.chart.y * kCabinHeight); },
+                       [](const SheetVertex& v) { return v.chart.x > 0.9f; }};
+  const float low = kSill * kCabinHeight, high = car.cabin.section.end()[-2].x * kCabinHeight;
+  const Outline& ends = car.glazing.sideWindows;
+
+  Outline pillar = cabin.FrontPillar();
+  for (Vec2& point : pillar) point = {point.y * kCabinHeight, point.x - kFrontPillar};
+  const Profile front(pillar);
+  const Outline corners{{front(low), low}, {ends.back().x, low}, {ends.back().y, high}, {front(high), high}};
+  Sheet glass = TakeOut(view, RoundCorners(corners, full ? car.glazing.round : 0, 3),
+                        [](const SheetFace& face) { return face.volume == kCabin; });
+  if (full) halves[0].Add(FinishNamed(car.glazing.frame), Ribbon(glass.Border(), 0.022f, 0.004f));
+
+  for (SheetFace& face : glass.faces) face.piece = static_cast<int>(ends.size()) - 1;
+  constexpr int isPillar = -1;
+  for (int window = static_cast<int>(ends.size()) - 2; window >= 0; --window) {
+    const auto line = [&](float shift, float y) {
+      return Vec2(LerpUnclamped(ends[window].x, ends[window].y, (y - low) / (high - low)) + shift, y);
+    };
+    const auto ahead = [&](float shift) { return Outline{line(shift, 0), line(shift, 1), {5, 1}, {5, 0}}; };
+    glass.Cut(view, ahead(-kMiddlePillar), {}, [&](SheetFace& face) { face.piece = isPillar; });
+    glass.Cut(view, ahead(0), {}, [&](SheetFace& face) { face.piece = window; });
+  }
+  const auto marked = [&](int mark) { return glass.Subset([&](const SheetFace& face) { return face.piece == mark; }); };
+  halves[0].Add(car.glazing.frame == "chrome" && car.panels.chromeBumpers ? finish::chrome : finish::piano,
+                marked(isPillar).ToMesh());
+  if (full) halves[0].Add(finish::black, Backing(marked(isPillar), 0.01f));
+  for (size_t window = 0; window < ends.size(); ++window) {
+    const bool inDoor = full && window < car.panels.doors.size();
+    AddPane(marked(static_cast<int>(window)),
+            inDoor ? static_cast<int>(PanelId::FrontDoor) + static_cast<int>(window) : 0);
+  }
+}
+
+}  // namespace carbox::content

@@ -1,0 +1,56 @@
+#include "content/showroom/floor_reflection.h"
+
+#include "engine/render/mesh_renderer.h"
+
+namespace carbox::content {
+namespace {
+
+const Mat4 kUpsideDown = Trs(kZero, kIdentity, {1, -1, 1});
+
+/// Follows its source in pose, mesh and materials.
+class MirrorImage : public Renderer {
+ public:
+  explicit MirrorImage(MeshRenderer& original) : source(&original) {
+    castShadows = receiveShadows = false;
+    patternMatrix = original.patternMatrix;
+  }
+
+  void LateUpdate() override {
+    if (source && source->SharedMaterials() != SharedMaterials()) SetMaterials(source->SharedMaterials());
+  }
+
+  Bounds WorldBounds() override { return IsShown() ? source->WorldBounds().Transformed(kUpsideDown) : Bounds(); }
+
+  Shape Prepare(const View& view, float) override {
+    constexpr float coarser = 12;  // m: a faint image can do with the next level of detail
+    if (!IsShown()) return {};
+    // A renderer keeps one blended mesh, so both must ask it for the same level.
+    const float distance = source->DistanceFrom(view.eye, source->WorldBounds());
+    const Shape shape = source->Prepare(view, distance + (source->SharedMesh()->blendShapes.empty() ? coarser : 0));
+    return {shape.mesh, kUpsideDown * shape.toWorld};
+  }
+
+ private:
+  bool IsShown() const { return source && source->IsActiveAndEnabled(); }
+
+  Ref<MeshRenderer> source;
+};
+
+}  // namespace
+
+void FloorReflection::SetSubject(GameObject& car) {
+  subject = &car;
+  if (images) Destroy(*images);
+  images = &Object().AddChild("Images");
+  for (MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
+    const MaterialPtr material = renderer->SharedMaterial();
+    const bool outside = renderer->maxDistance == kInfinity;
+    if (outside && material && material->queue <= Material::kOpaqueQueue) images->Add<MirrorImage>(*renderer);
+  }
+}
+
+void FloorReflection::LateUpdate() {
+  // TODO: take the assembled car as the subject
+}
+
+}  // namespace carbox::content
