@@ -17,6 +17,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text.h"
 #include "engine/core/world.h"
+#include "engine/http/links.h"
 #include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/store/save_file.h"
@@ -47,6 +48,7 @@ int PlayInWindow(const GameInfo& game, const Options& options) {
   World world;
   Boot(game, options);
   Shared<Mixer>().OpenDevice();
+  http::SetLinkOpener(http::LaunchBrowser);
 
   auto lastFrame = std::chrono::steady_clock::now();
   while (!World::QuitRequested()) {

@@ -26,6 +26,7 @@ void AudioListener::OnEnable() { Shared<Mixer>().listeners.push_back(this); }
 
 float Audio::MasterVolume() { return Shared<Mixer>().masterVolume; }
 void Audio::SetMasterVolume(float volume) { Shared<Mixer>().masterVolume = Clamp01(volume); }
+void Audio::SetPaused(bool paused) { Shared<Mixer>().paused = paused; }
 
 void Audio::Play(AudioClipPtr clip, float volume, float pitch) {
   Shared<Mixer>().Start({.clip = std::move(clip), .volume = volume, .pitch = pitch});

@@ -43,6 +43,8 @@ namespace Audio {
 
 float MasterVolume();
 void SetMasterVolume(float volume);
+/// Holds every sound where it is.
+void SetPaused(bool paused);
 /// One-shots that need no source, and play on through a scene change.
 void Play(AudioClipPtr clip, float volume = 1, float pitch = 1);
 void PlayAt(AudioClipPtr clip, Vec3 position, float volume = 1, float pitch = 1);

@@ -71,6 +71,10 @@ void Mixer::Advance() {
   if (hasDevice) alListenerf(AL_GAIN, masterVolume);
 
   std::erase_if(sounds, [&](Sound& sound) {
+    if (paused) {
+      Silence(sound);
+      return false;
+    }
     const Heard heard = Hear(sound, ears);
     if (heard.loop) sound.played = std::fmod(sound.played, sound.clip->Length());
     if (sound.played >= sound.clip->Length()) {

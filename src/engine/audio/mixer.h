@@ -33,6 +33,7 @@ class Mixer : public Tracked {
   bool IsPlaying(const AudioSource& source) const;
 
   float masterVolume = 1;
+  bool paused = false;
   std::vector<Ref<AudioListener>> listeners;
 
  private:
