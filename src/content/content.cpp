@@ -2,12 +2,16 @@
 
 #include "content/cars/car_gallery.h"
 #include "content/city/city_view.h"
+#include "content/dev/widget_scenes.h"
+#include "content/interface/interface.h"
 
 namespace carbox::content {
 
 void RegisterContent() {
   // One line for each area.
   RegisterCarGallery();
+  RegisterInterface();
+  RegisterWidgetScenes();
   RegisterCityView();
 }
 
