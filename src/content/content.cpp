@@ -4,6 +4,7 @@
 #include "content/city/city_view.h"
 #include "content/dev/widget_scenes.h"
 #include "content/interface/interface.h"
+#include "content/sounds/sounds.h"
 
 namespace carbox::content {
 
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterInterface();
   RegisterWidgetScenes();
   RegisterCityView();
+  RegisterSounds();
 }
 
 }  // namespace carbox::content

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTouching = 0.1f;     ///< metres within which two streets meet
 constexpr float kBendPieceAngle = 9;  ///< degrees that one straight piece of a bend turns by, at most
-constexpr int kPiecesPerKerbCorner = 3;
+constexpr int kPiecesPerKerbCorner = 4;
 
 [[noreturn]] void Reject(const std::string& fault) { throw DataError("city/plan.json: " + fault); }
 

@@ -51,6 +51,8 @@ void OpenShop(CityDraft& city, const Site& front, float half, bool traditional) 
   if (!shop) return;
   front.On(Surface::Signs, Reach::Middle)
       .Panel({-half, 0}, {half, kShopHeight}, -0.08f, kWhite, city.signs.ShopFront(*shop));
+  front.On(Surface::Glow, Reach::Near)
+      .Patch({-half - 2, -5}, {half + 2, 5}, 0.05f, kLampLight.WithAlpha(0.3f), {{0, 0}, {1, 1}});
   const Site near = front.On(Surface::Plain, Reach::Near);
   if (traditional) {
     for (float x : {-0.8f, 0.8f}) HangLantern(near, {x * half, 3.3f, -0.7f}, 0.38f);
@@ -66,7 +68,7 @@ void OpenShop(CityDraft& city, const Site& front, float half, bool traditional) 
 /// A ground floor with shops wherever it meets a street.
 void RaiseShops(const Lot& lot, const Site& site, Color wall, bool traditional = false) {
   const Outline walls = lot.Walls();
-  site.Band(walls, 0, walls, kShopHeight, wall * 0.62f, wall * 0.8f);
+  site.Band(walls, 0, walls, kShopHeight, wall * 0.7f, wall * 0.86f);
   for (int side = 0; side < 4; ++side) {
     if (!lot.onStreet[side]) continue;
     const Vec2 left = walls[side], right = walls[(side + 1) % 4];
@@ -107,7 +109,7 @@ void CrownTower(const Lot& lot, const Site& site, const Outline& top, float y, C
   const Outline inner = Grown(top, -2.f);
   site.On(Surface::Lamp).Band(top, y, top, y + 1.2f, color, color);
   site.Floor(top, y + 1.2f, kSlate);
-  switch (lot.city.random.Range(0, 3)) {
+  switch (lot.city.random.Range(0, 6)) {
     case 0: return site.Band(inner, y, Outline(inner.size(), middle), y + 15, kSteel, kChalk);
     case 1:
       site.Band(RoundFootprint(0.7f, 3, middle), y, Outline(3, middle), y + 28, kChalk, kVermilion);

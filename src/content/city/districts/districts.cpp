@@ -65,7 +65,7 @@ void BuildOn(CityDraft& city, const Block& block, const Zoning& zoning, const Pl
   const Outline corners = plot.Corners();
   for (int side = 1; side < 4; ++side) {
     const Vec2 middle = (corners[side] + corners[(side + 1) % 4]) / 2.f;
-    lot.onStreet[side] = DistanceToKerb(block, middle) < RoadGraph::kPavementWidth + zoning.setback + 3;
+    lot.onStreet[side] = DistanceToKerb(block, middle) < RoadGraph::kPavementWidth + zoning.setback + zoning.minWidth;
   }
   zoning.build(lot);
 }

@@ -36,6 +36,7 @@ const std::map<std::string_view, FeatureBuilder*> kBuilders = {
     {"Pavilion", BuildPavilion},
     {"Pond", BuildPond},
     {"Ramp", BuildRamp},
+    {"Runway", BuildRunway},
     {"SailingBoat", BuildSailingBoat},
     {"Ship", BuildShip},
     {"SkyTower", BuildSkyTower},

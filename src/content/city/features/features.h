@@ -37,6 +37,7 @@ FeatureBuilder BuildPond, BuildPavilion, BuildFountain, BuildGarden, BuildPath;
 // harbour.cpp
 FeatureBuilder BuildContainers, BuildCrane, BuildShip, BuildSailingBoat, BuildBridge;
 // yards.cpp
-FeatureBuilder BuildBays, BuildRamp, BuildTableTop, BuildDriftCircle, BuildTyreWall, BuildGrandstand, BuildArch;
+FeatureBuilder BuildBays, BuildRunway, BuildRamp, BuildTableTop, BuildDriftCircle, BuildTyreWall, BuildGrandstand,
+    BuildArch;
 
 }  // namespace carbox::content

@@ -55,8 +55,9 @@ void PaintRing(const Site& site, float radius, float width, Color color) {
 void BuildBays(CityDraft& city, const Site& place, const Feature& feature) {
   const Site site = place.On(Surface::Plain, Reach::Middle);
   const float half = feature.size.x / 2;
-  site.Stripe({-half, 0}, {half, 0}, 0.14f, kLift, kRoadWhite);
-  for (float x = -half; x <= half; x += kBay.x) site.Stripe({x, -kBay.y}, {x, kBay.y}, 0.14f, kLift, kRoadWhite);
+  site.On(Surface::Asphalt).Patch({-half, -kBay.y}, {half, kBay.y}, kLift / 2, {0.82f, 1, 0.94f});
+  site.Stripe({-half, 0}, {half, 0}, 0.16f, kLift, kRoadWhite);
+  for (float x = -half; x <= half; x += kBay.x) site.Stripe({x, -kBay.y}, {x, kBay.y}, 0.16f, kLift, kRoadWhite);
   for (float side : {-1.f, 1.f}) {
     const Site island = site.At({side * (half + 1.5f), 0, 0});
     const Outline edge = Footprint({-1.2f, -kBay.y}, {1.2f, kBay.y}, 0.7f), lawn = Grown(edge, -0.3f);
@@ -66,6 +67,17 @@ void BuildBays(CityDraft& city, const Site& place, const Feature& feature) {
     for (float z : {-3.4f, 3.4f}) PlantTree(island.At({0, 0.06f, z}), Tree::Leafy, city.random, 0.75f);
   }
   site.LightPool({0, 0}, 24, kLampLight.WithAlpha(0.16f));
+}
+
+void BuildRunway(CityDraft&, const Site& site, const Feature& feature) {
+  constexpr float kArrowSpacing = 16;
+  const Vec2 half = feature.size / 2.f;
+  site.Patch(-half, half, kLift / 2, Color::Hex(0x3F7FA8));
+  for (float x : {-half.x, half.x}) site.Stripe({x, -half.y}, {x, half.y}, 0.5f, kLift, kRoadWhite);
+  for (float z = 4 - half.y; z + 4 < half.y; z += kArrowSpacing) {
+    site.On(Surface::Plain, Reach::Middle)
+        .Stripe(Polyline({{-2.5f, z}, {0, z + 3}, {2.5f, z}}), 0.9f, kLift, kRoadWhite);
+  }
 }
 
 void BuildRamp(CityDraft&, const Site& site, const Feature& feature) {
@@ -81,7 +93,8 @@ void BuildTableTop(CityDraft&, const Site& site, const Feature& feature) {
 void BuildDriftCircle(CityDraft& city, const Site& site, const Feature& feature) {
   constexpr int kStones = 20;
   const float radius = feature.size.x / 2, hub = radius / 4;
-  PaintRing(site, radius, 0.4f, kRoadYellow);
+  PaintRing(site, radius, 1.6f, kRoadYellow);
+  PaintRing(site, radius + 2.8f, 4, kSignBlue);
   const Outline outer = RoundFootprint(hub + 1.4f, kStones), inner = RoundFootprint(hub, kStones);
   site.Floor(inner, kLift, kSignBlue);
   for (int i = 0; i < kStones; ++i) {

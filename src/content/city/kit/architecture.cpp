@@ -8,7 +8,7 @@ namespace {
 constexpr float kBayWidth = 3.2f;
 
 /// Streets get less of the sky's light than rooftops.
-float SkyLightAt(float height) { return Lerp(0.78f, 1.f, std::sqrt(Clamp01(height / 30))); }
+float SkyLightAt(float height) { return Lerp(0.84f, 1.f, std::sqrt(Clamp01(height / 30))); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@ constexpr int kTile = 256;  ///< pixels across a ground texture
 Bitmap PaintAsphalt() {
   Random random(1);
   return Bitmap::Generate(kTile, kTile, [&](Vec2 uv) {
-    return Color::Hex(0x5C6068) * (0.9f + 0.16f * TilingNoise(uv, 4, 3) + random.Range(-0.03f, 0.03f));
+    return Color::Hex(0x60636A) * (0.9f + 0.16f * TilingNoise(uv, 4, 3) + random.Range(-0.03f, 0.03f));
   });
 }
 
@@ -63,7 +63,8 @@ SurfaceMaterials MakeCityMaterials(const Bitmap& signs) {
   };
   set(Surface::Plain, Material::Lit());
   set(Surface::Facade, ShiningAtNight(Texture::Create(FacadeSheet::Paint()), Color::Hex(0xF2B865)));
-  set(Surface::Signs, ShiningAtNight(Texture::Create(signs), Color::Gray(0.9f))).SetKeyword("_EMISSION_TINTED", true);
+  set(Surface::Signs, ShiningAtNight(Texture::Create(signs), Color::Hex(0xE6CFA8)))
+      .SetKeyword("_EMISSION_TINTED", true);
   set(Surface::Lamp, Material::Emissive(kWhite, Color::Gray(0.9f), true)).SetKeyword("_EMISSION_TINTED", true);
   set(Surface::Shade, Material::Transparent(Color::Hex(0x0C1420), Texture::SoftDot()));
   set(Surface::Glow, Material::Additive(kWhite, Texture::SoftDot())).SetFloat("_NightOnly", 1);

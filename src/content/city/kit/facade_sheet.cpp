@@ -35,7 +35,7 @@ struct Cell {
   void Window(int x, int y, int width, int height, int panes, Color frame = kWhite) const {
     const float light = Light(0.42f);
     Fill(x - 2, y - 2, width + 4, height + 4, frame);
-    Glass(x, y, width, height, Color::Hex(0x7FA3BF), Color::Hex(0x35495E), light);
+    Glass(x, y, width, height, Color::Hex(0x9FC3E0), Color::Hex(0x466482), light);
     if (random.Chance(0.4f)) {
       const Color cloth = Color::Hex(0xD9D2C0, 1 - light * 0.55f);
       const int drawn = random.Range(3, width / 3);
@@ -69,7 +69,7 @@ void PaintCurtain(const Cell& cell) {
 }
 
 void PaintRibbon(const Cell& cell) {
-  cell.Glass(0, 12, kCell, 33, Color::Hex(0x74A0BC), Color::Hex(0x34546E), cell.Light(0.4f));
+  cell.Glass(0, 12, kCell, 33, Color::Hex(0x9CC4DE), Color::Hex(0x4E7594), cell.Light(0.4f));
   if (cell.random.Chance(0.3f)) cell.Fill(2, 12, 30, cell.random.Range(6, 20), Color::Hex(0xB7C3C9));
   for (int x : {0, 32}) cell.Fill(x, 12, 2, 33, Color::Hex(0x2E3B48));
   cell.Fill(0, 12, kCell, 3, Color::Hex(0x27333F));
@@ -78,7 +78,7 @@ void PaintRibbon(const Cell& cell) {
 
 void PaintPiers(const Cell& cell) {
   cell.Fill(12, 0, 40, kCell, Color::Gray(0.56f));
-  cell.Glass(12, 6, 40, 42, Color::Hex(0x84A9C4), Color::Hex(0x3A5670), cell.Light(0.38f));
+  cell.Glass(12, 6, 40, 42, Color::Hex(0xA2C6E0), Color::Hex(0x52769A), cell.Light(0.38f));
   cell.Fill(31, 0, 2, kCell, Color::Gray(0.7f));
   cell.Fill(12, 0, 3, kCell, Color::Gray(0.36f));
   cell.Fill(52, 0, 2, kCell, kWhite);

@@ -20,6 +20,7 @@ Site Near(const Site& site) { return site.On(Surface::Plain, Reach::Near); }
 
 void BuildStreetLamp(const Site& site, float arm, bool twin) {
   constexpr float kHeight = 8.6f;
+  constexpr Color kSodium = Color::Hex(0xFFC078);
   Mast(site, 0.16f, kHeight - 0.7f, kSlate);
   for (int side = 0; side <= twin; ++side) {
     const Site head = site.At(kZero, side * 180);
@@ -28,7 +29,7 @@ void BuildStreetLamp(const Site& site, float arm, bool twin) {
         .Band(Footprint({-0.05f, -arm - 0.7f}, {0.05f, -arm - 0.2f}), kHeight - 0.16f,
               Footprint({-0.24f, -arm - 1}, {0.24f, -arm + 0.1f}), kHeight + 0.06f, kChalk, kChalk);
     head.Halo({0, kHeight - 0.1f, -arm - 0.45f}, 1.5f, kLampLight.WithAlpha(0.75f));
-    head.LightPool({0, -arm - 1}, 11, kLampLight.WithAlpha(0.3f));
+    head.LightPool({0, -arm - 1}, 12, kSodium.WithAlpha(0.36f));
   }
 }
 

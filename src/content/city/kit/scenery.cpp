@@ -13,18 +13,18 @@ struct Grid {
   float from, to;
 };
 
-constexpr float kDetailRange = 125;  ///< to the middle of a cell
+constexpr float kDetailRange = 110;  ///< to the middle of a cell
 
 Grid GridOf(Reach reach) {
   switch (reach) {
     case Reach::Near: return {87, 0, kDetailRange};
-    case Reach::StandIn: return {87, kDetailRange, 340};
-    case Reach::Middle: return {130, 0, 150};
-    case Reach::Far: return {260, 0, 380};
+    case Reach::StandIn: return {87, kDetailRange, 300};
+    case Reach::Middle: return {130, 0, 135};
+    case Reach::Far: return {260, 0, 330};
     case Reach::Always: return {390, 0, kInfinity};
     case Reach::Ground: break;
   }
-  return {kInfinity, 0, kInfinity};
+  return {1040, 0, kInfinity};
 }
 
 void AddBoxes(GameObject& parent, const std::vector<Scenery::Box>& boxes) {
@@ -43,11 +43,12 @@ void Scenery::Finish() {
   batches.clear();
 }
 
-void Scenery::Install(GameObject& root, const SurfaceMaterials& materials) const {
+void Scenery::InstallRenderers(GameObject& parent, Surface surface, const MaterialPtr& material) const {
   for (const auto& [key, mesh] : meshes) {
+    if (key.surface != surface) continue;
     const Grid grid = GridOf(key.reach);
-    GameObject& object = root.AddChild("Batch");
-    auto& renderer = object.Add<MeshRenderer>(mesh, materials[static_cast<size_t>(key.surface)]);
+    GameObject& object = parent.AddChild("Batch");
+    auto& renderer = object.Add<MeshRenderer>(mesh, material);
     renderer.minDistance = grid.from;
     renderer.maxDistance = grid.to;
     renderer.castShadows = key.reach != Reach::Ground;
@@ -56,13 +57,12 @@ void Scenery::Install(GameObject& root, const SurfaceMaterials& materials) const
       renderer.distanceAnchor = object.AddChild("Middle", Vec3(key.column + 0.5f, 0, key.row + 0.5f) * grid.cell);
     }
   }
-  InstallColliders(root);
 }
 
-void Scenery::InstallColliders(GameObject& root) const {
-  root.AddChild("Terrain").Add<MeshCollider>(std::make_shared<MeshData>(terrain));
-  AddBoxes(root.AddChild("Solids"), solids);
-  GameObject& limits = root.AddChild("Limits");
+void Scenery::InstallColliders(GameObject& parent) const {
+  parent.AddChild("Terrain").Add<MeshCollider>(std::make_shared<MeshData>(terrain));
+  AddBoxes(parent.AddChild("Solids"), solids);
+  GameObject& limits = parent.AddChild("Limits");
   limits.SetLayer(LayerEnum::AirWall);
   AddBoxes(limits, boundaries);
 }

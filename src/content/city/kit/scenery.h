@@ -61,8 +61,9 @@ class Scenery {
 
   /// Turns the batches into meshes; nothing can be added afterwards.
   void Finish();
-  /// Adds renderers and colliders under `root`. The meshes are shared between calls.
-  void Install(GameObject& root, const SurfaceMaterials& materials) const;
+  /// These add objects under `parent`; the meshes are shared between calls.
+  void InstallRenderers(GameObject& parent, Surface surface, const std::shared_ptr<Material>& material) const;
+  void InstallColliders(GameObject& parent) const;
 
  private:
   struct Key {
@@ -71,8 +72,6 @@ class Scenery {
     int column, row;
     auto operator<=>(const Key&) const = default;
   };
-
-  void InstallColliders(GameObject& root) const;
 
   std::map<Key, MeshData> batches;
   std::map<Key, std::shared_ptr<Mesh>> meshes;

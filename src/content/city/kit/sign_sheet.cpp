@@ -9,6 +9,7 @@ namespace carbox::content {
 namespace {
 
 constexpr int kSheetWidth = 1024, kSheetHeight = 2048;
+constexpr int kPaneWidth = 55;  ///< of a shop's four windows
 
 Color Shining(Color color, float strength) { return color.WithAlpha(1 - strength); }
 
@@ -30,21 +31,46 @@ void PaintFramed(Bitmap& picture, Color board, Color frame) {
   picture.SetRect(5, 5, width - 10, height - 10, Shining(board, 0.55f));
 }
 
-/// A lit room with shelves of goods, seen through glass.
-void PaintShopWindow(Bitmap& picture, int left, int width, Color goods, Random& random) {
-  constexpr int kTop = 50, kHeight = 66;
-  for (int row = 0; row < kHeight; ++row) {
-    const Color room = Lerp(Color::Hex(0xC9B48E), Color::Hex(0x5E6670), row / 50.f);
-    picture.SetRect(left, kTop + row, width, 1, Shining(room, 0.95f));
-  }
+void PaintShelves(Bitmap& picture, int left, Color goods, Random& random) {
   for (int shelf : {78, 95, 112}) {
-    picture.SetRect(left, shelf, width, 2, Shining(Color::Hex(0xE5DCCB), 0.6f));
-    for (int x = left + 3; x < left + width - 9; x += random.Range(8, 15)) {
+    picture.SetRect(left, shelf, kPaneWidth, 2, Shining(Color::Hex(0xE5DCCB), 0.6f));
+    for (int x = left + 3; x < left + kPaneWidth - 9; x += random.Range(8, 15)) {
       const int height = random.Range(6, 13);
-      const Color item = Lerp(goods, Color::FromHsv(random.Value(), 0.4f, 0.9f), random.Range(0.3f, 1.f));
+      const Color item = Lerp(goods, Color::FromHsv(random.Value(), 0.4f, 0.9f), random.Range(0.f, 0.6f));
       picture.SetRect(x, shelf - height, 6, height, Shining(item, 0.7f));
     }
   }
+}
+
+void PaintTable(Bitmap& picture, int left, Color cloth, Random&) {
+  constexpr Color kDark = Color::Hex(0x3B302B);
+  picture.SetRect(left + 27, 50, 1, 12, kDark);
+  picture.SetRect(left + 21, 62, 13, 6, Shining(Color::Hex(0xFFE9B0), 1));
+  picture.SetRect(left + 15, 97, 25, 5, Shining(cloth, 0.6f));
+  picture.SetRect(left + 26, 102, 3, 14, kDark);
+  for (int side : {0, 1}) {
+    picture.SetRect(left + 4 + 45 * side, 92, 2, 24, kDark);
+    picture.SetRect(left + 4 + 38 * side, 105, 9, 3, kDark);
+  }
+}
+
+void PaintDisplay(Bitmap& picture, int left, Color poster, Random& random) {
+  const Color ink = Shining(Lerp(poster, Color::FromHsv(random.Value(), 0.5f, 0.9f), 0.35f), 0.8f);
+  picture.SetRect(left + 11, 58, 33, 46, Shining(Color::Hex(0xF4EEE2), 0.8f));
+  picture.SetRect(left + 14, 61, 27, 26, ink);
+  picture.SetRect(left + 14, 91, 27, 3, ink);
+  picture.SetRect(left + 14, 97, 16, 2, ink);
+}
+
+/// A lit room seen through glass.
+void PaintShopWindow(Bitmap& picture, int left, const Shop& shop, Random& random) {
+  constexpr int kTop = 50, kHeight = 66;
+  for (int row = 0; row < kHeight; ++row) {
+    const Color room = Lerp(Color::Hex(0xD6BC8E), Color::Hex(0x6E6A68), row / 56.f);
+    picture.SetRect(left, kTop + row, kPaneWidth, 1, Shining(room, 0.95f));
+  }
+  const auto furnish = random.Chance(0.3f) ? PaintDisplay : shop.tables ? PaintTable : PaintShelves;
+  furnish(picture, left, shop.board, random);
 }
 
 void PaintShopFront(Bitmap& picture, const Shop& shop, Random& random) {
@@ -54,9 +80,9 @@ void PaintShopFront(Bitmap& picture, const Shop& shop, Random& random) {
   const int door = random.Range(0, 4);
   for (int pane = 0; pane < 4; ++pane) {
     const int left = 12 + pane * 59;
-    PaintShopWindow(picture, left, 55, shop.board, random);
+    PaintShopWindow(picture, left, shop, random);
     if (pane == door) {
-      picture.SetRect(left, 62, 55, 64, Shining(Color::Hex(0x8FA0A6), 0.8f));
+      picture.SetRect(left, 62, 55, 64, Shining(Color::Hex(0x9A9C94), 0.8f));
       picture.SetRect(left, 60, 55, 3, frame);
       picture.SetRect(left + 26, 62, 3, 64, frame);
       for (int x : {21, 32}) picture.SetRect(left + x, 88, 2, 14, kWhite);

@@ -14,6 +14,7 @@ struct Shop {
   std::string name;
   std::string trade;  ///< two characters, for the sign that sticks out into the street
   Color board, letters;
+  bool tables = false;       ///< serves food or drink
   bool traditional = false;  ///< belongs in the old town
 
   void Fields(auto& field) {
@@ -21,6 +22,7 @@ struct Shop {
     field.Required("trade", trade);
     field.Required("board", board);
     field("letters", letters);
+    field("tables", tables);
     field("traditional", traditional);
   }
 };

@@ -43,7 +43,8 @@ void DrivableBand(const Site& site, const Outline& lower, float lowerY, const Ou
 Outline LayRoadsAround(const Site& site, const Block& block) {
   const Outline kerb = Turned(block.kerb), top = Turned(block.Inset(kKerbRun));
   site.On(Surface::Asphalt, Reach::Ground).Band(Turned(block.midRoad), 0, kerb, 0, kWhite, Color::Gray(0.86f));
-  site.On(Surface::Plain, Reach::Ground).Band(kerb, 0, top, kTop, palette::kConcrete * 0.8f, palette::kChalk);
+  site.On(Surface::Plain, block.district < 0 ? Reach::Ground : Reach::Far)
+      .Band(kerb, 0, top, kTop, palette::kConcrete * 0.8f, palette::kChalk);
   DrivableBand(site, kerb, 0, top, kTop);
   return top;
 }

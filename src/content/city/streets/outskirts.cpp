@@ -92,23 +92,30 @@ void RaiseFarSkyline(CityDraft& city) {
 
 /// A horseshoe of hills around the landward sides, from `near` to `far` metres from the middle.
 void RaiseHills(CityDraft& city, float near, float far, float peak, Color low, Color high) {
-  constexpr int kColumns = 72, kRows = 4;
+  constexpr uint32_t kColumns = 110, kRows = 4;
   constexpr float kSweep = 128;  // degrees to either side of north
-  const auto point = [&](int column, int row) {
-    const Vec2 way = DirectionOfYaw(kSweep * (2.f * column / kColumns - 1));
+  const auto point = [&](float column, float row) {
+    const Vec2 way = DirectionOfYaw(kSweep * (2 * column / (kColumns - 1) - 1));
     const float squared = 1 / std::pow(std::pow(way.x, 4.f) + std::pow(way.y, 4.f), 0.25f);  // follows the ring
-    const Vec2 spot = way * squared * Lerp(near, far, static_cast<float>(row) / kRows);
-    const float ends = SmoothStep(std::min(column, kColumns - column) / 7.f);
-    const float relief = PerlinNoise(spot.x / 260, spot.y / 260) + 0.35f * PerlinNoise(spot.x / 90, spot.y / 90);
-    return AtHeight(spot, peak * ends * std::sin(row * 0.5f) * Square(relief) * 1.8f - 2);
+    const Vec2 spot = way * squared * Lerp(near, far, row / (kRows - 1));
+    const float ends = SmoothStep(std::min(column, kColumns - 1 - column) / 10);
+    const float relief =
+        1.5f * PerlinNoise(spot.x / 330, spot.y / 330) + 0.4f * PerlinNoise(spot.x / 120, spot.y / 120);
+    return AtHeight(spot, peak * ends * std::sin(row * 0.6f) * relief - 2);
   };
-  const Site world = Site(city.scenery).On(Surface::Plain, Reach::Ground);
-  for (int column = 0; column < kColumns; ++column) {
-    for (int row = 0; row < kRows; ++row) {
-      world.Quad({point(column, row), point(column, row + 1), point(column + 1, row + 1), point(column + 1, row)},
-                 Lerp(low, high, static_cast<float>(row) / kRows), Lerp(low, high, (row + 1.f) / kRows));
-    }
+  MeshData hills;
+  for (uint32_t i = 0; i < kColumns * kRows; ++i) {
+    const float column = i / kRows, row = i % kRows;
+    const Vec3 position = point(column, row);
+    const float woods = PerlinNoise(position.x / 70, position.z / 70);
+    hills.positions.push_back(position);
+    hills.normals.push_back(Normalized(
+        Cross(point(column, row + 0.5f) - point(column, row - 0.5f), point(column + 1, row) - point(column - 1, row))));
+    hills.colors.push_back(Lerp(low, high, position.y / peak + 1.6f * (woods - 0.4f)));
+    if (column > 0 && row > 0)
+      hills.indices.insert(hills.indices.end(), {i - kRows - 1, i - kRows, i, i - kRows - 1, i, i - 1});
   }
+  Site(city.scenery).On(Surface::Plain, Reach::Ground).Add(hills);
 }
 
 }  // namespace
@@ -118,8 +125,8 @@ void BuildOutskirts(CityDraft& city) {
   FurnishPromenade(city);
   FillBay(city);
   RaiseFarSkyline(city);
-  RaiseHills(city, 590, 860, 85, Color::Hex(0x6FA04E), Color::Hex(0x3F7A4C));
-  RaiseHills(city, 880, 1250, 250, Color::Hex(0x46785A), Color::Hex(0x5A7F86));
+  RaiseHills(city, 590, 840, 58, Color::Hex(0x76A452), Color::Hex(0x38704A));
+  RaiseHills(city, 900, 1250, 165, Color::Hex(0x46785A), Color::Hex(0x5A7F86));
 }
 
 }  // namespace carbox::content

@@ -125,6 +125,10 @@ void FurnishHighway(CityDraft& city, int road) {
 }  // namespace
 
 void FurnishStreets(CityDraft& city) {
+  // The lamps at a junction's corners together light its middle.
+  for (const Junction& junction : city.graph.Junctions()) {
+    city.Land(junction.position).LightPool({0, 0}, 19, kLampLight.WithAlpha(0.22f));
+  }
   for (const Block& block : city.graph.Blocks()) {
     for (const BlockSide& side : block.sides) FurnishSide(city, block, side);
   }
