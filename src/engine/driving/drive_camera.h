@@ -15,6 +15,7 @@ class DriveCamera : public Component {
  public:
   CameraMode cameraMode = CameraMode::ThirdPerson;
   Ref<Camera> thisCam;
+  LayerMask obstacleLayers = ~LayerBit(2);  ///< the scenery that it stays in front of
 
   float TPSDistance = 3.5f;      ///< metres behind the car's tail
   float TPSHeight = 0.75f;       ///< metres above its roof
@@ -48,6 +49,11 @@ class DriveCamera : public Component {
     float nearPlane = 0.3f;
   };
 
+  /// The Lerp factor of this frame for closing a gap at `rate`; 1 after a cut.
+  float Ease(float rate) const;
+  /// How much of the way is free of walls, 0..1.
+  float ClearShare(Vec3 from, Vec3 to) const;
+  void FollowHeading(const VehicleController& car, float rate);
   void NoticeCut(VehicleController& car);
   void ReadOrbit(const VehicleController& car);
   Shot Chase(const VehicleController& car);
@@ -63,7 +69,7 @@ class DriveCamera : public Component {
   bool cut = true;  ///< this frame starts afresh, without easing from the last
   Vec3 carSize{1.8f, 1.4f, 4.4f}, lastCarPosition;
   Vec3 easedVelocity, surge;  ///< the second is the car's smoothed acceleration, in its own frame
-  float heading = 0, pitch = 0, height = 0, reach = 1, rush = 0;
+  float heading = 0, pitch = 0, height = 0, reach = 1, rush = 0, glance = 0, side = 1;
   Vec3 standpoint;
   float shotTime = 0;
   float shake = 0;

@@ -54,9 +54,10 @@ class Drivetrain {
   float turboBoost = 0;   ///< 0..1
   float nitrous = 1;      ///< what is left of the boost, 0..1; it refills by itself
   bool boosting = false;
-  float launched = 0;   ///< 0..1: revs built up against the clutch, spent on pulling away
-  int currentGear = 0;  ///< from 0; also 0 in reverse
-  int direction = 1;    ///< -1 in reverse
+  bool backfiring = false;  ///< for a moment, when the throttle shuts at high revs
+  float launched = 0;       ///< 0..1: revs built up against the clutch, spent on pulling away
+  int currentGear = 0;      ///< from 0; also 0 in reverse
+  int direction = 1;        ///< -1 in reverse
   bool changingGear = false;
   bool neutral = false;
 
@@ -73,7 +74,7 @@ class Drivetrain {
   void TurnEngine(const EngineSettings& engine, float shaftRpm, float throttle, float seconds);
   float Charge(const EngineSettings& engine, const DrivetrainDemand& demand, float seconds);
 
-  float shiftLeft = 0, sinceShift = 0;
+  float shiftLeft = 0, sinceShift = 0, sinceFullLoad = 0;
 };
 
 }  // namespace carbox

@@ -31,7 +31,7 @@ struct CarMotion {
   float yawRate = 0;        ///< rad/s, positive to the right
   float wantedYawRate = 0;  ///< what the steering would give on tyres that did not slip
   float wheelbase = 2.7f;
-  float steer = 0, throttle = 0, brake = 0, handbrake = 0;
+  float steer = 0, throttle = 0, handbrake = 0;
   bool grounded = true;
 };
 
@@ -61,7 +61,7 @@ class Stability {
   void HoldDrift(const CarMotion& motion);
 
   Correction correction;
-  float slipAngle = 0;
+  float slipAngle = 0, slipRate = 0;
   float slide = 0;
   float driftSide = 0;   ///< 1 in a drift to the right, -1 to the left, else 0
   float driftAngle = 0;  ///< degrees that the nose is to point into the bend

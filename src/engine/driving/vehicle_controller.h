@@ -9,7 +9,7 @@
 
 namespace carbox {
 
-/// What the driver is doing. With automatic gears the brake, held at a standstill, drives backward.
+/// What the driver is doing. With automatic gears the brake, pressed at a standstill, drives backward.
 struct VehicleInputs {
   float throttle = 0, brake = 0, handbrake = 0, boost = 0;  ///< 0..1
   float steer = 0;                                          ///< -1..1, positive to the right; more is clamped
@@ -58,7 +58,7 @@ class VehicleController : public Component {
   VehicleInputs inputs;
   /// Without it, and without an external controller, the car ignores `inputs` and brakes.
   bool canControl = true;
-  /// Something other than the local player writes `inputs`, or `applied` and `drivetrain`.
+  /// Something other than the local player writes `inputs`.
   bool externalController = false;
   /// The driver chooses between forward and reverse with ChangeGear, and the brake only brakes.
   bool semiAutomaticGear = false;
@@ -84,6 +84,7 @@ class VehicleController : public Component {
   /// Degrees that the front wheels are turned.
   float WheelAngle() const { return wheelAngle; }
   bool IsGrounded() const;
+  float Wheelbase() const;
   Rigidbody& Body() const { return *body; }
 
   void StartEngine() { drivetrain.engineRunning = true; }
@@ -104,13 +105,14 @@ class VehicleController : public Component {
  private:
   void ReadInputs(float forwardSpeed, float seconds);
   void ChooseDirection(const VehicleInputs& asked, float forwardSpeed, float seconds);
-  void Steer(float forwardSpeed);
+  void Steer(Vec3 velocity, float seconds);
   void Drive(float forwardSpeed, float seconds);
   void Brake(float forwardSpeed);
   void ApplyAntiRoll();
   void ApplyAir();
   float TorqueShare(const WheelCollider& wheel) const;
-  float Wheelbase() const;
+  bool IsFront(const WheelCollider& wheel) const;
+  void FitTyre(WheelPlace place);
 
   Ref<Rigidbody> body;
   Stability stability;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
-#include "engine/core/game_object.h"
+#include "engine/driving/skid_marks.h"
 
 namespace carbox {
 
+class ContactShadow;
+class Light;
 class ParticleSystem;
 class VehicleController;
 
-/// Everything that a driven car gives off: it adds the engine's and the tyres' sound, and makes skid marks, tyre smoke
-/// and exhaust flames. Goes beside the VehicleController.
+/// Everything that a driven car gives off: it adds VehicleSound, and makes skid marks, tyre smoke, exhaust flames and
+/// the headlights' beam, and keeps the car's shadow on the ground. Goes beside the VehicleController.
 class VehicleEffects : public Component {
  public:
   std::vector<Ref<GameObject>> exhausts;  ///< at the tail pipes, facing backward
@@ -19,14 +22,19 @@ class VehicleEffects : public Component {
   void Update() override;
 
  private:
-  void MarkAndSmoke(int wheelIndex);
+  void MarkAndSmoke(size_t wheelIndex);
   void Flame();
+  void Shine();
+  void GroundShadow();
 
   Ref<VehicleController> car;
   Ref<ParticleSystem> smoke, flames;
-  std::array<int64_t, 4> lastMarks{-1, -1, -1, -1};
+  Ref<Light> beam;
+  Ref<ContactShadow> shadow;
+  std::array<std::optional<SkidMarks::Tread>, 4> treads;
   std::array<float, 4> smokeOwed{};
-  float lastThrottle = 0, backfireLeft = 0;
+  float flameOwed = 0;
+  bool wasDark = false;
 };
 
 }  // namespace carbox

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/game_object.h"
-#include "engine/math/color.h"
 
 namespace carbox {
 
-class Light;
-class MeshRenderer;
 class VehicleController;
 
 enum class LampType { HeadLight, BrakeLight, ReverseLight, IndicatorLeft, IndicatorRight };
@@ -30,10 +25,8 @@ class VehicleLight : public Component {
 
  private:
   float Wanted() const;
-  void Show();
 
   Ref<VehicleController> car;
-  Ref<Light> beam;
   float brightness = 0;
 };
 

@@ -68,6 +68,8 @@ class WheelCollider : public Component {
   float Rpm() const { return spin * 30 / kPi; }
   /// How far the hub hangs below the top of its travel.
   float Extension() const { return extension; }
+  /// The same under the car's weight alone.
+  float RestExtension() const { return suspensionDistance * (1 - Clamp01(suspensionSpring.targetPosition)); }
   /// The hub, steered, cambered and rolled: where a model of the wheel belongs.
   Pose WorldPose() const;
   /// Degrees that the wheel has rolled, 0..360.
@@ -77,6 +79,7 @@ class WheelCollider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnHierarchyChanged() override;
   void Update() override;
 
  private:
@@ -85,6 +88,8 @@ class WheelCollider : public Component {
   std::optional<WheelSubsteps> substeps;
   std::optional<WheelHit> hit;
   float spin = 0;
+  bool rolling = false;  ///< it has been through a step since it was enabled
+  float side = 1;        ///< -1 on the left
   float extension = 0, previousExtension = 0;
   float roll = 0;  ///< radians
   Vec2 tyreForce;  ///< forward and sideways; the next sub-step starts from it

@@ -11,8 +11,9 @@ namespace {
 constexpr float kLongestCast = 1e5f;
 
 bool Sees(const QueryFilter& filter, const Fixture& fixture) {
-  return (filter.layers & LayerBit(fixture.layer)) && (filter.triggers || !fixture.trigger) &&
-         !(fixture.body && &fixture.body->rigidbody == filter.except);
+  if (!(filter.layers & LayerBit(fixture.layer)) || (fixture.trigger && !filter.triggers)) return false;
+  const Rigidbody* body = fixture.body ? &fixture.body->rigidbody : nullptr;
+  return !body || (body != filter.except && (body->IsKinematic() || body->Mass() >= filter.lightestBody));
 }
 
 bool Crosses(const Ray& ray, float length, const btDbvtVolume& volume, float radius) {

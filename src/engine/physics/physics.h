@@ -23,6 +23,7 @@ struct QueryFilter {
   LayerMask layers = ~LayerBit(kIgnoreRaycastLayer);
   bool triggers = true;
   const Rigidbody* except = nullptr;  ///< this body's colliders are left out
+  float lightestBody = 0;             ///< kg; so are those of lighter bodies, unless they are kinematic
 };
 
 /// Questions to the physics world, and its rules. Casts skip a collider that they start in.
