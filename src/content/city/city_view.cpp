@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky/sky_system.h"
+#include "engine/ui/ui.h"
+#include "world/environment/sky_controller.h"
 
 namespace carbox::content {
 namespace {
@@ -35,7 +37,7 @@ class FreeCamera : public Component {
     camera.SetEulerAngles(camera.EulerAngles() +
                           Vec3(axis(Key::Down, Key::Up), axis(Key::Right, Key::Left), 0) * kTurnRate);
     if (Input::KeyPressed(Key::Space)) Look(kViewpoints[++viewpoint % std::size(kViewpoints)]);
-    if (SkySystem* sky = SkySystem::Current(); sky && Input::KeyPressed(Key::T)) sky->hour += 1;
+    if (Input::KeyPressed(Key::T)) SkyController::ShowUI();
   }
 
  private:
@@ -44,6 +46,19 @@ class FreeCamera : public Component {
   size_t viewpoint = 0;
 };
 
+ui::Node WeatherPanel(SkySystem& sky) {
+  using namespace ui;
+  Nodes rows{Heading("时间与天气"), SliderBar(
+                                        "Hour", 0, 24, [&sky](float hour) { sky.hour = hour; }, sky.hour)
+                                        .Stretch()};
+  for (int preset = 0; preset < std::ssize(sky.Presets()); ++preset) {
+    rows.push_back(SecondaryButton("Weather", sky.Presets()[preset].name, [&sky, preset] {
+                     sky.SetWeatherAtOnce(preset);
+                   }).Stretch());
+  }
+  return Panel(rows).Width(460).At(Anchor::Left, {theme::kMargin, 0}).Hidden();
+}
+
 }  // namespace
 
 void RegisterCityView() {
@@ -51,7 +66,10 @@ void RegisterCityView() {
     GameObject& camera = scene.Add("Camera");
     camera.Add<Camera>().farClip = kCityFarClip;
     camera.Add<FreeCamera>();
-    AddCitySky(scene);
+    SkySystem& sky = AddCitySky(scene);
+    GameObject& canvas = scene.Add("Canvas");
+    ui::AddCanvas(canvas);
+    WeatherPanel(sky).Bind(sky.Object().Get<SkyController>()->controllerUI).Build(canvas);
     AddCity(scene);
   });
 }

@@ -50,7 +50,10 @@ std::optional<Plot> TryPlot(const CityDraft& city, const Block& block, const Zon
   if (along + width > line.Length()) return std::nullopt;
   const Vec2 from = line.At(along).position, to = line.At(along + width).position;
   const Vec2 inward = RightOf(Normalized(to - from));
-  const Plot plot{(from + to) / 2.f + inward * (zoning.depth / 2), {Distance(from, to), zoning.depth}, YawOf(inward)};
+  // On the outside of a bend a straight front would cut across the pavement.
+  const float bulge = std::max(0.f, Dot(line.At(along + width / 2).position - from, inward));
+  const Plot plot{
+      (from + to) / 2.f + inward * (bulge + zoning.depth / 2), {Distance(from, to), zoning.depth}, YawOf(inward)};
   if (!city.IsFree({plot.centre, plot.size + zoning.gap, plot.yaw})) return std::nullopt;
   const auto inside = [&](Vec2 corner) {
     return IsInside(block, corner, RoadGraph::kPavementWidth + zoning.setback - 0.3f);

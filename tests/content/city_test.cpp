@@ -1,0 +1,58 @@
+#include "content/city/city.h"
+
+#include "engine/core/scenes.h"
+#include "engine/physics/physics.h"
+#include "support/world_test.h"
+#include "world/roads/road_graph.h"
+
+namespace carbox {
+namespace {
+
+class CityTest : public WorldTest {
+ protected:
+  CityTest() {
+    Scenes::Register("City", content::AddCity);
+    Scenes::Load("City");
+    Step(3);
+  }
+
+  static bool Blocked(Vec2 from, Vec2 to, float height) {
+    return Physics::Linecast(AtHeight(from, height), AtHeight(to, height)).has_value();
+  }
+
+  const RoadGraph& graph = RoadGraph::City();
+};
+
+TEST_F(CityTest, LanesAndFootpathsAreClearAndLieAtTheGraphsHeights) {
+  const auto walk = [&](const Polyline& line, float height) {
+    const std::vector<LinePoint> points = line.Spread(3);
+    for (size_t i = 1; i < points.size(); ++i) {
+      const Vec2 here = points[i].position;
+      const auto ground = Physics::Raycast(AtHeight(here, 2), -kUp, 5);
+      ASSERT_TRUE(ground) << fmt::format("{}", here);
+      EXPECT_NEAR(ground->point.y, height, 0.01f) << fmt::format("{}", here);
+      EXPECT_FALSE(Blocked(points[i - 1].position, here, 0.6f)) << fmt::format("{}", here);
+    }
+  };
+  for (int road = 0; road < std::ssize(graph.Roads()); ++road) {
+    for (int lane = 0; lane < graph.Roads()[road].profile.lanes; ++lane) {
+      for (bool forward : {true, false}) walk(graph.Lane({road, forward}, lane), 0);
+    }
+  }
+  for (const Block& block : graph.Blocks()) {
+    std::vector<Vec2> loop = block.Footpath();
+    loop.push_back(loop.front());
+    walk(Polyline(loop), RoadGraph::kKerbHeight);
+  }
+}
+
+TEST_F(CityTest, NothingLeavesTheCityEvenThroughTheAir) {
+  for (float yaw = 0; yaw < 360; yaw += 0.25f) {
+    const Vec2 way = DirectionOfYaw(yaw);
+    const Vec2 insideRing = way * (440 / std::max(std::abs(way.x), std::abs(way.y)));
+    EXPECT_TRUE(Blocked(insideRing, insideRing + way * 250.f, 90)) << yaw;
+  }
+}
+
+}  // namespace
+}  // namespace carbox
