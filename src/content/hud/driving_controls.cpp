@@ -1,0 +1,147 @@
+#include "content/hud/driving_controls.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/driving/steering_wheel.h"
+#include "engine/ui/ui.h"
+#include "vehicle/hud/hud_buttons.h"
+#include "vehicle/hud/hud_controller.h"
+#include "vehicle/input/control_setting.h"
+#include "vehicle/input/gas_silder.h"
+#include "vehicle/input/player_input.h"
+
+namespace carbox::content {
+namespace {
+
+using namespace ui;
+using namespace DriveAction;
+using Lamp = CarLampButton::Lamp;
+
+constexpr float kEdge = theme::kMargin;
+constexpr float kSteerSize = 184, kSmallDisc = 88;
+constexpr float kPedalRadius = 34;
+
+/// Two reeds a major third apart; whole numbers of cycles, so that it loops without a click.
+AudioClipPtr HornSound() {
+  return AudioClip::Synthesize(0.5f, [](float time) {
+    const auto reed = [time](float hertz) {
+      const float phase = 2 * kPi * hertz * time;
+      return std::tanh(2.5f * (std::sin(phase) + 0.45f * std::sin(2 * phase)));
+    };
+    return 0.16f * (reed(410) + reed(516));
+  });
+}
+
+Node Horn() {
+  return Widget<CarHornButton>("HornButton", [](CarHornButton& horn) {
+    GameObject& speaker = horn.Object().AddChild("HornSound");
+    speaker.SetActive(false);
+    horn.hornSound = speaker.Add<AudioSource>();
+    horn.hornSound->clip = HornSound();
+    horn.hornSound->loop = horn.hornSound->playOnEnable = true;
+    return HudDisc("HornButton", "horn", kSmallDisc).OnClickOrKey({}, Control::Horn);
+  });
+}
+
+Node LampButton(std::string name, Sprite icon, Lamp lamp) {
+  return Widget<CarLampButton>(name, [=](CarLampButton& button) {
+    button.lamp = lamp;
+    return HudDisc(name, icon, kSmallDisc)
+        .Part("Icon", Node().Bind(button.icon))
+        .OnClick({button, &CarLampButton::SwitchButton});
+  });
+}
+
+Node CameraButton() {
+  return Widget<ChangeCameraButton>("ChangeCameraButton", [](ChangeCameraButton& button) {
+    return HudDisc("ChangeCameraButton", "camera", kSmallDisc)
+        .OnClickOrKey({button, &ChangeCameraButton::ChangeCamera}, Control::Camera);
+  });
+}
+
+Node GearButton() {
+  return Widget<CarGear>("GearButton", [](CarGear& gear) {
+    gear.forwardSprite = "gear_drive";
+    gear.backSprite = "gear_reverse";
+    return HudDisc("GearButton", gear.forwardSprite, 108)
+        .Part("Icon", Node().Bind(gear.image))
+        .OnClick({gear, &CarGear::ChangeButton});
+  });
+}
+
+Node Throttle() {
+  return Widget<GasSilder>("GasButton", [](GasSilder& slider) {
+    const Node bar =
+        Node().Fill(6).Background(theme::kAccent.WithAlpha(0.6f), kPedalRadius - 6).With<Image>([](Image& image) {
+          image.fillMethod = FillMethod::Vertical;
+          image.fillAmount = 0;
+        });
+    return HudDisc("GasButton", "pedal_gas", 160)
+        .Height(300)
+        .Radius(kPedalRadius)
+        .Part("Icon", Node().Size(140))
+        .Behind(bar.Bind(slider.barImage))
+        .Add({Node("PressPoint").At(Anchor::Center).Bind(slider.pressPoint)})
+        .Feeds(kVertical, Control::Throttle)
+        .Bind(slider.touchButton)
+        .Bind(slider.rect);
+  });
+}
+
+Node Pedals() {
+  return Node("Pedals").Size(372, 432).Add({
+      Throttle().At(Anchor::BottomRight),
+      HudDisc("BrakeButton", "pedal_brake", 184)
+          .Height(168)
+          .Radius(kPedalRadius)
+          .Feeds(kVertical, Control::Brake, -1)
+          .At(Anchor::BottomLeft),
+      HudDisc("HandbrakeButton", "handbrake", 112)
+          .Feeds(kHandbrake, Control::Handbrake)
+          .At(Anchor::BottomLeft, {36, 188}),
+      HudDisc("BoostButton", "boost", 112)
+          .Part("Icon", Node().Tint(theme::kInfo))
+          .Feeds(kBoost, Control::Boost)
+          .At(Anchor::TopRight, {-24, 0}),
+      GearButton().At(Anchor::TopLeft, {38, -2}),
+  });
+}
+
+Node Steering(ControlSettingTruck& settings, CarHudController& hud) {
+  const Node left = HudDisc("LeftButton", "arrow_left", kSteerSize).Feeds(kHorizontal, Control::Left, -1);
+  const Node right = HudDisc("RightButton", "arrow_right", kSteerSize).Feeds(kHorizontal, Control::Right);
+  const Node wheel = Picture("art/steering_wheel.svg")
+                         .Name("SteeringWheel")
+                         .Size(360)
+                         .With<SteeringWheel>()
+                         .With<Image>([](Image& image) { image.raycastTarget = true; });
+  return Node("Steering")
+      .Size(2 * kSteerSize + 48, 360)
+      .Add({
+          left.At(Anchor::BottomLeft).Bind(hud.leftButton).Bind(settings.leftButton),
+          right.At(Anchor::BottomRight).Bind(hud.rightButton).Bind(settings.rightButton),
+          wheel.At(Anchor::Center).Hidden().Bind(hud.steeringWheel).Bind(settings.steeringWheelController),
+      });
+}
+
+}  // namespace
+
+Node DrivingControls() {
+  return Widget<ControlSettingTruck>("DrivingControls", [](ControlSettingTruck& settings) {
+    const Vec2 dialPlace{-kEdge - 400, kEdge - 12};
+    return Box({
+        Steering(settings, settings.Object().Add<CarHudController>()).At(Anchor::BottomLeft, {kEdge, kEdge}),
+        Pedals().At(Anchor::BottomRight, {-kEdge, kEdge}),
+        SpeedDial(false).At(Anchor::BottomRight, dialPlace),
+        SpeedDial(true).At(Anchor::BottomRight, dialPlace),
+        Row({LampButton("LeftLampButton", "back", Lamp::Left), LampButton("HazardButton", "hazard", Lamp::Hazard),
+             LampButton("RightLampButton", "next", Lamp::Right)})
+            .Gap(14)
+            .At(Anchor::BottomLeft, {kEdge + 2 * kSteerSize + 90, kEdge}),
+        Row({LampButton("HeadLightButton", "low_beam", Lamp::HeadLights), Horn(), CameraButton()})
+            .Gap(14)
+            .At(Anchor::TopRight, {-kEdge, -kEdge + 12}),
+    });
+  });
+}
+
+}  // namespace carbox::content

@@ -1,0 +1,30 @@
+#include "vehicle/hud/car_speed_pane.h"
+
+#include "engine/core/text.h"
+#include "engine/driving/driving_settings.h"
+#include "engine/driving/vehicle_controller.h"
+#include "engine/net/network.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace carbox {
+
+void CarSpeedPane::Start() {
+  if (isOnline != Network::InRoom()) Object().SetActive(false);
+}
+
+void CarSpeedPane::LateUpdate() {
+  const VehicleController* car = ActiveVehicle::Player();
+  if (!car) return;
+  const int gear = car->DisplayGear();
+  speedText->SetText(FormatFixed(car->Speed()));
+  gearText->SetText(gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
+  boostBar->fillAmount = car->drivetrain.nitrous;
+
+  RPMNeedleRotation = car->EngineRpm() / RPMNeedleScale;
+  const Vec3 angles = RPMNeedle->EulerAngles();
+  RPMNeedle->SetEulerAngles({angles.x, angles.y, -RPMNeedleRotation});
+  // TODO: give the minimap (`map`) the player's car as its target when it has none.
+}
+
+}  // namespace carbox

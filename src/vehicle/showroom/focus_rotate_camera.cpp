@@ -1,0 +1,86 @@
+#include "vehicle/showroom/focus_rotate_camera.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "foundation/math/math_util.h"
+#include "vehicle/camera/camera_glide.h"
+
+namespace carbox {
+namespace {
+
+constexpr float kMaxSpeed = 10;
+constexpr float kFramesPerSecond = 60;
+constexpr float kMinFov = 30, kMaxFov = 60;
+constexpr float kFovPerNotch = 2;
+
+}  // namespace
+
+void FocusRotateCamera::Awake() {
+  baseTarget = target;
+  baseFocusValue = focusValue;
+  mainCamera = Object().Get<Camera>();
+  if (mainCamera) defaultFov = mainCamera->fieldOfView;
+}
+
+void FocusRotateCamera::Update() {
+  const float seconds = Time::Delta();
+  const bool held = Input::Touch().held;
+  const Vec2 drag = FocusRotateCameraBoard::DragValue();
+  if (held || isDebug) {
+    xSpeed = Clamp(RspeedX * drag.x, -kMaxSpeed, kMaxSpeed);
+    ySpeed = Clamp(RspeedX * drag.y, -kMaxSpeed, kMaxSpeed);
+  }
+  if (!held) {
+    xSpeed = MoveTowards(xSpeed, focusValue.normalSpeed, resistanceSpeed * seconds);
+    ySpeed = MoveTowards(ySpeed, 0, 2 * resistanceSpeed * seconds);
+  }
+  Zoom(FocusRotateCameraBoard::ScrollValue());
+
+  // A drag is a distance, however long the frame; only the coasting is a speed.
+  const float frames = held ? 1 : seconds * kFramesPerSecond;
+  xRotate = DeltaAngle(0, xRotate + xSpeed * frames);
+  yRotate = MathUtil::ClampAngle(yRotate - ySpeed * frames, focusValue.minAngle, focusValue.maxAngle);
+
+  lerpSpeed = Lerp(lerpSpeed, focusValue.lerpSpeed, seconds);
+  const Pose goal = TargetPose();
+  GlideTo(Object(), goal.position, goal.rotation, seconds * lerpSpeed);
+}
+
+Pose FocusRotateCamera::TargetPose() const {
+  const Quat rotation = Euler(yRotate, xRotate, 0);
+  const Vec3 direction{focusValue.camLeft, focusValue.camHeight, -focusValue.camDistance};
+  return {(target ? target->Position() : kZero) + rotation * direction, rotation};
+}
+
+void FocusRotateCamera::Zoom(float notches) {
+  if (notches != 0 && focusValue.canScale && mainCamera)
+    mainCamera->fieldOfView = Clamp(mainCamera->fieldOfView - notches * kFovPerNotch, kMinFov, kMaxFov);
+}
+
+void FocusRotateCamera::TransitionTo(Quat rotation) {
+  const Vec3 angles = EulerAngles(rotation);
+  yRotate = DeltaAngle(0, angles.x);
+  xRotate = angles.y;
+  Update();
+}
+
+void FocusRotateCamera::BackBaseCamera() {
+  lerpSpeed = 0;
+  target = baseTarget;
+  focusValue = baseFocusValue;
+}
+
+void FocusRotateCamera::InitCramePos() {
+  xRotate = -147.7f;
+  yRotate = 5.83f;
+  Object().SetLocalPosition({322.2f, 404.4f, -630.3f});
+  Object().SetLocalEulerAngles({2.4f, -150, 0});
+}
+
+bool FocusRotateCameraBoard::IsCoveredAt(Vec2 screenPoint) {
+  const GameObject* top = ui::HitTest(screenPoint);
+  return top && !top->Get<FocusRotateCameraBoard>();
+}
+
+}  // namespace carbox

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/templates/singleton.h"
+#include "vehicle/showroom/focus_rotate_camera.h"
+
+namespace carbox {
+
+/// The showroom's fixed points of view.
+class FocusTargetObject : public Component {
+ public:
+  std::vector<Ref<GameObject>> cameraPointList;
+
+  void Start() override;
+};
+
+/// Takes the showroom camera under it off its orbit and flies it to a point of view, until the player drags again.
+class FocusRotateCameraController : public SingletonBehaviour<FocusRotateCameraController> {
+ public:
+  float lerpSpeed = 5;
+  Ref<FocusRotateCamera> rotateCamera;
+  Ref<FocusTargetObject> targetObject;
+  Ref<GameObject> targetPoint;
+  int currentPointID = -1;
+
+  void Awake() override;
+  void Update() override;
+
+  /// Circles something else.
+  void SetNewTarget(GameObject& target, const FocusRotateValue& focusValue);
+  void SetTargetPoint(GameObject& point);
+  /// One of the target object's points; any other number cancels the focus.
+  void SetTargetPoint(int pointID);
+  void SetNextPoint() { SetTargetPoint(currentPointID + 1); }
+  /// Eases back into the orbit.
+  void CancalFocus();
+};
+
+/// The same, with names for the showroom's points.
+class CNTFocusRotateCameraController : public FocusRotateCameraController {
+ public:
+  enum class CameraPosition { Head, Body, License, Driver, Copilot, IconPoint, None };
+
+  static CNTFocusRotateCameraController* InstanceSelf() {
+    return dynamic_cast<CNTFocusRotateCameraController*>(Instance());
+  }
+
+  using FocusRotateCameraController::SetTargetPoint;
+  void SetTargetPoint(CameraPosition camPos) { SetTargetPoint(static_cast<int>(camPos)); }
+};
+
+/// For debugging: O makes the showroom camera circle this object, and P sends it back.
+class FocusNewTargetTest : public Component {
+ public:
+  FocusRotateValue rotateValue;
+
+  void Update() override;
+};
+
+}  // namespace carbox
