@@ -73,6 +73,10 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
 
 void Bitmap::Blend(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width || y >= height || color.a <= 0) return;
+  if (color.a >= 1) {
+    At(x, y) = Pixel::From(color);
+    return;
+  }
   const Color under = At(x, y).ToColor();
   const float kept = under.a * (1 - color.a);
   const float alpha = color.a + kept;
@@ -124,8 +128,7 @@ void Bitmap::DrawLine(Vec2 from, Vec2 to, float thickness, const Color& color) {
 void Bitmap::Draw(const Bitmap& source, int x, int y, const Color& tint) {
   for (int row = 0; row < source.height; ++row) {
     for (int column = 0; column < source.width; ++column) {
-      const Color color = source.At(column, row).ToColor();
-      Blend(x + column, y + row, {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a});
+      if (const Pixel pixel = source.At(column, row); pixel.a > 0) Blend(x + column, y + row, pixel.ToColor() * tint);
     }
   }
 }

@@ -1,0 +1,224 @@
+#include "engine/core/screen.h"
+#include "engine/geometry/shapes.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/ribbon.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "support/world_test.h"
+
+namespace carbox {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A camera five metres before the origin, on a small black screen.
+class Drawing : public WorldTest {
+ protected:
+  Drawing() {
+    Screen::SetSize(128, 96);
+    Graphics::Install();
+    camera.Object().SetPosition({0, 0, -5});
+    camera.clear = CameraClear::Color;
+  }
+
+  static MeshRenderer& Add(MaterialPtr material, Vec3 position = kZero, MeshPtr mesh = Mesh::Quad()) {
+    GameObject& object = GameObject::Create("Thing");
+    object.SetPosition(position);
+    return object.Add<MeshRenderer>(std::move(mesh), std::move(material));
+  }
+  /// The colour on the screen where a point of the world is.
+  Vec3 Seen(Vec3 position) {
+    world.Draw();
+    const Color color = Graphics::Screenshot().Sample(Vec2(camera.WorldToScreenPoint(position)) / Screen::Size());
+    return {color.r, color.g, color.b};
+  }
+  static auto Is(Color color) { return IsNear(Vec3(color.r, color.g, color.b), 0.03f); }
+  int DrawnTriangles() {
+    world.Draw();
+    return Graphics::Stats().triangles - 1;  // one puts the scene on the screen
+  }
+
+  Camera& camera = Spawn<Camera>();
+};
+
+TEST_F(Drawing, APictureStandsUprightAndUnmirroredAndTakesUpdates) {
+  Bitmap picture(2, 2, kBlue);
+  picture.At(0, 0) = Pixel::From(kRed);
+  const auto texture = Texture::Create(picture, {.smooth = false, .mipmaps = false});
+  Add(Material::Unlit(kWhite, texture));
+  EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Is(kRed));
+  EXPECT_LT(camera.WorldToScreenPoint({-0.25f, 0.25f, 0}).x, 64);
+  EXPECT_GT(camera.WorldToScreenPoint({-0.25f, 0.25f, 0}).y, 48);
+
+  texture->Update(1, 1, Bitmap(1, 1, kGreen));
+  EXPECT_THAT(Seen({0.25f, -0.25f, 0}), Is(kGreen));
+  Graphics::Detach();  // everything uploads again into the next context
+  EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Is(kRed));
+}
+
+TEST_F(Drawing, OnlyFrontFacesShowAlsoUnderAMirroringScale) {
+  GameObject& quad = Add(Material::Unlit(kRed)).Object();
+  quad.SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(Seen(kZero), Is(kRed));
+  quad.SetEulerAngles({0, 180, 0});
+  EXPECT_THAT(Seen(kZero), Is(kBlack));
+}
+
+TEST_F(Drawing, TransparentThingsBlendFromFarToNearBehindOpaqueOnes) {
+  Add(Material::Transparent(kRed.WithAlpha(0.5f)), {0, 0, -1});
+  Add(Material::Transparent(kGreen.WithAlpha(0.5f)), {0, 0, 0});
+  Add(Material::Unlit(kBlue), {0, 0, 1});
+  Add(Material::Transparent(kWhite), {0, 0, 2});
+  EXPECT_THAT(Seen(kZero), Is({0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, CullsByViewLayerAndDistanceAndPicksLevelsOfDetail) {
+  Add(Material::Unlit(), {50, 0, 0});
+  Add(Material::Unlit(), {0, 0, 30}).maxDistance = 20;
+  Add(Material::Unlit()).Object().SetLayer(7);
+  camera.cullingMask = ~LayerBit(7);
+  EXPECT_EQ(DrawnTriangles(), 0);
+
+  MeshRenderer& box = Add(Material::Unlit(), kZero, Mesh::Create(BoxMesh(kOne)));
+  box.AddLod(10, Mesh::Quad());
+  EXPECT_EQ(DrawnTriangles(), 12);
+  box.Object().SetPosition({0, 0, 10});
+  EXPECT_EQ(DrawnTriangles(), 2);
+}
+
+TEST_F(Drawing, OwnMaterialsAndMeshesLeaveTheSharedOnesAlone) {
+  const MaterialPtr shared = Material::Unlit(kRed);
+  Add(shared, {-1, 0, 0});
+  MeshRenderer& changed = Add(shared, {1, 0, 0});
+  world.Draw();
+  changed.OwnMaterial()->SetMainColor(kGreen);
+  EXPECT_EQ(changed.OwnMaterial(), changed.Materials()[0]);
+  for (Vec3& position : changed.OwnMesh()->Edit().positions) position.y += 1.5f;
+
+  EXPECT_THAT(Seen({-1, 0, 0}), Is(kRed));
+  EXPECT_THAT(Seen({1, 0, 0}), Is(kBlack));
+  EXPECT_THAT(Seen({1, 1.5f, 0}), Is(kGreen));
+}
+
+TEST_F(Drawing, BlendShapesAndBonesMoveTheMesh) {
+  const MeshPtr mesh = Mesh::Quad()->Clone();
+  mesh->blendShapes.push_back({"Right", std::vector(4, Vec3(4, 0, 0))});
+  mesh->boneWeights.assign(4, {});
+  MeshRenderer& renderer = Add(Material::Unlit(kRed), kZero, mesh);
+  renderer.SetBlendShapeWeight(0, 50);
+  EXPECT_THAT(Seen({2, 0, 0}), Is(kRed));
+
+  GameObject& bone = renderer.Object().AddChild("Bone");
+  renderer.SetBones({bone});
+  bone.SetEulerAngles({0, 0, 90});
+  EXPECT_THAT(Seen({0, 2, 0}), Is(kRed));
+  EXPECT_THAT(Seen({2, 0, 0}), Is(kBlack));
+}
+
+TEST_F(Drawing, CombiningKeepsThePictureInFewerDraws) {
+  GameObject& root = GameObject::Create("Street");
+  root.SetPosition({10, 10, 10});
+  camera.Object().SetPosition({10, 10, 5});
+  const MaterialPtr red = Material::Unlit(kRed);
+  for (float x : {-2.f, 0.f, 2.f}) root.AddChild("House", {x, 0, 0}).Add<MeshRenderer>(Mesh::Quad(), red);
+  root.Child(0)->SetLocalScale({-1, 1, 1});
+  world.Draw();
+  const Bitmap before = Graphics::Screenshot();
+  const int draws = Graphics::Stats().drawCalls;
+
+  CombineStatic(root);
+  world.Draw();
+  EXPECT_TRUE(Graphics::Screenshot() == before);
+  EXPECT_EQ(Graphics::Stats().drawCalls, draws - 2);
+}
+
+TEST_F(Drawing, TheSunCastsShadowsAndASpotLightsOnlyItsCone) {
+  Add(Material::Lit()).Object().SetLocalScale(Vec3(8));
+  Add(Material::Lit(), {-2, 0, -2}, Mesh::Create(BoxMesh(kOne)));
+  auto& sun = Spawn<Light>(LightType::Directional);
+  sun.Object().SetEulerAngles({0, 45, 0});
+  sun.shadowDistance = 15;
+  const float sunlit = Seen(kZero).g;
+  sun.shadows = LightShadows::Hard;
+  const float shaded = Seen(kZero).g;
+  EXPECT_LT(shaded, sunlit - 0.2f);
+  EXPECT_NEAR(Seen({2, 0, 0}).g, sunlit, 0.02f);
+
+  sun.SetEnabled(false);
+  Spawn<Light>(LightType::Spot).Object().SetPosition({2, 0, -2});
+  EXPECT_GT(Seen({2, 0, 0}).g, shaded + 0.2f);
+  EXPECT_NEAR(Seen(kZero).g, shaded, 0.02f);
+}
+
+TEST_F(Drawing, NightTurnsOnWhatGlowsOnlyAtNight) {
+  Add(Material::Emissive(kBlack, kGreen, true));
+  EXPECT_THAT(Seen(kZero), Is(kBlack));
+  Spawn<Environment>().atmosphere.night = 1;
+  EXPECT_THAT(Seen(kZero), Is(kGreen));
+}
+
+TEST_F(Drawing, ACameraKeepsToItsViewportAndItsRaysMeetWhatItShows) {
+  Add(Material::Unlit(kRed), {1, 1, 0});
+  camera.viewport = {{0.5f, 0}, {1, 1}};
+  camera.backgroundColor = kBlue;
+  camera.Object().SetEulerAngles({-5, 10, 20});
+  for (bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    EXPECT_THAT(Seen({1, 1, 0}), Is(kRed));
+    EXPECT_EQ(Graphics::Screenshot().Sample({0.25f, 0.5f}), kBlack);
+    const Vec3 point = camera.WorldToScreenPoint({1, 1, 0});
+    const Ray ray = camera.ScreenPointToRay(Vec2(point));
+    EXPECT_THAT(ray.At(Distance(ray.origin, Vec3(1, 1, 0))), IsNear(Vec3(1, 1, 0), 1e-3f));
+    EXPECT_THAT(camera.ScreenToWorldPoint(point), IsNear(Vec3(1, 1, 0), 1e-3f));
+  }
+}
+
+TEST_F(Drawing, ACataloguePictureShowsItsModelAloneWhenFirstDrawn) {
+  Add(Material::Unlit(kBlue), kZero, Mesh::Create(BoxMesh(Vec3(3))));
+  const size_t objects = World::ObjectCount();
+  const TexturePtr picture =
+      PictureOf([](GameObject& root) { root.Add<MeshRenderer>(Mesh::Create(SphereMesh(1)), Material::Unlit(kRed)); },
+                {.width = 32, .height = 32});
+  const auto copy = RenderTexture::Create({32, 32, RenderFormat::Color});
+  copy->CopyFrom(*picture);  // renders the picture in the middle of another draw
+  const Bitmap pixels = copy->ReadPixels();
+  EXPECT_EQ(pixels.Sample({0.12f, 0.5f}), kRed);
+  EXPECT_EQ(pixels.Sample({0.03f, 0.03f}).a, 0);
+  EXPECT_EQ(World::ObjectCount(), objects);
+}
+
+TEST_F(Drawing, ParticlesAndRibbonsStayWithinTheirLimits) {
+  auto& smoke = Spawn<ParticleSystem>(ParticleSettings{.rate = 100, .maxParticles = 20});
+  RunFor(0.5f);
+  EXPECT_EQ(smoke.ParticleCount(), 20);
+  smoke.Stop();
+  RunFor(1.1f);
+  EXPECT_EQ(smoke.ParticleCount(), 0);
+
+  auto& marks = Spawn<Ribbon>(2);
+  Ribbon::Tip tip;
+  for (float x : {-3.f, -1.f, 1.f, 3.f}) marks.Extend(tip, {x, 0, 0}, -kForward, 1, kRed);
+  EXPECT_THAT(Seen({-2, 0, 0}), Is(kBlack));
+  EXPECT_THAT(Seen({2, 0, 0}), Is(kRed));
+}
+
+TEST_F(Drawing, BitmapsSurviveAFileAndBadOnesAreRefused) {
+  const Bitmap drawn = Bitmap::Decode(
+      R"(<svg width="2" height="2"><rect width="2" height="1" fill="#f00" opacity="0.5"/></svg>)", 8, 8);
+  ASSERT_EQ(drawn.Width(), 8);
+  EXPECT_NEAR(drawn.At(4, 1).a, 128, 2);
+  EXPECT_GT(drawn.At(4, 1).r, 250);
+  const std::string file = folder.Path() + "/drawn.png";
+  ASSERT_TRUE(drawn.SavePng(file));
+  EXPECT_TRUE(Bitmap::Load(file) == drawn);
+
+  EXPECT_TRUE(Bitmap::Decode("no picture").Empty());
+  EXPECT_FALSE(drawn.SavePng(folder.Path() + "/missing/drawn.png"));
+  EXPECT_THROW(Bitmap::Load(folder.Path() + "/missing.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace carbox
