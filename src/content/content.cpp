@@ -2,6 +2,7 @@
 
 #include "content/cars/car_gallery.h"
 #include "content/city/city_view.h"
+#include "content/dev/shapes_scene.h"
 #include "content/dev/widget_scenes.h"
 #include "content/interface/interface.h"
 #include "content/sounds/sounds.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
   // One line for each area.
   RegisterCarGallery();
   RegisterInterface();
+  RegisterShapesScene();
   RegisterWidgetScenes();
   RegisterCityView();
   RegisterSounds();

@@ -41,7 +41,8 @@ void AddShapes(SceneBuilder& scene) {
     const MaterialPtr material =
         look < std::size(finishes) ? Material::CarPaint(color, finishes[look]) : Material::Lit(color);
     GameObject& shape = scene.Add("Shape");
-    shape.SetPose(random.InsideUnitSphere() * Vec3(2, 0, 2) + kUp * (2 + 1.3f * i), Euler(random.InsideUnitSphere() * 90.f));
+    shape.SetPose(random.InsideUnitSphere() * Vec3(2, 0, 2) + kUp * (2 + 1.3f * i),
+                  Euler(random.InsideUnitSphere() * 90.f));
     shape.Add<Rigidbody>(10.f).angularDrag = 2;
     if (i % 3 == 0) {
       shape.Add<MeshRenderer>(box, material);
@@ -72,12 +73,12 @@ void AddSunAndCamera(SceneBuilder& scene) {
 
 }  // namespace
 
-void RegisterShapesScene() {
-  Scenes::RegisterDev("ShapesScene", [](SceneBuilder& scene) {
-    AddFloor(scene);
-    AddShapes(scene);
-    AddSunAndCamera(scene);
-  });
+void AddTumblingShapes(SceneBuilder& scene) {
+  AddFloor(scene);
+  AddShapes(scene);
+  AddSunAndCamera(scene);
 }
+
+void RegisterShapesScene() { Scenes::RegisterDev("ShapesScene", AddTumblingShapes); }
 
 }  // namespace carbox::content

@@ -1,5 +1,6 @@
 #include "content/dev/widget_scenes.h"
 
+#include "content/dev/shapes_scene.h"
 #include "engine/core/files.h"
 #include "engine/ui/ui.h"
 
@@ -28,7 +29,10 @@ void AddPage(SceneBuilder& scene, const Node& page) {
 }
 
 void RegisterWidgetScenes() {
-  Scenes::RegisterDev("WidgetsScene", [](SceneBuilder& scene) { AddPage(scene, WidgetsPage()); });
+  Scenes::RegisterDev("WidgetsScene", [](SceneBuilder& scene) {
+    AddTumblingShapes(scene);
+    AddPage(scene, WidgetsPage());
+  });
   Scenes::RegisterDev("CurvesScene", AddCurves);
   const std::pair<const char*, Node (*)()> plainScenes[] = {{"IconsScene", IconsPage},
                                                             {"EffectsScene", EffectsPage},

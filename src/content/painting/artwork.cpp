@@ -45,7 +45,8 @@ void Write(Bitmap& bitmap, const ArtworkText& line) {
 }  // namespace
 
 Bitmap Artwork::Draw(int width, int height) const {
-  Bitmap bitmap = picture.empty() ? Bitmap(width, height) : Bitmap::Load(Files::AssetPath(PicturePath()), width, height);
+  Bitmap bitmap =
+      picture.empty() ? Bitmap(width, height) : Bitmap::Load(Files::AssetPath(PicturePath()), width, height);
   for (const ArtworkText& line : lettering) Write(bitmap, line);
   bitmap.BleedColors();
   return bitmap;

@@ -206,8 +206,8 @@ TEST_F(Drawing, ParticlesAndRibbonsStayWithinTheirLimits) {
 }
 
 TEST_F(Drawing, BitmapsSurviveAFileAndBadOnesAreRefused) {
-  const Bitmap drawn = Bitmap::Decode(
-      R"(<svg width="2" height="2"><rect width="2" height="1" fill="#f00" opacity="0.5"/></svg>)", 8, 8);
+  const Bitmap drawn =
+      Bitmap::Decode(R"(<svg width="2" height="2"><rect width="2" height="1" fill="#f00" opacity="0.5"/></svg>)", 8, 8);
   ASSERT_EQ(drawn.Width(), 8);
   EXPECT_NEAR(drawn.At(4, 1).a, 128, 2);
   EXPECT_GT(drawn.At(4, 1).r, 250);
