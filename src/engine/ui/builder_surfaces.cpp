@@ -52,8 +52,8 @@ Node Decor(std::string name) {
 }
 
 /// A row as wide as its content, also in a column.
-Node Pill(Nodes children, Color color, float height) {
-  return Group<HorizontalLayout>("Pill", Anchor::Center, false)
+Node Pill(std::string name, Nodes children, Color color, float height) {
+  return Group<HorizontalLayout>(std::move(name), Anchor::Center, false)
       .Add(std::move(children))
       .Height(height)
       .Background(color, Shape::kRound)
@@ -173,12 +173,12 @@ Node Swatch(Color color, float size) {
 
 Node Chip(Sprite icon, std::string text) {
   const Nodes parts{Icon(icon, 42).Hidden(!icon), Label(std::move(text)).Bold().OneLine()};
-  return Pill(parts, kWell, 60).Name("Chip").Pad({icon ? 14.f : 24.f, 0, 24, 0}).Gap(10);
+  return Pill("Chip", parts, kWell, 60).Pad({icon ? 14.f : 24.f, 0, 24, 0}).Gap(10);
 }
 
 Node Badge(std::string text, Color color) {
   const Node word = Caption(std::move(text)).FontSize(24).Bold().OneLine().Tint(kOnAccent);
-  return Pill({word}, color, 39).Name("Badge").Pad({15, 0});
+  return Pill("Badge", {word}, color, 39).Pad({15, 0});
 }
 
 Node NoticeDot() { return Swatch(kBad, 27).Name("NoticeDot").Border(kWhite, 3).At(Anchor::TopRight, {6, 6}); }

@@ -1,0 +1,63 @@
+#include "engine/core/text.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "support/ui_test.h"
+
+namespace carbox::ui {
+namespace {
+
+class DrawingTest : public UiTest {
+ protected:
+  DrawingTest() { Graphics::Install(); }
+
+  void Draw() {
+    world.Draw();
+    frame = Graphics::Screenshot();
+  }
+  std::string At(int x, int y) const { return frame.At(x, frame.Height() - 1 - y).ToColor().ToHex(); }
+
+  Bitmap frame;
+};
+
+TEST_F(DrawingTest, ShapesClipsAndFillsLandOnTheirPixelsInOneDrawCall) {
+  const Color red = Color::Hex(0xFF0000);
+  const auto place = [](const Node& node, float x) { return node.Size(100).At(Anchor::BottomLeft, {x, 0}); };
+  Show(Box({place(Node().Background(red, 30), 0), place(Node().Clipped().Add({Box().Fill(-50).Background(red)}), 200),
+            place(ProgressRing(100, 50, 0.75f).Tint(red), 400), place(Icon("pause").Tint(red), 600), Label("车")})
+           .Background(kBlack));
+  Draw();
+  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  for (const auto& [x, y] : {std::pair(0, 50), {99, 50}, {200, 99}, {470, 70}, {430, 30}, {632, 50}})
+    EXPECT_EQ(At(x, y), "FF0000") << x << ", " << y;
+  for (const auto& [x, y] : {std::pair(3, 3), {100, 50}, {199, 50}, {250, 100}, {650, 50}})
+    EXPECT_EQ(At(x, y), "000000") << x << ", " << y;
+  EXPECT_NE(At(430, 70), "FF0000");
+}
+
+TEST_F(DrawingTest, TextStillDrawsAfterTheAtlasHasFilledUp) {
+  Ref<Text> text;
+  Show(Box({Label().FontSize(500).Tint(kWhite).Bind(text)}).Background(kBlack));
+  for (char32_t character = U'龜' - 30; character < U'龜'; ++character) {
+    text->SetText(EncodeUtf8({&character, 1}));
+    world.Draw();
+  }
+  text->SetText("十");
+  Draw();
+  EXPECT_EQ(At(960, 440), "FFFFFF");
+}
+
+TEST_F(DrawingTest, PicturesScrolledOutOfSightAreNotMade) {
+  int made = 0;
+  Nodes cells;
+  for (int i = 0; i < 30; ++i) {
+    const auto make = [&] { return ++made, Texture::Create(Bitmap(2, 2, kWhite)); };
+    cells.push_back(Picture(Sprite::Lazy(make)).Size(200));
+  }
+  Show(ScrollRow(cells).Size(500, 230));
+  EXPECT_EQ(made, 0);
+  Draw();
+  EXPECT_EQ(made, 3);
+}
+
+}  // namespace
+}  // namespace carbox::ui
