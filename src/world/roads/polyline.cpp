@@ -95,6 +95,22 @@ std::vector<Vec2> RoundedCorner(Vec2 corner, Vec2 in, Vec2 out, float radius, in
   return arc;
 }
 
+Polyline RoundedLine(const std::vector<Vec2>& corners, float radius, bool loop) {
+  constexpr float kPieceAngle = 9;  // degrees that one straight piece of a bend turns by, at most
+  const size_t count = corners.size();
+  std::vector<Vec2> line;
+  for (size_t i = 0; i < count; ++i) {
+    const bool end = !loop && (i == 0 || i + 1 == count);
+    const Vec2 in = Normalized(corners[i] - corners[(i + count - 1) % count]);
+    const Vec2 out = Normalized(corners[(i + 1) % count] - corners[i]);
+    const auto bend =
+        RoundedCorner(corners[i], in, out, end ? 0 : radius, std::ceil(Angle(in, out) / kPieceAngle - 0.01f));
+    line.insert(line.end(), bend.begin(), bend.end());
+  }
+  if (loop && count > 0) line.push_back(line.front());
+  return Polyline(line);
+}
+
 Polyline Connect(const LinePoint& from, const LinePoint& to) {
   constexpr int pieces = 8;
   constexpr float handleShare = 0.39f;  // makes a right-angled turn a quarter circle

@@ -59,6 +59,8 @@ class Polyline {
 Vec2 Meeting(const LinePoint& a, const LinePoint& b);
 /// A circular arc of `pieces` pieces that rounds `corner` between two unit directions.
 std::vector<Vec2> RoundedCorner(Vec2 corner, Vec2 in, Vec2 out, float radius, int pieces);
+/// The line through `corners` with each of them rounded.
+Polyline RoundedLine(const std::vector<Vec2>& corners, float radius, bool loop = false);
 /// A smooth curve that leaves `from` and reaches `to` in their directions.
 Polyline Connect(const LinePoint& from, const LinePoint& to);
 

@@ -11,31 +11,10 @@
 namespace carbox {
 namespace {
 
-constexpr float kTouching = 0.1f;     ///< metres within which two streets meet
-constexpr float kBendPieceAngle = 9;  ///< degrees that one straight piece of a bend turns by, at most
+constexpr float kTouching = 0.1f;  ///< metres within which two streets meet
 constexpr int kPiecesPerKerbCorner = 4;
 
 [[noreturn]] void Reject(const std::string& fault) { throw DataError("city/plan.json: " + fault); }
-
-Polyline CentreLineOf(const Street& street) {
-  const auto& corners = street.points;
-  const size_t count = corners.size();
-  if (count < 2) Reject(fmt::format("{} needs at least two points", street.name));
-  std::vector<Vec2> line;
-  for (size_t i = 0; i < count; ++i) {
-    if (!street.loop && (i == 0 || i + 1 == count)) {
-      line.push_back(corners[i]);
-      continue;
-    }
-    const Vec2 in = glm::normalize(corners[i] - corners[(i + count - 1) % count]);
-    const Vec2 out = glm::normalize(corners[(i + 1) % count] - corners[i]);
-    const float turn = glm::degrees(std::abs(std::atan2(Leftward(in, out), glm::dot(in, out))));
-    const auto bend = RoundedCorner(corners[i], in, out, street.bendRadius, std::ceil(turn / kBendPieceAngle));
-    line.insert(line.end(), bend.begin(), bend.end());
-  }
-  if (street.loop) line.push_back(line.front());
-  return Polyline(line);
-}
 
 /// Adds the distances along `line` at which `other` crosses or touches it.
 void AddMeetings(const Polyline& line, const Polyline& other, std::vector<float>& cuts) {
@@ -70,7 +49,7 @@ RoadGraph::RoadGraph(CityPlan cityPlan) : plan(std::move(cityPlan)) {
 
 void RoadGraph::SplitStreets() {
   std::vector<Polyline> lines;
-  for (const Street& street : plan.streets) lines.push_back(CentreLineOf(street));
+  for (const Street& street : plan.streets) lines.push_back(RoundedLine(street.points, street.bendRadius, street.loop));
 
   for (size_t i = 0; i < lines.size(); ++i) {
     const Street& street = plan.streets[i];

@@ -43,10 +43,11 @@ void BuildPond(CityDraft& city, const Site& site, const Feature& feature) {
   const Outline verge = Grown(shore, kPathWidth + 0.7f), grove = Grown(shore, kPathWidth + 4);
   for (size_t i = 0; i < verge.size(); ++i) {
     const Site beside = site.At(AtHeight(verge[i]), YawOf(verge[i]));
+    const auto isFree = [&](Vec2 spot) { return city.IsFree({OnPlan(site.ToWorld(AtHeight(spot))), {3, 3}}); };
+    if (!isFree(verge[i]) || !isFree(grove[i])) continue;
     if (i % 4 == 1) BuildLanternPost(beside, kLampLight);
     if (i % 4 == 3) BuildBench(beside);
-    if (i % 2 == 0 && i % 7 != 0)
-      PlantTree(site.At(AtHeight(grove[i])), i % 6 ? Tree::Blossom : Tree::Leafy, city.random, 1.15f);
+    if (i % 2 == 0) PlantTree(site.At(AtHeight(grove[i])), i % 6 ? Tree::Blossom : Tree::Leafy, city.random, 1.15f);
     const Vec2 lilies = shore[i] * city.random.Range(0.7f, 0.92f);
     site.On(Surface::Plain, Reach::Near)
         .Floor(RoundFootprint(city.random.Range(0.6f, 1.5f), 6, lilies), 0.13f, Color::Hex(0x6DB05A));
