@@ -100,7 +100,7 @@ struct CabinFittings {
   Vec3 seat{0.36f, 0.42f, -0.2f};  ///< the passenger's hip joint
   float recline = 22;              ///< degrees
   bool rearSeats = true;
-  Color upholstery{0.16f, 0.16f, 0.17f, 1};
+  Color upholstery = Color::Gray(0.3f);
 };
 
 struct CarDescription : CarModelInfo {

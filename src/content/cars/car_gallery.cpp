@@ -80,7 +80,7 @@ class CarGallery : public Component {
 
   void PlaceCamera() {
     const Quat heading = inCockpit ? Euler(7, 6, 0) : Euler(view.angles.x, view.angles.y, 0);
-    const float distance = 2.8f + std::max(size.z * 1.04f, size.y * 2.9f);
+    const float distance = 2.5f + std::max(size.z, size.y * 2.9f);
     Object().SetPose(inCockpit ? eye : kUp * size.y * 0.44f - heading * kForward * distance, heading);
     Camera& camera = *Object().Get<Camera>();
     camera.fieldOfView = inCockpit ? 62 : view.fieldOfView;

@@ -11,6 +11,7 @@ namespace carbox::content {
 namespace {
 
 constexpr int kPrintsSize = 512;
+constexpr float kLensBrightness = 1.3f;  // a reflector gathers light, so a lens is bright even in the shade
 constexpr Color kInk = Color::Hex(0xEAF2FF), kWarning = Color::Hex(0xFF4030), kGlow = Color::Hex(0x38B6FF);
 
 /// An area of the prints in pixels, from the top left.
@@ -123,15 +124,17 @@ MaterialPtr MakeMaterial(Surface surface, Color carColor) {
     case Surface::Paint:
     case Surface::Accent: return Material::CarPaint(carColor);
     case Surface::Matte: return Material::Lit();
-    case Surface::Gloss: return Material::Shiny(kWhite, 1);
-    case Surface::Metal: return Material::Shiny(kWhite, 1, 0.75f);
+    case Surface::Gloss: return Material::Shiny(kWhite, 0.7f);
+    case Surface::Metal: return Material::Shiny(kWhite, 1, 0.4f);
+    case Surface::Chrome: return Material::CarPaint(kWhite, {.roughness = 0.1f, .chrome = 0.45f});
+    case Surface::Piano: return Material::CarPaint(Color::Gray(0.04f), {.clearCoat = 0.7f});
     case Surface::Grille: return Material::Lit(kWhite, Generated(32, Honeycomb));
     case Surface::Rubber: return Material::Lit(kWhite, Generated(256, Rubber));
     case Surface::Print:
       return Material::Unlit(kWhite, Texture::Lazy(kPrintsSize, kPrintsSize, DrawPrints, Sampling::Clamped()));
     case Surface::Glow: return Material::Unlit();
     case Surface::Glass: return OneWayGlass();
-    default: return Material::Shiny(kWhite, 0.8f);
+    default: return Material::Shiny(Color::Gray(kLensBrightness), 0.8f);
   }
 }
 

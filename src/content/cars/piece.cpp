@@ -28,9 +28,9 @@ constexpr std::pair<std::string_view, Finish> kNamedFinishes[] = {
     {"lit", finish::lit},
     {"mesh", {Surface::Grille}},
     {"head", {Surface::HeadLamp, {0.9f, 0.93f, 0.96f, 1}}},
-    {"brake", {Surface::BrakeLamp, {0.85f, 0.04f, 0.05f, 1}}},
-    {"reverse", {Surface::ReverseLamp, {0.72f, 0.72f, 0.75f, 1}}},
-    {"indicator", {Surface::RightIndicator, {0.85f, 0.45f, 0.06f, 1}}},
+    {"brake", {Surface::BrakeLamp, {0.72f, 0.03f, 0.04f, 1}}},
+    {"reverse", {Surface::ReverseLamp, {0.55f, 0.55f, 0.58f, 1}}},
+    {"indicator", {Surface::RightIndicator, {0.68f, 0.35f, 0.04f, 1}}},
 };
 
 /// Projects a texture along the axis that the mesh faces most.

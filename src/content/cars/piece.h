@@ -8,13 +8,16 @@
 
 namespace carbox::content {
 
-/// The materials of a car. Those from `Matte` to `Metal` take their colour from the vertices.
+/// The materials of a car. `Matte`, `Gloss` and `Metal` take their colour from the vertices; `Chrome` and the black
+/// `Piano` mirror their surroundings in every pixel.
 enum class Surface {
   Paint,
   Accent,
   Matte,
   Gloss,
   Metal,
+  Chrome,
+  Piano,
   Grille,
   Rubber,
   Print,
@@ -42,13 +45,13 @@ constexpr Finish Grey(Surface surface, float level) { return {surface, {level, l
 
 inline constexpr Finish paint{Surface::Paint}, accent{Surface::Accent}, print{Surface::Print}, glass{Surface::Glass};
 inline constexpr Finish shadow = Grey(Surface::Matte, 0.025f);
-inline constexpr Finish black = Grey(Surface::Matte, 0.10f);
-inline constexpr Finish plastic = Grey(Surface::Matte, 0.17f);
-inline constexpr Finish lining = Grey(Surface::Matte, 0.42f);
-inline constexpr Finish piano = Grey(Surface::Gloss, 0.035f);
-inline constexpr Finish carbon = Grey(Surface::Gloss, 0.11f);
+inline constexpr Finish black = Grey(Surface::Matte, 0.125f);
+inline constexpr Finish plastic = Grey(Surface::Matte, 0.24f);
+inline constexpr Finish lining = Grey(Surface::Matte, 0.5f);
+inline constexpr Finish piano{Surface::Piano};
+inline constexpr Finish carbon = Grey(Surface::Gloss, 0.07f);
 inline constexpr Finish white = Grey(Surface::Gloss, 0.93f);
-inline constexpr Finish chrome = Grey(Surface::Metal, 0.93f);
+inline constexpr Finish chrome = Grey(Surface::Chrome, 0.9f);
 inline constexpr Finish steel = Grey(Surface::Metal, 0.62f);
 inline constexpr Finish gunmetal = Grey(Surface::Metal, 0.26f);
 inline constexpr Finish lit{Surface::Glow, {0.9f, 0.96f, 1, 1}};

@@ -53,15 +53,15 @@ TrafficKit::TrafficKit(const CarDescription& description) : car(description) {
     lamps[i] = std::exchange(whole[kWorkingLamps[i]], {});
     lampMeshes[i] = Mesh::Create(lamps[i]);
   }
-  whole[Surface::Grille] = Tinted(whole[Surface::Grille], Color::Gray(0.06f));
+  for (const Surface dark : {Surface::Grille, Surface::Piano}) whole[dark] = Tinted(whole[dark], Color::Gray(0.06f));
   trim = whole.Merged();
-  for (MeshData* mesh : {&paint, &trim}) {
-    constexpr float share = 0.3f, error = 0.0012f;
-    mesh->uvs.clear();
-    *mesh = Simplified(*mesh, share, error);
-  }
+  paint.uvs.clear();
+  trim.uvs.clear();
+  constexpr float paintError = 0.005f, trimError = 0.0025f;  // shares of the car's length
+  paint = Simplified(paint, 0.4f, paintError);
+  trim = Simplified(trim, 0.4f, trimError);
   bodyLevels = DetailLevels({paint, trim});
-  const MeshData wheel = PlainWheel(car, 10);
+  const MeshData wheel = PlainWheel(car, 12);
   wheelMeshes = {Mesh::Create(MirroredX(wheel)), Mesh::Create(wheel)};
 }
 
@@ -105,7 +105,11 @@ MeshData ParkedCarMesh(std::string_view carId, Color paint, float detail) {
   Append(car, kit.trim);
   for (const MeshData& lamp : kit.lamps) Append(car, lamp);
   car.uvs.clear();
-  car = Simplified(car, detail);
+  constexpr float error = 0.03f;
+  if (detail < 1) {
+    car.normals.clear();  // creases would hold on to their vertices
+    car = Shaded(Simplified(car, detail, error), 60);
+  }
   const MeshData wheel = PlainWheel(kit.car, detail < 0.6f ? 8 : 10);
   for (const Vec3& center : kit.rightWheels) Append(car, Symmetric(Moved(wheel, center)));
   return car;

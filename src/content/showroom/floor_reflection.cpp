@@ -1,6 +1,7 @@
 #include "content/showroom/floor_reflection.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "vehicle/assembly/base_car.h"
 
 namespace carbox::content {
 namespace {
@@ -50,7 +51,8 @@ void FloorReflection::SetSubject(GameObject& car) {
 }
 
 void FloorReflection::LateUpdate() {
-  // TODO: take the assembled car as the subject
+  if (subject) return;
+  if (const BaseCar* car = GameObject::FindFirst<BaseCar>()) SetSubject(car->Object());
 }
 
 }  // namespace carbox::content

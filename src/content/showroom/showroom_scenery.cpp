@@ -113,6 +113,7 @@ void AddWalls(Hall& hall) {
 void AddCeiling(Hall& hall) {
   Append(hall.ceiling,
          Flipped(Rings({{0, kWall * 1.2f}, {7, kWall * 0.8f}, {kRadius + 0.3f, kNight}}, kHeight, kBays)));
+  Append(hall.ceiling, Flipped(Rings({{kRadius - 0.36f, kNight}, {kRadius + 0.3f, kNight}}, kWindowHeight)));
   constexpr float cell = 1.25f, y = kHeight - 0.6f;
   const MeshData hexagon = Flipped(Rings({{cell - 0.12f, kLamp}, {cell - 0.04f, kLamp}}, y, 6));
   for (int q = -4; q <= 4; ++q) {
@@ -140,11 +141,11 @@ MeshData Floor() {
                           {8, polished * 0.7f},
                           {kRadius + 0.3f, Color::Hex(0x171B25, 0.62f)}},
                          0, 64);
-  const Color joint = kNight.WithAlpha(0.45f);
-  for (const float radius : {6.2f, 9.4f}) Append(floor, Rings({{radius, joint}, {radius + 0.025f, joint}}, 0));
+  const Color joint = kNight.WithAlpha(0.25f);
+  for (const float radius : {6.2f, 9.4f}) Append(floor, Rings({{radius, joint}, {radius + 0.06f, joint}}, 0));
   for (int bay = 0; bay < kBays; ++bay) {
     const float length = kRadius - kStageRadius - 0.1f;
-    Append(floor, InBay(Tinted(PlaneMesh({0.022f, length}), joint), static_cast<float>(bay) + 0.5f, length / 2));
+    Append(floor, InBay(Tinted(PlaneMesh({0.045f, length}), joint), static_cast<float>(bay) + 0.5f, length / 2));
   }
   return floor;
 }
@@ -173,14 +174,22 @@ void AddOtherCars(GameObject& root) {
   }
 }
 
+/// Adds its image in the floor, which fades with height as it does in polished stone.
 MeshData WithReflection(MeshData mesh) {
-  Append(mesh, Scaled(mesh, {1, -1, 1}));
+  MeshData image = Scaled(mesh, {1, -1, 1});
+  for (size_t i = 0; i < image.colors.size(); ++i)
+    image.colors[i] = image.colors[i] * Lerp(1, 0.25f, -image.positions[i].y / kWindowHeight);
+  Append(mesh, image);
   return mesh;
 }
 
 void AddLight(GameObject& root) {
-  root.Add<Environment>(Atmosphere::Studio());
-  root.AddChild("KeyLight", kZero, Euler(58, 200, 0)).Add<Light>(LightType::Directional).intensity = 0.8f;
+  Atmosphere air = Atmosphere::Studio();
+  air.skyAmbient = Color::Hex(0xD6DAE4);
+  air.groundAmbient = Color::Hex(0x8E8A8C);
+  air.horizon = Color::Hex(0xB0A6C8);
+  root.Add<Environment>(air);
+  root.AddChild("KeyLight", kZero, Euler(52, 235, 0)).Add<Light>(LightType::Directional).intensity = 0.7f;
 }
 
 }  // namespace
@@ -203,7 +212,7 @@ GameObject& AddShowroomScenery(SceneBuilder& scene) {
   const MaterialPtr polish = Material::Transparent();
   polish->queue = Material::kTransparentQueue - 100;  // before the shadows that lie on it
   show("Floor", Floor(), polish);
-  show("Sign", InBay(Panel({{-3.6f, 2.3f}, {3.6f, 4.1f}}, kWhite, kWhite), kSignBay, 0.7f),
+  show("Sign", InBay(Panel({{-3.2f, 1.9f}, {3.2f, 3.5f}}, kWhite, kWhite), kSignBay, 0.7f),
        Material::Transparent(kWhite, Texture::Lazy(1024, 256, DrawShowroomSign, Sampling::Clamped())));
   AddOtherCars(root);
   AddLight(root);

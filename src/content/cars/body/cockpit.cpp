@@ -29,7 +29,7 @@ Piece Seat(const CabinFittings& interior, float width, bool headrest) {
 Piece Dashboard(const Shell& shell, const CockpitLayout& layout) {
   const CarDescription& car = shell.car;
   const float face = layout.dials.z + 0.02f, top = layout.dashboardTop;
-  const float width = Profile(car.cabin.halfWidth)(face) - 0.03f;
+  const float width = Profile(car.cabin.halfWidth)(face) - 0.07f;
 
   // Its far edge follows the foot of the windscreen.
   std::vector<Path> sections;
@@ -43,7 +43,10 @@ Piece Dashboard(const Shell& shell, const CockpitLayout& layout) {
                         {x, foot.y - 0.004f, foot.z}});
   }
   Piece dashboard;
-  dashboard.Add(finish::black, Symmetric(Flipped(Loft(sections, {.rings = Ends::Open}))));
+  dashboard.Add(finish::plastic, Symmetric(Flipped(Loft(sections, {.rings = Ends::Open}))));
+  dashboard.Add({Surface::Matte, car.interior.upholstery},
+                Placed(BevelledBoxMesh({2 * sections.back()[0].x, 0.11f, 0.1f}, 0.03f), {0, top - 0.2f, face + 0.055f},
+                       {-20, 0, 0}));
   const float edge = sections.back()[0].x;
   dashboard.Add(finish::black, Symmetric(Extrude({{face + 0.12f, top - 0.28f},
                                                   {face, top - 0.15f},
@@ -60,6 +63,19 @@ Piece Dashboard(const Shell& shell, const CockpitLayout& layout) {
                   Placed(Picture({0.23f, 0.115f}, prints::kScreen), {0, top - 0.045f, face - 0.041f}, {8, 0, 0}));
   }
   return dashboard;
+}
+
+/// The middle of the windscreen's upper edge.
+Vec3 HeaderOf(const Shell& shell) { return shell.cabin.Ring(shell.car.cabin.section.size() - 2).front(); }
+
+Piece InsideMirror(const Shell& shell) {
+  const Vec3 header = HeaderOf(shell), center = header + Vec3(0, -0.035f, -0.03f);
+  const Outline glass = RoundCorners(RectOutline({0.15f, 0.04f}), 0.012f, 2);
+  Piece mirror;
+  mirror.Add(finish::black, Moved(Extrude(glass, Axis::Z, 0, 0.02f), center));
+  mirror.Add(finish::chrome, Placed(PolygonMesh(Grown(glass, -0.005f)), center - kForward * 0.002f, {-90, 0, 0}));
+  mirror.Add(finish::black, Tube({center + kForward * 0.012f, header - kForward * 0.02f}, 0.007f, 3));
+  return mirror;
 }
 
 Piece Instruments(const CockpitLayout& layout) {
@@ -80,11 +96,13 @@ Piece Instruments(const CockpitLayout& layout) {
 CockpitLayout::CockpitLayout(const Shell& shell) {
   const CarDescription& car = shell.car;
   hip = car.interior.seat * Vec3(-1, 1, 1);
-  eye = hip + Euler(-car.interior.recline, 0, 0) * Vec3(0, 0.63f, 0.1f);
+  // The eye is where the windscreen frames the road best, which is a little ahead of a leaning head.
+  const Vec3 cowl = shell.cabin.Ring(0).front(), header = HeaderOf(shell);
+  eye = {hip.x, std::min(Lerp(cowl.y, header.y, 0.64f), cowl.y + 0.27f), hip.z - 0.1f};
   floor = Profile(car.body.bottom)(0) + 0.05f;
-  dashboardTop = shell.body.TopAt(hip.x, car.cabin.front.z - 0.1f) + 0.005f;
-  dials = {hip.x, std::min(dashboardTop - 0.015f, eye.y - 0.17f), hip.z + 0.53f};
-  steeringWheel = {hip.x, dials.y - 0.02f, hip.z + 0.33f};
+  dashboardTop = Clamp(shell.body.TopAt(hip.x, car.cabin.front.z - 0.1f), eye.y - 0.25f, eye.y - 0.18f);
+  dials = {hip.x, Clamp(dashboardTop - 0.05f, eye.y - 0.25f, eye.y - 0.21f), hip.z + 0.53f};
+  steeringWheel = {hip.x, dials.y - 0.03f, hip.z + 0.35f};
   gearKnob = {0, hip.y + 0.17f, hip.z + 0.3f};
   pedals = {hip.x, std::max(floor + 0.09f, hip.y - 0.2f), hip.z + 0.74f};
 }
@@ -94,6 +112,10 @@ Piece Interior(const Shell& shell, const CockpitLayout& layout) {
   const Vec3 hip = layout.hip;
   Piece interior = Dashboard(shell, layout);
   interior.Add(Instruments(layout));
+  interior.Add(InsideMirror(shell));
+  const float toeBoard = std::min(layout.pedals.z + 0.16f, car.AxleZ(0) - shell.ArchRadius() - 0.01f);
+  const Vec2 footwell(2 * Profile(car.cabin.halfWidth)(toeBoard) - 0.04f, layout.dashboardTop - 0.06f - layout.floor);
+  interior.Add(finish::black, Moved(Picture(footwell, {}), {0, layout.floor + footwell.y / 2, toeBoard}));
   for (const float x : {hip.x, -hip.x}) interior.Add(Moved(Seat(car.interior, 0.47f, true), {x, hip.y, hip.z}));
 
   const float behind = car.interior.rearSeats ? hip.z - 1.17f : hip.z - 0.5f;
@@ -125,14 +147,17 @@ Piece Interior(const Shell& shell, const CockpitLayout& layout) {
 Piece SteeringWheel(const CarDescription& car) {
   constexpr float radius = CockpitLayout::kWheelRadius;
   const bool classic = car.panels.chromeBumpers;
+  const Finish wood{Surface::Gloss, Color::Hex(0x8A4A1E)}, leather = finish::Grey(Surface::Gloss, 0.13f);
   Piece wheel;
-  wheel.Add(classic ? Finish{Surface::Gloss, Color::Hex(0x6B3A1A)} : finish::plastic,
-            Rotated(TorusMesh(radius, classic ? 0.012f : 0.016f, 20, 5), {90, 0, 0}));
-  const Vec3 hub(0, -0.025f, 0.015f);
-  for (const Vec2& end : {Vec2(-0.98f, -0.15f), Vec2(0.98f, -0.15f), Vec2(0, -1)})
-    wheel.Add(finish::steel, Sweep(RectOutline({0.03f, 0.008f}), {hub, Vec3(end * radius, 0)}, Ends::Open, kForward));
-  wheel.Add(finish::black, Placed(ConeMesh(0.042f, 0.05f, 0.04f, 10), hub, {90, 0, 0}));
-  wheel.Add(finish::steel, Placed(PolygonMesh(EllipseOutline(Vec2(0.014f), 6)), hub - kForward * 0.022f, {-90, 0, 0}));
+  wheel.Add(classic ? wood : leather, Rotated(TorusMesh(radius, classic ? 0.011f : 0.015f, 24, 5), {90, 0, 0}));
+  const Outline spokes{{0, -0.01f},      {0.06f, -0.012f},  {radius, -0.012f}, {radius * 0.98f, -0.036f},
+                       {0.06f, -0.052f}, {0.024f, -0.085f}, {0.014f, -radius}, {0, -radius}};
+  wheel.Add(classic ? finish::steel : finish::gunmetal, Symmetric(Extrude(spokes, Axis::Z, 0, 0.008f)));
+  const Vec3 hub(0, -0.032f, -0.004f);
+  wheel.Add(leather,
+            Placed(Lathe({{0.05f, -0.03f}, {0.048f, 0.008f}, {0.03f, 0.02f}, {0, 0.02f}}, 12), hub, {-90, 0, 0}));
+  wheel.Add(finish::accent,
+            Placed(PolygonMesh(EllipseOutline(Vec2(0.017f), 12)), hub - kForward * 0.021f, {-90, 0, 0}));
   return wheel;
 }
 

@@ -84,17 +84,23 @@ Piece DoorFittings(const Shell& shell, PanelId door) {
 
   const float z = std::min(shell.cabin.FrontPillar()[0].x - 0.16f, skin.max.z - 0.1f);
   const float side = Profile(car.cabin.halfWidth)(z);
-  const Vec3 foot(side, shell.body.TopAt(side, z), z), head = foot + Vec3(0.135f, 0.075f, -0.02f);
+  const Vec3 foot(side, shell.body.TopAt(side, z), z),
+      head = foot + Vec3(car.panels.chromeBumpers ? 0.09f : 0.135f, 0.07f, -0.02f);
   const bool classic = car.panels.chromeBumpers;
   const Vec2 radii = classic ? Vec2(0.06f, 0.045f) : Vec2(0.092f, car.IsOffRoader() ? 0.068f : 0.05f);
-  const Outline face = classic ? EllipseOutline(radii, 8) : RoundCorners(RectOutline(radii * 2.f), 0.035f, 1);
+  const Outline face =
+      classic
+          ? EllipseOutline(radii, 8)
+          : RoundCorners(
+                {{-radii.x, -radii.y}, {radii.x * 0.85f, -radii.y * 0.65f}, radii, {-radii.x * 0.9f, radii.y * 0.85f}},
+                0.035f, 2);
   std::vector<Path> housing;
-  for (const Vec2& ring : {Vec2(0.94f, -0.03f), Vec2(1, 0), Vec2(0.8f, 0.045f), Vec2(0.35f, 0.065f)}) {
+  for (const Vec2& ring : {Vec2(1, -0.03f), Vec2(0.92f, 0.03f), Vec2(0.45f, 0.062f)}) {
     housing.emplace_back();
     for (const Vec2& point : face) housing.back().emplace_back(point * ring.x, ring.y);
   }
   fittings.Add(classic ? finish::chrome : finish::accent, Placed(Loft(housing, {.creaseAngle = 65}), head, {0, 12, 0}));
-  fittings.Add(finish::steel, Placed(Extrude(Grown(face, -0.014f), Axis::Z, -0.033f, -0.03f), head, {0, 12, 0}));
+  fittings.Add(finish::chrome, Placed(Extrude(Grown(face, -0.009f), Axis::Z, -0.033f, -0.03f), head, {0, 12, 0}));
   fittings.Add(classic ? finish::chrome : finish::piano,
                Beam(foot - Vec3(0, 0.01f, 0), head - Vec3(0.03f, 0.03f, -0.015f), {classic ? 0.018f : 0.05f, 0.02f}));
   return fittings;
@@ -104,13 +110,12 @@ Piece Wipers(const Shell& shell) {
   const float front = shell.car.cabin.front.z, bow = shell.car.cabin.front.bow;
   const auto onGlass = [&](float x, float back) {
     const Vec3 point = shell.At("top", {std::abs(x), front - back - bow * Square(x / 0.75f)}).position;
-    return Vec3(x, point.y + 0.014f, point.z);
+    return Vec3(x, point.y + 0.01f, point.z);
   };
   Piece wipers;
   for (const float pivot : {-0.5f, 0.02f})
-    wipers.Add(
-        finish::black,
-        Tube({onGlass(pivot, -0.01f), onGlass(pivot + 0.22f, 0.035f), onGlass(pivot + 0.48f, 0.05f)}, 0.008f, 3));
+    wipers.Add(finish::black,
+               Tube({onGlass(pivot, -0.02f), onGlass(pivot + 0.22f, 0), onGlass(pivot + 0.46f, 0.008f)}, 0.007f, 3));
   return wipers;
 }
 

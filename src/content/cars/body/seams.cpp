@@ -91,7 +91,7 @@ MeshData Backing(const Sheet& sheet, float distance) {
   MeshData back = sheet.ToMesh();
   for (size_t i = 0; i < back.positions.size(); ++i) back.positions[i] -= back.normals[i] * distance;
   const float size = Length(back.ComputeBounds().Size());
-  return Flipped(Simplified(back, 0.05f, distance * 0.7f / size));
+  return Flipped(Simplified(back, 0.05f, distance * 0.45f / size));
 }
 
 Sheet Shifted(Sheet sheet, Vec3 offset) {

@@ -10,7 +10,7 @@ namespace carbox::content {
 namespace {
 
 constexpr float kFar = 5;  // beyond any car
-constexpr float kGapWidth = 0.008f, kGapLift = 0.002f;
+constexpr float kGapWidth = 0.007f, kGapLift = 0.002f;
 
 Volume::Options BodyOptions(const CarDescription& car, Detail detail) {
   const auto flare = [&car](float z, float y) {
@@ -109,68 +109,6 @@ void Shell::Assign(std::string_view view, const Outline& outline, PanelId panel,
       [&](SheetFace& face) { face.piece = static_cast<int>(panel); });
 }
 
-void Shell::CutArch(int axle) {
-  const bool coarse = detail == Detail::Coarse;
-  const Vec2 hub(car.AxleZ(axle), car.wheels.radius);
-  const float radius = ArchRadius(), outer = radius + (coarse ? 0 : car.wheels.archLip);
-  const Profile bottom(car.body.bottom);
-  const auto arc = [&](float r) {
-    const int steps = coarse ? 6 : 14;
-    const auto foot = [&](float side) {
-      constexpr float aboveEdge = 0.004f;
-      return std::asin(Clamp((bottom(hub.x + side * r * 0.92f) + aboveEdge - hub.y) / r, -0.6f, 0.6f));
-    };
-    Outline points;
-    for (int i = 0; i <= steps; ++i) {
-      const float angle = Lerp(foot(1), kPi - foot(-1), static_cast<float>(i) / static_cast<float>(steps));
-      points.push_back(hub + r * Vec2(std::cos(angle), std::sin(angle)));
-    }
-    return points;
-  };
-  const BodyView side = View("side");
-  const auto onFlank = [&](Vec2 point) {
-    constexpr float nudge = 0.01f;  // the foot of an arch can be just under the skin's edge
-    for (float rise = 0; rise < hub.y; rise += nudge) {
-      auto found = uncut.Probe(side, point + Vec2(0, rise), kRight);
-      if (found) return found->position.y = point.y, *found;
-    }
-    return At("side", point);
-  };
-
-  Outline opening = arc(coarse ? outer : outer - 0.006f);
-  opening.insert(opening.end(), {{opening.back().x, 0}, {opening.front().x, 0}});
-  TakeOut(side, opening, [](const SheetFace& face) { return face.volume == kBody; });
-
-  const float lipHeight = coarse ? 0 : 0.016f;
-  wheelX[axle] = At("side", hub + Vec2(0, radius)).position.x + lipHeight + 0.004f - car.wheels.width / 2;
-  const float innerX = wheelX[axle] - car.wheels.width / 2 - 0.12f;
-  const Outline outerArc = arc(outer), innerArc = arc(radius);
-  std::vector<Path> lip(4), house(2);
-  std::vector<Outline> lipUvs(4);
-  for (size_t i = 0; i < innerArc.size(); ++i) {
-    const SheetVertex out = onFlank(outerArc[i]), in = onFlank(innerArc[i]);
-    const Vec3 proud = kRight * lipHeight, tucked = in.position - kRight * (coarse ? 0 : 0.02f);
-    const Vec3 section[] = {tucked, in.position + proud, Lerp(in.position, out.position, 0.6f) + proud, out.position};
-    for (size_t row = 0; row < 4; ++row) {
-      lip[row].push_back(section[row]);
-      lipUvs[row].push_back(LerpUnclamped(in.uv, out.uv, static_cast<float>(row) * 0.5f - 0.5f));
-    }
-    house[0].emplace_back(innerX, tucked.y, tucked.z);
-    house[1].push_back(tucked);
-  }
-  MeshData liner = Flipped(Loft(house, {.rings = Ends::Open}));
-  Append(liner,
-         Flipped(Loft({house[0], Path(house[0].size(), Vec3(innerX, house[0][0].y, hub.x))}, {.rings = Ends::Open})));
-  Append(liner, Flipped(liner));
-  Piece& fixed = halves[0];
-  fixed.Add(finish::shadow, liner);
-  if (coarse) return;
-  MeshData band = Loft(lip, {.rings = Ends::Open, .creaseAngle = 70});
-  for (Vec2& uv : band.uvs)
-    uv = lipUvs[std::lround(uv.y * 3)][std::lround(uv.x * static_cast<float>(innerArc.size() - 1))];
-  fixed.Add(FinishNamed(car.wheels.archFinish), Flipped(band));
-}
-
 void Shell::OpenCabin() {
   constexpr float ledge = 0.012f;
   Outline opening;
@@ -219,7 +157,7 @@ void Shell::FinishPanels() {
     if (detail == Detail::Coarse) continue;
     halves[i].Add(finish::shadow, Ribbon(gaps[i], kGapWidth, kGapLift));
     halves[i].Add(finish::black, Backing(below, 0.03f));
-    halves[i].Add(finish::lining, Backing(above, 0.012f));
+    halves[i].Add(finish::lining, Backing(above, 0.02f));
     if (panel == PanelId::FrontDoor || panel == PanelId::RearDoor)
       halves[i].Add(finish::plastic, Flange(below.Border(), {-0.05f, 0, 0}));
   }

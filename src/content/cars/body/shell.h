@@ -52,6 +52,7 @@ class Shell {
   Sheet TakeOut(const SheetView& view, const Outline& outline, const FaceFilter& chosen);
   void Assign(std::string_view view, const Outline& outline, PanelId panel, const FaceFilter& chosen);
 
+  std::vector<SheetVertex> OnFlank(const Outline& line) const;
   void CutArch(int axle);
   void OpenCabin();
   void CutPanels();
@@ -60,6 +61,7 @@ class Shell {
   void GlazeSides();
   void AddPane(const Sheet& pane, int panel);
   void AddFeature(const Feature& feature, Vec2 offset);
+  void AddPod(const Feature& feature, Vec3 place, Vec3 toward, Piece& piece);
   void AddDetails(const Feature& feature, const BodyView& view, const Sheet& ground, Vec2 offset, Piece& piece);
 
   Sheet uncut, sheet;

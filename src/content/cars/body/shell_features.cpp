@@ -34,22 +34,44 @@ Outline ShapeOf(const Feature& feature, Vec2 offset, Detail detail) {
 }
 
 bool Shines(const Feature& feature) {
-  return IsLamp(FinishNamed(feature.finish).surface) ||
+  const auto isLamp = [](const std::string& name) { return !name.empty() && IsLamp(FinishNamed(name).surface); };
+  return isLamp(feature.finish) || isLamp(feature.bezel) ||
          std::any_of(feature.details.begin(), feature.details.end(), Shines);
 }
 
 bool IsTailPipe(const Feature& feature) { return feature.pod > 0 && feature.finish == "shadow"; }
 
-/// A barrel along +Z with a bright rim, closed by a lens or left hollow.
+/// A barrel along +Z with a rim, closed by a lens or left hollow.
 Piece Pod(const Feature& feature, Detail detail) {
   const float radius = feature.circle.z, length = feature.pod, inner = radius - feature.bezelWidth;
-  const int sides = detail == Detail::Coarse ? 6 : radius > 0.06f ? 14 : 10;
-  const float dome = IsTailPipe(feature) ? 0 : inner * 0.3f, face = length - 0.005f;
+  const float back = -std::min(radius, 0.09f) - 0.03f, face = length - 0.005f, bevel = feature.bezelWidth * 0.35f;
+  const float dome = IsTailPipe(feature) ? 0 : std::min(inner * 0.3f, 0.025f);
+  const Finish rim = FinishNamed(feature.bezel.empty() ? "chrome" : feature.bezel), lens = FinishNamed(feature.finish);
   Piece pod;
-  pod.Add(FinishNamed(feature.bezel.empty() ? "chrome" : feature.bezel),
-          Lathe({{radius, -radius - 0.03f}, {radius, length}, {inner, length + 0.003f}}, sides, 100));
-  pod.Add(FinishNamed(feature.finish),
-          Lathe({{inner + 0.002f, face}, {inner * 0.6f, face + dome * 0.7f}, {0, face + dome}}, sides));
+  if (detail == Detail::Coarse) {
+    constexpr int sides = 8;
+    pod.Add(rim, Lathe({{radius, back}, {radius, length}}, sides));
+    pod.Add(IsLamp(rim.surface) ? rim : lens, Moved(PolygonMesh(EllipseOutline(Vec2(radius), sides)), kUp * length));
+    return Rotated(pod, {90, 0, 0});
+  }
+  const bool large = radius > 0.06f;
+  const int sides = radius > 0.2f ? 20 : large ? 14 : 10;
+  Outline barrel{{radius, back}, {radius, length - bevel}, {inner, length}};
+  if (large) barrel.insert(barrel.end() - 1, {radius - bevel, length + bevel / 2});
+  pod.Add(rim, Lathe(barrel, sides, 100));
+  if (radius > 0.2f) pod.Add(rim, Lathe({{0, back}, {radius, back}}, sides));
+  MeshData glass = large ? Lathe({{inner + 0.002f, face},
+                                  {inner * 0.7f, face + dome * 0.6f},
+                                  {inner * 0.35f, face + dome * 0.9f},
+                                  {0, face + dome}},
+                                 sides)
+                         : Lathe({{inner + 0.002f, face}, {0, face + dome}}, sides);
+  // Rings of light and shade stand in for the reflector behind a headlamp's glass.
+  constexpr float reflector[] = {0.3f, 0.8f, 0.5f, 1};
+  if (large && lens.surface == Surface::HeadLamp)
+    for (size_t i = 0; i < glass.colors.size(); ++i)
+      glass.colors[i] = Color::Gray(reflector[std::lround(glass.uvs[i].y * 3)]);
+  pod.Add(lens, glass);
   return Rotated(pod, {90, 0, 0});
 }
 
@@ -89,16 +111,16 @@ void Shell::AddFeature(const Feature& feature, Vec2 offset) {
   const auto pieceFor = [&](const Sheet& patch) -> Piece& { return HalfOf(shines ? 0 : OwnerOf(patch)); };
 
   if (feature.pod > 0) {
-    const Vec3 place = At(feature.view, Vec2(feature.circle) + offset).position;
-    pieceFor(sheet.Patch(view, shape))
-        .Add(Moved(Rotated(Pod(feature, detail), EulerAngles(LookRotation(view.toward))), place));
-    if (IsTailPipe(feature)) exhausts.push_back(place + view.toward * feature.pod);
+    AddPod(feature, At(feature.view, Vec2(feature.circle) + offset).position, view.toward,
+           pieceFor(sheet.Patch(view, shape)));
   } else if (feature.depth > 0 || !full) {
     const Sheet hole = TakeOut(view, shape, onBody);
     const Vec3 sink = -view.toward * (full ? feature.depth : 0);
     const Sheet ground = Shifted(hole, sink);
     Piece& piece = pieceFor(hole);
-    piece.Add(FinishNamed(feature.finish), ground.ToMesh());
+    // From afar, a grille with bright bars is just bright.
+    const bool barred = !full && !shines && feature.bezel == "chrome";
+    piece.Add(barred ? finish::gunmetal : FinishNamed(feature.finish), ground.ToMesh());
     if (full) piece.Add(finish::shadow, Flipped(Flange(hole.Border(), sink)));
     if (full && !feature.bezel.empty())
       piece.Add(FinishNamed(feature.bezel), Ribbon(hole.Border(), feature.bezelWidth, kLayer));
@@ -114,6 +136,11 @@ void Shell::AddFeature(const Feature& feature, Vec2 offset) {
   }
 }
 
+void Shell::AddPod(const Feature& feature, Vec3 place, Vec3 toward, Piece& piece) {
+  piece.Add(Moved(Rotated(Pod(feature, detail), EulerAngles(LookRotation(toward))), place));
+  if (IsTailPipe(feature)) exhausts.push_back(place + toward * feature.pod);
+}
+
 void Shell::AddDetails(const Feature& feature, const BodyView& view, const Sheet& ground, Vec2 offset, Piece& piece) {
   if (ground.faces.empty()) return;
   const SheetView everywhere{view.project};
@@ -126,7 +153,7 @@ void Shell::AddDetails(const Feature& feature, const BodyView& view, const Sheet
       const Vec2 at = offset + each.step * static_cast<float>(i);
       if (each.pod > 0) {
         if (const auto place = ground.Probe(everywhere, Vec2(each.circle) + at, view.toward))
-          piece.Add(Moved(Rotated(Pod(each, detail), EulerAngles(LookRotation(view.toward))), place->position));
+          AddPod(each, place->position, view.toward, piece);
         continue;
       }
       const Sheet patch = ground.Patch(everywhere, ShapeOf(each, at, detail));

@@ -43,7 +43,7 @@ void Louvres(const Shell& shell, Piece& half) {
 }
 
 void CarbonBonnet(const Shell& shell, Piece& half) {
-  half.Add(finish::carbon, std::exchange(half[Surface::Paint], {}));
+  half.Add(finish::piano, std::exchange(half[Surface::Paint], {}));
   Louvres(shell, half);
   const Bounds bonnet = BonnetBounds(shell);
   const Vec2 pin(bonnet.max.x * 0.55f, Lerp(bonnet.min.z, bonnet.max.z, 0.82f));

@@ -10,8 +10,8 @@ struct Roof {
   explicit Roof(const Shell& shell) : cabin(shell.cabin) {
     const Path brim = cabin.Ring(std::numeric_limits<size_t>::max());
     lamps = brim.front().z - 0.03f;
-    front = lamps - 0.24f;
-    rear = std::max(brim.back().z + 0.12f, front - 1.7f);
+    front = lamps - 0.19f;
+    rear = Clamp(brim.back().z + 0.12f, front - 1.7f, front - 0.62f);
     x = brim[brim.size() / 2].x - 0.03f;
     for (float z = rear; z <= front; z += 0.1f) deck = std::max(deck, cabin.TopAt(0, z) + 0.05f);
   }

@@ -25,7 +25,7 @@ struct HubStyle {
   Color lip = Color::Gray(0.9f);
 };
 
-constexpr Color kSilver = Color::Gray(0.86f), kGraphite = Color::Gray(0.24f);
+constexpr Color kSilver = Color::Gray(0.86f), kGraphite = Color::Gray(0.3f);
 const HubStyle kHubs[] = {
     {"Star", "五星轮毂", 1, kSilver, 5, {0.3f, 0.2f}},
     {"Twin", "双辐轮毂", 1, kSilver, 5, {0.09f, 0.075f}, {17, 8}},
@@ -33,7 +33,7 @@ const HubStyle kHubs[] = {
     {"Turbine", "涡扇轮毂", 2, Color::Gray(0.7f), 9, {0.12f, 0.2f}, {0, 0}, 26},
     {"Mesh", "金色网状轮毂", 3, Color::Hex(0xD9A844), 7, {0.06f, 0.055f}, {-9, 13}, 0, 0.02f},
     {"Forged", "锻造竞技轮毂", 3, kGraphite, 5, {0.1f, 0.06f}, {3, 15}, 0, 0, 0.17f, Color::Gray(0.55f)},
-    {"Deep", "深唇复古轮毂", 2, Color::Gray(0.5f), 5, {0.28f, 0.24f}, {0, 0}, 0, 0.025f, 0.24f},
+    {"Deep", "深唇复古轮毂", 2, Color::Gray(0.72f), 5, {0.28f, 0.24f}, {0, 0}, 0, 0.025f, 0.24f},
     {"Dome", "镀铬碟形轮毂", 1, Color::Hex(0xF4EEDC), 8, {0.3f, 0.55f}, {0, 0}, 0, 0.015f, 0.6f},
     {"Rugged", "越野防脱轮毂", 2, kGraphite, 6, {0.28f, 0.32f}, {0, 0}, 0, 0.02f, 0.3f, Color::Gray(0.6f)},
 };
@@ -191,9 +191,10 @@ MeshData PlainWheel(const CarDescription& car, int sides) {
   const float rim = radius * Lerp(kLargestRim, kSmallestRim, car.tireThickness / 100);
   MeshData wheel =
       Tinted(Lathe({{radius, -face}, {radius, face - 0.015f}, {rim, face}}, sides, 100), Color::Gray(0.1f));
+  Append(wheel, Tinted(Lathe({{0, -face}, {radius, -face}}, sides), Color::Gray(0.06f)));
   const Outline corners = EllipseOutline(Vec2(rim), sides);
   for (int i = 0; i < sides; ++i) {
-    const Color spoke = Color::Gray(i % 2 == 0 ? 0.75f : 0.16f);
+    const Color spoke = Color::Gray(i % 2 == 0 ? 0.7f : 0.24f);
     for (const Vec2& point : {Vec2(0), corners[(i + 1) % sides], corners[i]})
       wheel.indices.push_back(
           AddVertex(wheel, {point.x, face, point.y}, kUp, {0, 0}, point == Vec2(0) ? Color::Gray(0.6f) : spoke));
