@@ -107,14 +107,14 @@ GlazingDescription ReadGlazing(const Json& json) {
 }
 
 PanelsDescription ReadPanels(const Json& json) {
-  constexpr float cornerRadius = 0.07f;
+  constexpr float cornerRadius = 0.09f;
   const auto outline = [](const Json& points) { return RoundCorners(Points(points, 3), cornerRadius, 2); };
   PanelsDescription panels{.frontBumper = json["frontBumper"].As<Vec2>(),
                            .rearBumper = json["rearBumper"].As<Vec2>(),
                            .sill = json["sill"].As<float>(),
                            .bonnet = outline(json["bonnet"]),
                            .boot = outline(json["boot"])};
-  for (const Json& door : json["doors"].Items()) panels.doors.push_back(Points(door, 3));
+  for (const Json& door : json["doors"].Items()) panels.doors.push_back(outline(door));
   if (panels.doors.empty() || panels.doors.size() > 2) json["doors"].Fail("needs one or two doors");
   Read(json["bootSill"], panels.bootSill);
   Read(json["tailgate"], panels.tailgate);

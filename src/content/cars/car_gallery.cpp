@@ -65,6 +65,7 @@ class CarGallery : public Component {
       const CarBodyModel built = BuildShowCar(*car, info.id, parts);
       eye = built.cockpit.eyePoint->Position();
       size = built.size;
+      middle = built.contactShadow->Position() + kUp * size.y * 0.44f;
       for (const CarPanel& panel : built.panels) Pose(panel);
     }
     if (auto* reflection = GameObject::FindFirst<FloorReflection>()) reflection->SetSubject(*car);
@@ -81,7 +82,7 @@ class CarGallery : public Component {
   void PlaceCamera() {
     const Quat heading = inCockpit ? Euler(7, 6, 0) : Euler(view.angles.x, view.angles.y, 0);
     const float distance = 2.5f + std::max(size.z, size.y * 2.9f);
-    Object().SetPose(inCockpit ? eye : kUp * size.y * 0.44f - heading * kForward * distance, heading);
+    Object().SetPose(inCockpit ? eye : middle - heading * kForward * distance, heading);
     Camera& camera = *Object().Get<Camera>();
     camera.fieldOfView = inCockpit ? 62 : view.fieldOfView;
     camera.nearClip = inCockpit ? 0.05f : 0.3f;
@@ -91,12 +92,12 @@ class CarGallery : public Component {
   size_t model = 0, parts = 0;
   bool open = false, stripped = false, traffic = false, inCockpit = false;
   Viewpoint view{};
-  Vec3 eye, size;
+  Vec3 eye, size, middle;
 };
 
 void AddGallery(SceneBuilder& scene) {
   GameObject& camera = scene.Add("Camera");
-  camera.Add<Camera>();
+  camera.Add<Camera>().multisample = true;
   camera.Add<CarGallery>();
 }
 

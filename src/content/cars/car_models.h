@@ -8,6 +8,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "vehicle/parts/part_types.h"
 
 /// The car generator: turns a description in assets/cars/ into objects with meshes and colliders, and says which object
 /// is what. It adds none of the game's components; whoever rigs a car does that with the returned handles, at once,
@@ -56,20 +57,8 @@ inline constexpr std::array<CarPartSlot, 8> kCarPartSlots{{{"Hood", 101},
                                                            {"Rack", 107},
                                                            {"RoofLight", 108}}};
 
-/// A place on a car; the numbers are those of the showroom's part markers.
-enum class CarArea {
-  Body,
-  Roof,
-  Trunk,
-  Hood,
-  BumperFront,
-  BumperBack,
-  BumperSide,
-  WheelFront,
-  WheelBack,
-  Door = 13,
-  BodyColor
-};
+/// A place on a car, as the showroom's part markers know them.
+using CarArea = FocusPartType;
 
 /// A door, bonnet, boot lid, bumper or skirt: a piece that can come off.
 struct CarPanel {
@@ -142,7 +131,7 @@ struct CarBodyModel : CarPieces {
   GameObject* rearPlate = nullptr;
   GameObject* contactShadow = nullptr;  ///< has the `ContactShadow`
   std::vector<CarLamp> lamps;
-  std::vector<CarMarker> markers;  ///< one for each `CarArea`
+  std::vector<CarMarker> markers;  ///< for the eleven areas that can be changed
   CarCockpit cockpit;
 };
 

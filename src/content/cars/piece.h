@@ -43,21 +43,22 @@ struct Finish {
 namespace finish {
 constexpr Finish Grey(Surface surface, float level) { return {surface, {level, level, level * 1.05f, 1}}; }
 
-inline constexpr Finish paint{Surface::Paint}, accent{Surface::Accent}, print{Surface::Print}, glass{Surface::Glass};
-inline constexpr Finish shadow = Grey(Surface::Matte, 0.025f);
-inline constexpr Finish black = Grey(Surface::Matte, 0.125f);
-inline constexpr Finish plastic = Grey(Surface::Matte, 0.24f);
-inline constexpr Finish lining = Grey(Surface::Matte, 0.5f);
-inline constexpr Finish piano{Surface::Piano};
-inline constexpr Finish carbon = Grey(Surface::Gloss, 0.07f);
-inline constexpr Finish white = Grey(Surface::Gloss, 0.93f);
-inline constexpr Finish chrome = Grey(Surface::Chrome, 0.9f);
-inline constexpr Finish steel = Grey(Surface::Metal, 0.62f);
-inline constexpr Finish gunmetal = Grey(Surface::Metal, 0.26f);
-inline constexpr Finish lit{Surface::Glow, {0.9f, 0.96f, 1, 1}};
-inline constexpr Finish red{Surface::Gloss, {0.75f, 0.06f, 0.05f, 1}};
-inline constexpr Finish amber{Surface::Gloss, {1, 0.62f, 0.08f, 1}};
-inline constexpr Finish tinted{Surface::Gloss, {0.07f, 0.1f, 0.13f, 1}};  ///< glass with nothing behind it
+inline constexpr Finish kPaint{Surface::Paint}, kAccent{Surface::Accent}, kPrint{Surface::Print},
+    kGlass{Surface::Glass};
+inline constexpr Finish kShadow = Grey(Surface::Matte, 0.025f);
+inline constexpr Finish kBlack = Grey(Surface::Matte, 0.125f);
+inline constexpr Finish kPlastic = Grey(Surface::Matte, 0.24f);
+inline constexpr Finish kLining = Grey(Surface::Matte, 0.5f);
+inline constexpr Finish kPiano{Surface::Piano};
+inline constexpr Finish kCarbon = Grey(Surface::Gloss, 0.07f);
+inline constexpr Finish kWhite = Grey(Surface::Gloss, 0.93f);
+inline constexpr Finish kChrome = Grey(Surface::Chrome, 0.9f);
+inline constexpr Finish kSteel = Grey(Surface::Metal, 0.62f);
+inline constexpr Finish kGunmetal = Grey(Surface::Metal, 0.26f);
+inline constexpr Finish kLit{Surface::Glow, {0.9f, 0.96f, 1, 1}};
+inline constexpr Finish kRed{Surface::Gloss, {0.75f, 0.06f, 0.05f, 1}};
+inline constexpr Finish kAmber{Surface::Gloss, {1, 0.62f, 0.08f, 1}};
+inline constexpr Finish kTinted{Surface::Gloss, {0.07f, 0.1f, 0.13f, 1}};  ///< glass with nothing behind it
 }  // namespace finish
 
 /// The finish that a description calls `name`. Throws for an unknown one.

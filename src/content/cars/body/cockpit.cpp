@@ -19,7 +19,7 @@ Piece Seat(const CabinFittings& interior, float width, bool headrest) {
   back.Add(cloth, Moved(BevelledBoxMesh({width, height, 0.11f}, 0.045f), {0, height / 2 - 0.09f, -0.17f}));
   if (headrest) {
     back.Add(cloth, Moved(BevelledBoxMesh({0.22f, 0.16f, 0.08f}, 0.035f), {0, 0.57f, -0.15f}));
-    back.Add(finish::accent, Placed(Picture({width * 0.42f, 0.42f}, {}), {0, 0.21f, -0.112f}, {0, 180, 0}));
+    back.Add(finish::kAccent, Placed(Picture({width * 0.42f, 0.42f}, {}), {0, 0.21f, -0.112f}, {0, 180, 0}));
   }
   Piece seat = Rotated(back, {-interior.recline, 0, 0});
   seat.Add(cloth, Placed(BevelledBoxMesh({width, 0.11f, 0.5f}, 0.04f), {0, -0.115f, 0.13f}, {-7, 0, 0}));
@@ -43,23 +43,23 @@ Piece Dashboard(const Shell& shell, const CockpitLayout& layout) {
                         {x, foot.y - 0.004f, foot.z}});
   }
   Piece dashboard;
-  dashboard.Add(finish::plastic, Symmetric(Flipped(Loft(sections, {.rings = Ends::Open}))));
+  dashboard.Add(finish::kPlastic, Symmetric(Flipped(Loft(sections, {.rings = Ends::Open}))));
   dashboard.Add({Surface::Matte, car.interior.upholstery},
                 Placed(BevelledBoxMesh({2 * sections.back()[0].x, 0.11f, 0.1f}, 0.03f), {0, top - 0.2f, face + 0.055f},
                        {-20, 0, 0}));
   const float edge = sections.back()[0].x;
-  dashboard.Add(finish::black, Symmetric(Extrude({{face + 0.12f, top - 0.28f},
-                                                  {face, top - 0.15f},
-                                                  {face, top - 0.035f},
-                                                  {sections.back()[4].z, top - 0.035f},
-                                                  {sections.back()[4].z, top - 0.28f}},
-                                                 Axis::X, edge - 0.02f, edge)));
-  dashboard.Add(finish::accent, Moved(BoxMesh({2 * edge, 0.022f, 0.02f}), {0, top - 0.135f, face - 0.004f}));
+  dashboard.Add(finish::kBlack, Symmetric(Extrude({{face + 0.12f, top - 0.28f},
+                                                   {face, top - 0.15f},
+                                                   {face, top - 0.035f},
+                                                   {sections.back()[4].z, top - 0.035f},
+                                                   {sections.back()[4].z, top - 0.28f}},
+                                                  Axis::X, edge - 0.02f, edge)));
+  dashboard.Add(finish::kAccent, Moved(BoxMesh({2 * edge, 0.022f, 0.02f}), {0, top - 0.135f, face - 0.004f}));
   for (const float x : {-edge + 0.1f, edge - 0.1f, 0.3f})
-    dashboard.Add(finish::print, Moved(Picture({0.13f, 0.055f}, prints::kVent), {x, top - 0.08f, face - 0.016f}));
+    dashboard.Add(finish::kPrint, Moved(Picture({0.13f, 0.055f}, prints::kVent), {x, top - 0.08f, face - 0.016f}));
   if (!car.panels.chromeBumpers) {
-    dashboard.Add(finish::piano, Placed(BoxMesh({0.25f, 0.135f, 0.016f}), {0, top - 0.045f, face - 0.03f}, {8, 0, 0}));
-    dashboard.Add(finish::print,
+    dashboard.Add(finish::kPiano, Placed(BoxMesh({0.25f, 0.135f, 0.016f}), {0, top - 0.045f, face - 0.03f}, {8, 0, 0}));
+    dashboard.Add(finish::kPrint,
                   Placed(Picture({0.23f, 0.115f}, prints::kScreen), {0, top - 0.045f, face - 0.041f}, {8, 0, 0}));
   }
   return dashboard;
@@ -72,9 +72,9 @@ Piece InsideMirror(const Shell& shell) {
   const Vec3 header = HeaderOf(shell), center = header + Vec3(0, -0.035f, -0.03f);
   const Outline glass = RoundCorners(RectOutline({0.15f, 0.04f}), 0.012f, 2);
   Piece mirror;
-  mirror.Add(finish::black, Moved(Extrude(glass, Axis::Z, 0, 0.02f), center));
-  mirror.Add(finish::chrome, Placed(PolygonMesh(Grown(glass, -0.005f)), center - kForward * 0.002f, {-90, 0, 0}));
-  mirror.Add(finish::black, Tube({center + kForward * 0.012f, header - kForward * 0.02f}, 0.007f, 3));
+  mirror.Add(finish::kBlack, Moved(Extrude(glass, Axis::Z, 0, 0.02f), center));
+  mirror.Add(finish::kChrome, Placed(PolygonMesh(Grown(glass, -0.005f)), center - kForward * 0.002f, {-90, 0, 0}));
+  mirror.Add(finish::kBlack, Tube({center + kForward * 0.012f, header - kForward * 0.02f}, 0.007f, 3));
   return mirror;
 }
 
@@ -82,10 +82,10 @@ Piece Instruments(const CockpitLayout& layout) {
   constexpr float radius = CockpitLayout::kDialRadius, spacing = CockpitLayout::kDialSpacing;
   const Outline pod = RoundCorners(RectOutline({2 * (spacing + radius) + 0.03f, 2 * radius + 0.03f}), 0.06f, 2);
   Piece cluster;
-  cluster.Add(finish::black, Extrude(pod, Axis::Z, 0.003f, 0.13f));
+  cluster.Add(finish::kBlack, Extrude(pod, Axis::Z, 0.003f, 0.13f));
   for (const float side : {-1.f, 1.f}) {
     const MeshData dial = Rotated(PolygonMesh(EllipseOutline(Vec2(radius), 20)), {-90, 0, 0});
-    cluster.Add(finish::print,
+    cluster.Add(finish::kPrint,
                 Moved(MappedTo(dial, side < 0 ? prints::kRevCounter : prints::kSpeedometer), {side * spacing, 0, 0}));
   }
   return Moved(Rotated(cluster, {CockpitLayout::kDialTilt, 0, 0}), layout.dials);
@@ -115,31 +115,31 @@ Piece Interior(const Shell& shell, const CockpitLayout& layout) {
   interior.Add(InsideMirror(shell));
   const float toeBoard = std::min(layout.pedals.z + 0.16f, car.AxleZ(0) - shell.ArchRadius() - 0.01f);
   const Vec2 footwell(2 * Profile(car.cabin.halfWidth)(toeBoard) - 0.04f, layout.dashboardTop - 0.06f - layout.floor);
-  interior.Add(finish::black, Moved(Picture(footwell, {}), {0, layout.floor + footwell.y / 2, toeBoard}));
+  interior.Add(finish::kBlack, Moved(Picture(footwell, {}), {0, layout.floor + footwell.y / 2, toeBoard}));
   for (const float x : {hip.x, -hip.x}) interior.Add(Moved(Seat(car.interior, 0.47f, true), {x, hip.y, hip.z}));
 
   const float behind = car.interior.rearSeats ? hip.z - 1.17f : hip.z - 0.5f;
   const float width = Profile(car.cabin.halfWidth)(behind) - 0.04f, shelf = shell.body.TopAt(width, behind) - 0.05f;
   if (car.interior.rearSeats) interior.Add(Moved(Seat(car.interior, 1.08f, false), {0, hip.y + 0.06f, hip.z - 0.82f}));
-  interior.Add(finish::black,
+  interior.Add(finish::kBlack,
                Moved(BoxMesh({1.08f, shelf - layout.floor, 0.03f}), {0, (shelf + layout.floor) / 2, behind}));
   Outline parcelShelf{{0, behind}, {width, behind}};
   for (const Vec3& foot : shell.cabin.Ring(0))
     if (foot.z < behind) parcelShelf.emplace_back(foot.x, foot.z);
-  interior.Add(finish::black, Symmetric(Moved(PolygonMesh(parcelShelf), {0, shelf, 0})));
+  interior.Add(finish::kBlack, Symmetric(Moved(PolygonMesh(parcelShelf), {0, shelf, 0})));
 
   const float consoleTop = hip.y + 0.06f;
-  interior.Add(finish::plastic, Extrude({{hip.z - 0.2f, layout.floor},
-                                         {hip.z - 0.2f, consoleTop},
-                                         {hip.z + 0.42f, consoleTop},
-                                         {layout.dials.z + 0.06f, layout.dashboardTop - 0.17f},
-                                         {layout.pedals.z, layout.floor}},
-                                        Axis::X, -0.1f, 0.1f));
-  interior.Add(finish::steel, Tube({{0, consoleTop, layout.gearKnob.z + 0.02f}, layout.gearKnob}, 0.009f, 4));
-  interior.Add(finish::piano, Moved(SphereMesh(0.027f, 6), layout.gearKnob));
-  interior.Add(finish::black, Tube({layout.steeringWheel, layout.dials + Vec3(0, -0.11f, 0.05f)}, 0.032f, 5));
+  interior.Add(finish::kPlastic, Extrude({{hip.z - 0.2f, layout.floor},
+                                          {hip.z - 0.2f, consoleTop},
+                                          {hip.z + 0.42f, consoleTop},
+                                          {layout.dials.z + 0.06f, layout.dashboardTop - 0.17f},
+                                          {layout.pedals.z, layout.floor}},
+                                         Axis::X, -0.1f, 0.1f));
+  interior.Add(finish::kSteel, Tube({{0, consoleTop, layout.gearKnob.z + 0.02f}, layout.gearKnob}, 0.009f, 4));
+  interior.Add(finish::kPiano, Moved(SphereMesh(0.027f, 6), layout.gearKnob));
+  interior.Add(finish::kBlack, Tube({layout.steeringWheel, layout.dials + Vec3(0, -0.11f, 0.05f)}, 0.032f, 5));
   for (const float side : {-0.08f, 0.08f})
-    interior.Add(finish::steel,
+    interior.Add(finish::kSteel,
                  Placed(Picture({0.06f, 0.09f}, {}), layout.pedals + Vec3(side, 0.02f, 0.08f), {30, 0, 0}));
   return interior;
 }
@@ -152,11 +152,11 @@ Piece SteeringWheel(const CarDescription& car) {
   wheel.Add(classic ? wood : leather, Rotated(TorusMesh(radius, classic ? 0.011f : 0.015f, 24, 5), {90, 0, 0}));
   const Outline spokes{{0, -0.01f},      {0.06f, -0.012f},  {radius, -0.012f}, {radius * 0.98f, -0.036f},
                        {0.06f, -0.052f}, {0.024f, -0.085f}, {0.014f, -radius}, {0, -radius}};
-  wheel.Add(classic ? finish::steel : finish::gunmetal, Symmetric(Extrude(spokes, Axis::Z, 0, 0.008f)));
+  wheel.Add(classic ? finish::kSteel : finish::kGunmetal, Symmetric(Extrude(spokes, Axis::Z, 0, 0.008f)));
   const Vec3 hub(0, -0.032f, -0.004f);
   wheel.Add(leather,
             Placed(Lathe({{0.05f, -0.03f}, {0.048f, 0.008f}, {0.03f, 0.02f}, {0, 0.02f}}, 12), hub, {-90, 0, 0}));
-  wheel.Add(finish::accent,
+  wheel.Add(finish::kAccent,
             Placed(PolygonMesh(EllipseOutline(Vec2(0.017f), 12)), hub - kForward * 0.021f, {-90, 0, 0}));
   return wheel;
 }
@@ -164,7 +164,7 @@ Piece SteeringWheel(const CarDescription& car) {
 Piece Needle() {
   constexpr float length = CockpitLayout::kDialRadius * 0.82f;
   Piece needle;
-  needle.Add(finish::print,
+  needle.Add(finish::kPrint,
              MappedTo(QuadMesh({-0.0028f, -0.01f, 0}, {-0.001f, length, 0}, {0.001f, length, 0}, {0.0028f, -0.01f, 0}),
                       prints::kNeedle));
   return needle;

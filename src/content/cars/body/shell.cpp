@@ -151,15 +151,15 @@ void Shell::FinishPanels() {
     const Sheet below = skin.Subset([](const SheetFace& face) { return face.volume == kBody; });
     const Sheet above = skin.Subset([](const SheetFace& face) { return face.volume == kCabin; });
     const bool clad = panel == PanelId::Skirt && !car.panels.cladding.empty();
-    halves[i].Add(clad ? FinishNamed(car.panels.cladding) : finish::paint, below.ToMesh());
+    halves[i].Add(clad ? FinishNamed(car.panels.cladding) : finish::kPaint, below.ToMesh());
     halves[i].Add(FinishNamed(car.glazing.roof), above.ToMesh());
     DarkenTowardGround(halves[i][Surface::Paint], Profile(car.body.bottom)(0));
     if (detail == Detail::Coarse) continue;
-    halves[i].Add(finish::shadow, Ribbon(gaps[i], kGapWidth, kGapLift));
-    halves[i].Add(finish::black, Backing(below, 0.03f));
-    halves[i].Add(finish::lining, Backing(above, 0.02f));
+    halves[i].Add(finish::kShadow, Ribbon(gaps[i], kGapWidth, kGapLift));
+    halves[i].Add(finish::kBlack, Backing(below, 0.03f));
+    halves[i].Add(finish::kLining, Backing(above, 0.02f));
     if (panel == PanelId::FrontDoor || panel == PanelId::RearDoor)
-      halves[i].Add(finish::plastic, Flange(below.Border(), {-0.05f, 0, 0}));
+      halves[i].Add(finish::kPlastic, Flange(below.Border(), {-0.05f, 0, 0}));
   }
 }
 

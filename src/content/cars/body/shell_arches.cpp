@@ -89,12 +89,12 @@ void Shell::CutArch(int axle) {
   wheelX[axle] = inner[steps / 2].position.x + (full ? kLipHeight : 0) + overlap - car.wheels.width / 2;
   const MeshData housing = Housing(Positions(inner), wheelX[axle] - car.wheels.width / 2 - kSteeringRoom);
   Piece& fixed = halves[0];
-  fixed.Add(finish::shadow, housing);
+  fixed.Add(finish::kShadow, housing);
   if (!full) return;
   const std::vector<SheetVertex> outer = OnFlank(ArchLine(car, axle, outerRadius, steps));
   fixed.Add(FinishNamed(car.wheels.archFinish), Lip(inner, outer));
-  fixed.Add(finish::black, Flipped(housing));
-  fixed.Add(finish::black, Strip(Positions(inner), Positions(outer)));
+  fixed.Add(finish::kBlack, Flipped(housing));
+  fixed.Add(finish::kBlack, Strip(Positions(inner), Positions(outer)));
 }
 
 }  // namespace carbox::content

@@ -93,7 +93,7 @@ Sheet Overlay(const Sheet& patch, const Feature& feature, Vec3 toward, float lif
   piece.Add(finish, lifted.ToMesh());
   if (detail == Detail::Coarse) return lifted;
   if (feature.depth < -2 * kLayer)
-    piece.Add(finish.surface == Surface::Paint ? finish::black : finish, Flange(lifted.Border(), -toward * lift));
+    piece.Add(finish.surface == Surface::Paint ? finish::kBlack : finish, Flange(lifted.Border(), -toward * lift));
   if (!feature.bezel.empty())
     piece.Add(FinishNamed(feature.bezel), Ribbon(lifted.Border(), feature.bezelWidth, kLayer));
   return lifted;
@@ -120,8 +120,8 @@ void Shell::AddFeature(const Feature& feature, Vec2 offset) {
     Piece& piece = pieceFor(hole);
     // From afar, a grille with bright bars is just bright.
     const bool barred = !full && !shines && feature.bezel == "chrome";
-    piece.Add(barred ? finish::gunmetal : FinishNamed(feature.finish), ground.ToMesh());
-    if (full) piece.Add(finish::shadow, Flipped(Flange(hole.Border(), sink)));
+    piece.Add(barred ? finish::kGunmetal : FinishNamed(feature.finish), ground.ToMesh());
+    if (full) piece.Add(finish::kShadow, Flipped(Flange(hole.Border(), sink)));
     if (full && !feature.bezel.empty())
       piece.Add(FinishNamed(feature.bezel), Ribbon(hole.Border(), feature.bezelWidth, kLayer));
     AddDetails(feature, view, ground, offset, piece);

@@ -13,7 +13,7 @@ constexpr float kFrontPillar = 0.035f, kMiddlePillar = 0.07f;
 }  // namespace
 
 void Shell::AddPane(const Sheet& pane, int panel) {
-  HalfOf(panel).Add(detail == Detail::Full ? finish::glass : finish::tinted, pane.ToMesh());
+  HalfOf(panel).Add(detail == Detail::Full ? finish::kGlass : finish::kTinted, pane.ToMesh());
 }
 
 void Shell::GlazeEnds() {
@@ -30,7 +30,7 @@ void Shell::GlazeEnds() {
     AddPane(pane, panel);
     if (detail == Detail::Coarse) return;
     const bool bright = car.panels.chromeBumpers;
-    HalfOf(panel).Add(bright ? finish::chrome : finish::piano, Ribbon(pane.Border(), bright ? 0.02f : 0.03f, 0.003f));
+    HalfOf(panel).Add(bright ? finish::kChrome : finish::kPiano, Ribbon(pane.Border(), bright ? 0.02f : 0.03f, 0.003f));
   };
   constexpr float windscreenWidth = 0.945f;
   glaze(1, {0.02f, top}, windscreenWidth);
@@ -63,9 +63,9 @@ void Shell::GlazeSides() {
     glass.Cut(view, ahead(0), {}, [&](SheetFace& face) { face.piece = window; });
   }
   const auto marked = [&](int mark) { return glass.Subset([&](const SheetFace& face) { return face.piece == mark; }); };
-  halves[0].Add(car.glazing.frame == "chrome" && car.panels.chromeBumpers ? finish::chrome : finish::piano,
+  halves[0].Add(car.glazing.frame == "chrome" && car.panels.chromeBumpers ? finish::kChrome : finish::kPiano,
                 marked(isPillar).ToMesh());
-  if (full) halves[0].Add(finish::black, Backing(marked(isPillar), 0.01f));
+  if (full) halves[0].Add(finish::kBlack, Backing(marked(isPillar), 0.01f));
   for (size_t window = 0; window < ends.size(); ++window) {
     const bool inDoor = full && window < car.panels.doors.size();
     AddPane(marked(static_cast<int>(window)),

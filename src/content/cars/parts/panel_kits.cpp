@@ -19,7 +19,7 @@ void Scoop(const Shell& shell, Piece& half) {
     const auto over = [&](float x, float lift) { return Vec3(x, shell.body.TopAt(x, z) + lift - 0.003f, z); };
     sections.push_back({over(0, height), over(0.17f, height), over(0.22f, height * 0.75f), over(0.27f, 0)});
   }
-  half.Add(finish::paint, Unwrapped(Loft(sections, {.rings = Ends::Open, .creaseAngle = 70}), AtlasCell::Bonnet));
+  half.Add(finish::kPaint, Unwrapped(Loft(sections, {.rings = Ends::Open, .creaseAngle = 70}), AtlasCell::Bonnet));
   Outline mouth{{0, sections.back().back().y - 0.02f}};
   for (const Vec3& point : sections.back()) mouth.emplace_back(point);
   const float z = sections.back()[0].z - 0.008f;
@@ -32,22 +32,22 @@ void Louvres(const Shell& shell, Piece& half) {
   const float from = Lerp(bonnet.min.z, bonnet.max.z, 0.36f), length = bonnet.Size().z * 0.32f, x = bonnet.max.x * 0.5f;
   const Outline vent{{x - 0.1f, from}, {x + 0.12f, from}, {x + 0.06f, from + length}, {x - 0.1f, from + length}};
   const Sheet opening = Shifted(skin.Patch(shell.View("top"), vent), kUp * 0.005f);
-  half.Add(finish::shadow, opening.ToMesh());
+  half.Add(finish::kShadow, opening.ToMesh());
   constexpr int slats = 5;
   for (int i = 0; i < slats; ++i) {
     const float z = from + length * (static_cast<float>(i) + 0.5f) / slats;
     const Sheet slat = Shifted(opening.Patch(shell.View("top"), RectOutline({1, length * 0.1f}, {x, z})), kUp * 0.012f);
-    half.Add(finish::gunmetal, slat.ToMesh());
-    half.Add(finish::black, Flange(slat.Border(), -kUp * 0.012f));
+    half.Add(finish::kGunmetal, slat.ToMesh());
+    half.Add(finish::kBlack, Flange(slat.Border(), -kUp * 0.012f));
   }
 }
 
 void CarbonBonnet(const Shell& shell, Piece& half) {
-  half.Add(finish::piano, std::exchange(half[Surface::Paint], {}));
+  half.Add(finish::kPiano, std::exchange(half[Surface::Paint], {}));
   Louvres(shell, half);
   const Bounds bonnet = BonnetBounds(shell);
   const Vec2 pin(bonnet.max.x * 0.55f, Lerp(bonnet.min.z, bonnet.max.z, 0.82f));
-  half.Add(finish::chrome, Moved(CylinderMesh(0.024f, 0.02f, 6), shell.At("top", pin).position));
+  half.Add(finish::kChrome, Moved(CylinderMesh(0.024f, 0.02f, 6), shell.At("top", pin).position));
 }
 
 bool SpoilerIsOnRoof(const CarDescription& car) { return car.spoiler.x > car.cabin.rear.z; }
@@ -77,7 +77,7 @@ void Lip(const Shell& shell, Piece& half) {
                         point + (tip - kUp * 0.018f) * size,
                         point + Vec3(0, onRoof ? -0.07f : -0.025f, -0.04f)});
   }
-  half.Add(finish::paint, Unwrapped(Loft(sections), AtlasCell::Boot));
+  half.Add(finish::kPaint, Unwrapped(Loft(sections), AtlasCell::Boot));
 }
 
 void AddWing(const Shell& shell, Piece& half, Finish blade, float height, float chord, float overhang) {
@@ -95,18 +95,18 @@ void AddWing(const Shell& shell, Piece& half, Finish blade, float height, float 
   const MeshData wing = Loft(sections, {.creaseAngle = 70});
   half.Add(blade, blade.surface == Surface::Paint ? Unwrapped(wing, AtlasCell::Boot) : wing);
   const Outline plate{{0.55f, -0.2f}, {0.4f, 0.06f}, {-0.6f, 0.25f}, {-0.5f, -0.22f}};
-  half.Add(finish::carbon,
+  half.Add(finish::kCarbon,
            Moved(Scaled(Extrude(plate, Axis::X, 0, 0.012f), {1, chord, chord}), middle + Vec3(span, 0, 0.05f)));
   const Vec3 foot = shell.At("top", {shell.car.spoiler.y * 0.6f, edge[2].z + 0.1f}).position;
-  half.Add(finish::piano, Extrude({{foot.z + 0.07f, foot.y - 0.01f},
-                                   {middle.z + 0.06f, middle.y - 0.015f},
-                                   {middle.z - 0.03f, middle.y - 0.015f},
-                                   {foot.z - 0.06f, foot.y - 0.03f}},
-                                  Axis::X, foot.x - 0.008f, foot.x + 0.008f));
+  half.Add(finish::kPiano, Extrude({{foot.z + 0.07f, foot.y - 0.01f},
+                                    {middle.z + 0.06f, middle.y - 0.015f},
+                                    {middle.z - 0.03f, middle.y - 0.015f},
+                                    {foot.z - 0.06f, foot.y - 0.03f}},
+                                   Axis::X, foot.x - 0.008f, foot.x + 0.008f));
 }
 
-void SportWing(const Shell& shell, Piece& half) { AddWing(shell, half, finish::paint, 0.13f, 0.24f, 0.04f); }
-void RaceWing(const Shell& shell, Piece& half) { AddWing(shell, half, finish::carbon, 0.27f, 0.33f, 0.2f); }
+void SportWing(const Shell& shell, Piece& half) { AddWing(shell, half, finish::kPaint, 0.13f, 0.24f, 0.04f); }
+void RaceWing(const Shell& shell, Piece& half) { AddWing(shell, half, finish::kCarbon, 0.27f, 0.33f, 0.2f); }
 
 float EndBottom(const Shell& shell, float outward) {
   return Profile(shell.car.body.bottom)(outward > 0 ? shell.car.body.front.z : shell.car.body.rear.z);
@@ -116,7 +116,7 @@ void AddBlade(const Shell& shell, Piece& half, float outward, float reach) {
   const Profile bottom(shell.car.body.bottom);
   Path line = EndLine(shell, outward, 0, reach - 0.07f);
   for (Vec3& point : line) point.y = bottom(point.z) - 0.008f;
-  half.Add(finish::carbon, Sweep(RectOutline({0.14f, 0.024f}), line));
+  half.Add(finish::kCarbon, Sweep(RectOutline({0.14f, 0.024f}), line));
 }
 
 void Splitter(const Shell& shell, Piece& half) { AddBlade(shell, half, 1, 0.07f); }
@@ -128,25 +128,25 @@ void RaceNose(const Shell& shell, Piece& half) {
     Path corner = EndLine(shell, 1, low + height, 0.012f);
     corner = Path(corner.begin() + 5, corner.begin() + std::min<std::ptrdiff_t>(9, std::ssize(corner)));
     for (size_t i = 0; i < corner.size(); ++i) corner[i].y += 0.007f * static_cast<float>(i * i);
-    half.Add(finish::carbon, Sweep(RectOutline({0.1f, 0.008f}), corner));
+    half.Add(finish::kCarbon, Sweep(RectOutline({0.1f, 0.008f}), corner));
   }
   const Vec3 anchor = shell.At("front", {0.36f, low + 0.19f}).position;
-  half.Add(finish::chrome, Tube({anchor, {anchor.x, low, EndLine(shell, 1, 0, 0.11f)[2].z}}, 0.006f, 4));
+  half.Add(finish::kChrome, Tube({anchor, {anchor.x, low, EndLine(shell, 1, 0, 0.11f)[2].z}}, 0.006f, 4));
 }
 
 void SkidPlate(const Shell& shell, Piece& half, float outward) {
   const float low = EndBottom(shell, outward), z = EndLine(shell, outward, low + 0.08f, 0.025f)[0].z;
-  half.Add(finish::steel, Extrude({{z, low + 0.09f},
-                                   {z - outward * 0.01f, low + 0.01f},
-                                   {z - outward * 0.3f, low - 0.07f},
-                                   {z - outward * 0.3f, low + 0.02f},
-                                   {z - outward * 0.1f, low + 0.09f}},
-                                  Axis::X, 0, 0.42f));
+  half.Add(finish::kSteel, Extrude({{z, low + 0.09f},
+                                    {z - outward * 0.01f, low + 0.01f},
+                                    {z - outward * 0.3f, low - 0.07f},
+                                    {z - outward * 0.3f, low + 0.02f},
+                                    {z - outward * 0.1f, low + 0.09f}},
+                                   Axis::X, 0, 0.42f));
 }
 
 void Guard(const Shell& shell, Piece& half, float outward) {
   SkidPlate(shell, half, outward);
-  half.Add(finish::black, Tube(EndLine(shell, outward, EndBottom(shell, outward) + 0.11f, 0.04f), 0.035f, 5));
+  half.Add(finish::kBlack, Tube(EndLine(shell, outward, EndBottom(shell, outward) + 0.11f, 0.04f), 0.035f, 5));
 }
 
 void FrontGuard(const Shell& shell, Piece& half) { Guard(shell, half, 1); }
@@ -157,15 +157,15 @@ void BullBar(const Shell& shell, Piece& half) {
   const float z = shell.car.body.front.z + 0.1f, low = EndBottom(shell, 1) + 0.05f,
               top = shell.body.TopAt(0, z - 0.2f) - 0.06f;
   const float middle = Lerp(low, top, 0.5f);
-  half.Add(finish::carbon, Tube({{0, top, z},
-                                 {0.34f, top, z},
-                                 {0.42f, top - 0.08f, z},
-                                 {0.42f, low + 0.1f, z + 0.02f},
-                                 {0.42f, low, z - 0.2f}},
-                                0.032f));
-  half.Add(finish::carbon, Tube({{0, middle, z + 0.01f}, {0.6f, middle, z}, {0.82f, middle, z - 0.14f}}, 0.026f));
-  half.Add(finish::black, Placed(ConeMesh(0.05f, 0.085f, 0.07f, 10), {0.2f, middle + 0.11f, z + 0.01f}, {90, 0, 0}));
-  half.Add(finish::amber, Placed(ConeMesh(0.075f, 0.04f, 0.012f, 10), {0.2f, middle + 0.11f, z + 0.05f}, {90, 0, 0}));
+  half.Add(finish::kCarbon, Tube({{0, top, z},
+                                  {0.34f, top, z},
+                                  {0.42f, top - 0.08f, z},
+                                  {0.42f, low + 0.1f, z + 0.02f},
+                                  {0.42f, low, z - 0.2f}},
+                                 0.032f));
+  half.Add(finish::kCarbon, Tube({{0, middle, z + 0.01f}, {0.6f, middle, z}, {0.82f, middle, z - 0.14f}}, 0.026f));
+  half.Add(finish::kBlack, Placed(ConeMesh(0.05f, 0.085f, 0.07f, 10), {0.2f, middle + 0.11f, z + 0.01f}, {90, 0, 0}));
+  half.Add(finish::kAmber, Placed(ConeMesh(0.075f, 0.04f, 0.012f, 10), {0.2f, middle + 0.11f, z + 0.05f}, {90, 0, 0}));
 }
 
 void Diffuser(const Shell& shell, Piece& half) {
@@ -174,11 +174,11 @@ void Diffuser(const Shell& shell, Piece& half) {
   const Path line = EndLine(shell, -1, low + 0.03f, 0.06f);
   for (const size_t i : {1, 2, 3}) {
     const Vec3 at = line[i] - kRight * 0.06f;
-    half.Add(finish::carbon, Extrude({{at.z + 0.05f, low + 0.08f},
-                                      {at.z - 0.01f, low - 0.07f},
-                                      {at.z + 0.45f, low - 0.08f},
-                                      {at.z + 0.45f, low}},
-                                     Axis::X, at.x, at.x + 0.012f));
+    half.Add(finish::kCarbon, Extrude({{at.z + 0.05f, low + 0.08f},
+                                       {at.z - 0.01f, low - 0.07f},
+                                       {at.z + 0.45f, low - 0.08f},
+                                       {at.z + 0.45f, low}},
+                                      Axis::X, at.x, at.x + 0.012f));
   }
 }
 
@@ -189,17 +189,17 @@ void RaceTail(const Shell& shell, Piece& half) {
     const Outline pipe{{0.045f, -0.1f}, {0.05f, 0.14f}, {0.04f, 0.14f}};
     const Vec3 at = corner + Vec3(x, 0, x * 0.2f);
     half.Add({Surface::Metal, Color::Hex(0x7C8CF0)}, Placed(Lathe(pipe, 10), at, {-80, 0, 0}));
-    half.Add(finish::shadow, Placed(Lathe({{0.042f, 0.135f}, {0, 0.135f}}, 10), at, {-80, 0, 0}));
+    half.Add(finish::kShadow, Placed(Lathe({{0.042f, 0.135f}, {0, 0.135f}}, 10), at, {-80, 0, 0}));
   }
 }
 
 void TowBar(const Shell& shell, Piece& half) {
   RearGuard(shell, half);
   const Vec3 base = EndLine(shell, -1, EndBottom(shell, -1) + 0.02f, 0)[0];
-  half.Add(finish::gunmetal, Tube({base, base + Vec3(0, -0.02f, -0.16f), base + Vec3(0, 0.07f, -0.2f)}, 0.02f, 5));
-  half.Add(finish::chrome, Moved(SphereMesh(0.032f, 6), base + Vec3(0, 0.09f, -0.2f)));
+  half.Add(finish::kGunmetal, Tube({base, base + Vec3(0, -0.02f, -0.16f), base + Vec3(0, 0.07f, -0.2f)}, 0.02f, 5));
+  half.Add(finish::kChrome, Moved(SphereMesh(0.032f, 6), base + Vec3(0, 0.09f, -0.2f)));
   const float z = shell.car.AxleZ(1) - shell.ArchRadius() - 0.02f;
-  half.Add(finish::red, Moved(BoxMesh({0.26f, 0.26f, 0.012f}), {shell.WheelX(1), base.y - 0.14f, z}));
+  half.Add(finish::kRed, Moved(BoxMesh({0.26f, 0.26f, 0.012f}), {shell.WheelX(1), base.y - 0.14f, z}));
 }
 
 /// The lower edge of the flank between the arches, front to back.
@@ -213,27 +213,27 @@ Path SillLine(const Shell& shell, Vec2 offset) {
 
 void SideBlade(const Shell& shell, Piece& half) {
   const Path line = SillLine(shell, {0.025f, -0.025f});
-  half.Add(finish::carbon, Sweep(RectOutline({0.13f, 0.022f}), line));
+  half.Add(finish::kCarbon, Sweep(RectOutline({0.13f, 0.022f}), line));
   const Vec3 end = line.back();
-  half.Add(finish::carbon, Extrude({{end.z, end.y}, {end.z, end.y + 0.12f}, {end.z + 0.26f, end.y}}, Axis::X,
-                                   end.x + 0.05f, end.x + 0.062f));
+  half.Add(finish::kCarbon, Extrude({{end.z, end.y}, {end.z, end.y + 0.12f}, {end.z + 0.26f, end.y}}, Axis::X,
+                                    end.x + 0.05f, end.x + 0.062f));
 }
 
 void SidePipes(const Shell& shell, Piece& half) {
   Path line = SillLine(shell, {0.06f, 0.01f});
   line.front().x -= 0.13f;
   line.back().x += 0.03f;
-  half.Add(finish::chrome, Tube(line, 0.04f));
-  half.Add(finish::gunmetal, Tube({line[2], line[3], line[4]}, 0.053f));
+  half.Add(finish::kChrome, Tube(line, 0.04f));
+  half.Add(finish::kGunmetal, Tube({line[2], line[3], line[4]}, 0.053f));
 }
 
 void SideStep(const Shell& shell, Piece& half) {
   Path line = SillLine(shell, {0.07f, -0.04f});
-  half.Add(finish::black, Sweep(RectOutline({0.17f, 0.03f}), line));
+  half.Add(finish::kBlack, Sweep(RectOutline({0.17f, 0.03f}), line));
   for (Vec3& point : line) point.x += 0.085f;
   line.front().x -= 0.09f;
   line.back().x -= 0.09f;
-  half.Add(finish::chrome, Tube(line, 0.026f, 5));
+  half.Add(finish::kChrome, Tube(line, 0.026f, 5));
 }
 
 using enum KitVariant::Fits;

@@ -24,8 +24,8 @@ struct Roof {
 void CrossBars(const Shell& shell, Piece& half) {
   const Roof roof(shell);
   for (const float z : {Lerp(roof.front, roof.rear, 0.1f), Lerp(roof.front, roof.rear, 0.9f)}) {
-    half.Add(finish::steel, Beam({0, roof.deck, z}, {roof.x + 0.05f, roof.deck, z}, {0.06f, 0.022f}));
-    half.Add(finish::black, Beam(roof.On(roof.x + 0.02f, z), {roof.x - 0.02f, roof.deck, z}, {0.07f, 0.04f}));
+    half.Add(finish::kSteel, Beam({0, roof.deck, z}, {roof.x + 0.05f, roof.deck, z}, {0.06f, 0.022f}));
+    half.Add(finish::kBlack, Beam(roof.On(roof.x + 0.02f, z), {roof.x - 0.02f, roof.deck, z}, {0.07f, 0.04f}));
   }
 }
 
@@ -34,16 +34,16 @@ void Basket(const Shell& shell, Piece& half) {
   const Roof roof(shell);
   const float low = roof.deck + 0.025f, high = low + 0.11f, x = roof.x, length = roof.front - roof.rear;
   for (const float y : {low, high})
-    half.Add(finish::black, Tube({{0, y, roof.front},
-                                  {x - 0.08f, y, roof.front},
-                                  {x, y, roof.front - 0.08f},
-                                  {x, y, roof.rear + 0.08f},
-                                  {x - 0.08f, y, roof.rear},
-                                  {0, y, roof.rear}},
-                                 0.014f, 4));
+    half.Add(finish::kBlack, Tube({{0, y, roof.front},
+                                   {x - 0.08f, y, roof.front},
+                                   {x, y, roof.front - 0.08f},
+                                   {x, y, roof.rear + 0.08f},
+                                   {x - 0.08f, y, roof.rear},
+                                   {0, y, roof.rear}},
+                                  0.014f, 4));
   for (const float share : {0.15f, 0.5f, 0.85f}) {
     const float z = Lerp(roof.front, roof.rear, share);
-    half.Add(finish::black, Tube({{0, low, z}, {x, low, z}, {x, high, z}}, 0.01f, 3));
+    half.Add(finish::kBlack, Tube({{0, low, z}, {x, low, z}, {x, high, z}}, 0.01f, 3));
   }
   const auto load = [&](Color color, Vec3 size, float across, float share) {
     half.Add({Surface::Matte, color},
@@ -66,8 +66,8 @@ void CargoBox(const Shell& shell, Piece& half) {
     lid.push_back({{x, y, z}, {x * 0.9f, y + height * 0.7f, z}, {x * 0.6f, y + height, z}, {0, y + height, z}});
     tray.push_back({{0, y - height / 2, z}, {x * 0.85f, y - height / 2, z}, {x, y, z}});
   }
-  half.Add(finish::paint, Unwrapped(Loft(lid, {.rings = Ends::Open, .creaseAngle = 80}), AtlasCell::Rack));
-  half.Add(finish::black, Loft(tray, {.rings = Ends::Open}));
+  half.Add(finish::kPaint, Unwrapped(Loft(lid, {.rings = Ends::Open, .creaseAngle = 80}), AtlasCell::Rack));
+  half.Add(finish::kBlack, Loft(tray, {.rings = Ends::Open}));
 }
 
 void Surfboards(const Shell& shell, Piece& half) {
@@ -79,28 +79,28 @@ void Surfboards(const Shell& shell, Piece& half) {
       Ends::Closed);
   half.Add({Surface::Gloss, Color::Hex(0xFFE9A8)}, Moved(Extrude(board, Axis::Y, -0.02f, 0.02f), middle));
   half.Add({Surface::Gloss, Color::Hex(0x14B8C4)}, Moved(PlaneMesh({0.09f, 1.8f}), middle + Vec3(0, 0.023f, 0.02f)));
-  half.Add(finish::red,
+  half.Add(finish::kRed,
            Moved(Extrude({{-0.62f, 0.02f}, {-0.82f, 0.17f}, {-0.78f, 0.02f}}, Axis::X, -0.006f, 0.006f), middle));
 }
 
 void LightBar(const Shell& shell, Piece& half) {
   const Roof roof(shell);
   const float y = roof.On(0, roof.lamps).y + 0.055f, x = roof.x - 0.03f;
-  half.Add(finish::black, Beam({0, y, roof.lamps}, {x, y, roof.lamps}, {0.06f, 0.06f}));
-  half.Add(finish::black, Beam(roof.On(x, roof.lamps - 0.1f), {x - 0.01f, y, roof.lamps}, {0.02f, 0.04f}));
+  half.Add(finish::kBlack, Beam({0, y, roof.lamps}, {x, y, roof.lamps}, {0.06f, 0.06f}));
+  half.Add(finish::kBlack, Beam(roof.On(x, roof.lamps - 0.1f), {x - 0.01f, y, roof.lamps}, {0.02f, 0.04f}));
   constexpr int cells = 5;
   for (int i = 0; i < cells; ++i)
-    half.Add(finish::lit, Placed(PlaneMesh({x / cells * 0.82f, 0.04f}),
-                                 {x * (static_cast<float>(i) + 0.5f) / cells, y, roof.lamps + 0.032f}, {90, 0, 0}));
+    half.Add(finish::kLit, Placed(PlaneMesh({x / cells * 0.82f, 0.04f}),
+                                  {x * (static_cast<float>(i) + 0.5f) / cells, y, roof.lamps + 0.032f}, {90, 0, 0}));
 }
 
 void Spotlights(const Shell& shell, Piece& half) {
   const Roof roof(shell);
   const float y = roof.On(0, roof.lamps).y + 0.03f, z = roof.lamps - 0.04f;
-  half.Add(finish::black, Tube({{0, y, z}, {roof.x - 0.04f, y, z}, roof.On(roof.x, z - 0.08f)}, 0.016f, 4));
+  half.Add(finish::kBlack, Tube({{0, y, z}, {roof.x - 0.04f, y, z}, roof.On(roof.x, z - 0.08f)}, 0.016f, 4));
   for (const float share : {0.26f, 0.76f}) {
     const Vec3 lamp(roof.x * share, y + 0.08f, z);
-    half.Add(finish::piano,
+    half.Add(finish::kPiano,
              Placed(Lathe({{0, -0.06f}, {0.06f, -0.035f}, {0.08f, 0.035f}, {0.066f, 0.036f}}, 10), lamp, {90, 0, 0}));
     half.Add({Surface::Glow, Color::Hex(0xFFE08A)},
              Placed(Lathe({{0.068f, 0.034f}, {0, 0.046f}}, 10), lamp, {90, 0, 0}));
@@ -110,8 +110,8 @@ void Spotlights(const Shell& shell, Piece& half) {
 void Beacon(const Shell& shell, Piece& half) {
   const Roof roof(shell);
   const Vec3 base = roof.On(0, roof.lamps - 0.09f);
-  half.Add(finish::steel, Moved(BoxMesh({0.46f, 0.06f, 0.16f}), base + Vec3(0.23f, 0, 0)));
-  half.Add(finish::white, Moved(BoxMesh({0.1f, 0.06f, 0.14f}), base + Vec3(0.05f, 0.06f, 0)));
+  half.Add(finish::kSteel, Moved(BoxMesh({0.46f, 0.06f, 0.16f}), base + Vec3(0.23f, 0, 0)));
+  half.Add(finish::kWhite, Moved(BoxMesh({0.1f, 0.06f, 0.14f}), base + Vec3(0.05f, 0.06f, 0)));
   half.Add({Surface::Glow, Color::Hex(0xFF8A14)},
            Moved(BevelledBoxMesh({0.36f, 0.1f, 0.16f}, 0.03f), base + Vec3(0.28f, 0.06f, 0)));
 }
