@@ -17,5 +17,11 @@ void main() {
 uniform sampler2D picture;
 out vec4 outColor;
 
-void main() { outColor = texture(picture, uv) * tint; }
+void main() {
+#ifdef PLAIN
+  outColor = tint;
+#else
+  outColor = texture(picture, uv) * tint;
+#endif
+}
 #endif

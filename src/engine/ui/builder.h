@@ -115,6 +115,8 @@ Node SwitchFace(bool on);
 Node CheckBox(std::string name, std::string text, Handler<bool> onChanged = {}, bool on = false);
 /// Toggle: one segment of a row of choices, lit while it is on.
 Node Tab(std::string name, std::string text, Handler<bool> onChanged = {}, Sprite icon = {});
+/// A tab's look in one state.
+Node TabFace(std::string text, bool on, Sprite icon = {});
 /// TabBar, of toggles "Tab0", "Tab1" and so on.
 Node Tabs(std::vector<std::string> texts, Handler<int> onSelected = {}, int selected = 0);
 /// Slider, with "Track", "Fill" and "Handle".

@@ -120,11 +120,15 @@ Node CheckBox(std::string name, std::string text, Handler<bool> onChanged, bool 
   return Toggling(look.Gap(14).Height(60), std::move(name), onChanged, on);
 }
 
-Node Tab(std::string name, std::string text, Handler<bool> onChanged, Sprite icon) {
+Node TabFace(std::string text, bool on, Sprite icon) {
   constexpr float kCorner = kRadius - 4;
-  const Node on = Captioned(text, icon, kOnAccent).Name("On").Background(kAccentLight, kCorner).Shaded(kGlowing);
-  const Node off = Captioned(text, icon, kMuted).Name("Off").Background(kWhite.WithAlpha(0.04f), kCorner);
-  const Nodes faces{off.Pad({27, 0}).Grow().Stretch(), on.Pad({27, 0}).Grow().Stretch()};
+  constexpr Color kUnlit = Color::Hex(0xFFFFFF, 0.06f);
+  const Node face = Captioned(std::move(text), icon, on ? kOnAccent : kMuted).Name(on ? "On" : "Off").Pad({21, 0});
+  return on ? face.Background(kAccentLight, kCorner).Shaded(kGlowing) : face.Background(kUnlit, kCorner);
+}
+
+Node Tab(std::string name, std::string text, Handler<bool> onChanged, Sprite icon) {
+  const Nodes faces{TabFace(text, false, icon).Grow().Stretch(), TabFace(text, true, icon).Grow().Stretch()};
   return Toggling(Wide(Row(faces), false).Height(66).MinWidth(150), std::move(name), onChanged, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/stage.h"
 
 namespace carbox::ui {
@@ -157,13 +158,12 @@ void Painter::Quad(const Rect& area, const Rect& uv, const Gradient& colors, con
   };
   const Vertex corners[] = {corner(area.min, uv.min), corner({area.max.x, area.min.y}, {uv.max.x, uv.min.y}),
                             corner(area.max, uv.max), corner({area.min.x, area.max.y}, {uv.min.x, uv.max.y})};
-  Emit(corners);
+  Emit(corners, uv.min == uv.max);
 }
 
-void Painter::UseTexture(const std::shared_ptr<Texture>& texture, bool premultiplied) {
-  if (!list.batches.empty() && list.batches.back().indexCount == 0) list.batches.pop_back();
-  if (list.batches.empty() || list.batches.back().texture != texture)
-    list.batches.push_back({texture, premultiplied, static_cast<int>(list.indices.size())});
+void Painter::UseTexture(const std::shared_ptr<Texture>& next, bool isPremultiplied) {
+  currentTexture = next;
+  premultiplied = isPremultiplied;
 }
 
 void Painter::UseAtlas() { UseTexture(atlas.GetTexture(), true); }
@@ -184,7 +184,7 @@ Rect Painter::UseSprite(const Sprite& sprite, Vec2 size) {
   return picture.uv;
 }
 
-void Painter::Emit(std::span<const Vertex> corners) {
+void Painter::Emit(std::span<const Vertex> corners, bool plain) {
   working.assign(corners.begin(), corners.end());
   for (const HalfPlane& cut : cuts) ClipWorking(cut);
 
@@ -202,12 +202,8 @@ void Painter::Emit(std::span<const Vertex> corners) {
       ClipWorking(edge);
   }
 
-  const auto first = static_cast<uint32_t>(list.vertices.size());
-  for (const Vertex& corner : working) list.vertices.push_back({corner.position, corner.uv, Shade(corner.color)});
-  for (uint32_t i = 2; i < working.size(); ++i) {
-    list.indices.insert(list.indices.end(), {first, first + i - 1, first + i});
-    list.batches.back().indexCount += 3;
-  }
+  list.BeginPolygon(currentTexture, premultiplied, visible, plain);
+  for (const Vertex& corner : working) list.AddCorner({corner.position, corner.uv, Pixel::From(Shade(corner.color))});
 }
 
 void Painter::ClipWorking(const HalfPlane& plane) {
@@ -224,15 +220,14 @@ void Painter::ClipWorking(const HalfPlane& plane) {
   working.swap(spare);
 }
 
-Pixel Painter::Shade(Color color) const {
+Color Painter::Shade(Color color) const {
   if (current->disabled) color = Lerp(color, Color::Gray((color.r + color.g + color.b) / 3, color.a), 0.85f);
   const float lift = current->lift;
   if (lift != 0) color = Lerp(color, Color::Gray(lift > 0 ? 1 : 0, color.a), std::abs(lift));
   float alpha = Clamp01(color.a);
   if (lift > 0 && alpha > 0) alpha = Lerp(alpha, 1, lift * std::min(alpha * 8, 0.6f));  // faint glass lights up too
   alpha *= current->alpha;
-  const float weight = list.batches.back().premultiplied ? alpha : 1;
-  return {ToByte(color.r * weight), ToByte(color.g * weight), ToByte(color.b * weight), ToByte(alpha)};
+  return (premultiplied ? color * alpha : color).WithAlpha(alpha);
 }
 
 }  // namespace carbox::ui

@@ -2,35 +2,17 @@
 
 #include <span>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/font.h"
 #include "engine/ui/image.h"
 
 namespace carbox::ui {
 
 class Atlas;
+class DrawList;
 struct Shown;
 
-/// A frame's interface as triangles in screen pixels, with premultiplied colours.
-struct DrawList {
-  struct Vertex {
-    Vec2 position, uv;
-    Pixel color;
-  };
-  /// A run of triangles that share a texture: one draw call.
-  struct Batch {
-    std::shared_ptr<Texture> texture;
-    bool premultiplied = true;
-    int firstIndex = 0, indexCount = 0;
-  };
-
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<Batch> batches;
-};
-
 /// What a graphic draws with, in its own local space. Shapes, icons and glyphs are all made at the size of the screen's
-/// pixels in one atlas, and clipping is done here, so that a whole page is one batch.
+/// pixels in one atlas, and clipping is done here, so that a whole page is one or two batches.
 class Painter {
  public:
   struct Vertex {
@@ -79,14 +61,15 @@ class Painter {
   void Rounded(const Rect& area, float radius, float border, float shadow, const Gradient& colors);
   /// `span` is the rectangle that the gradient runs over.
   void Quad(const Rect& area, const Rect& uv, const Gradient& colors, const Rect& span);
-  void UseTexture(const std::shared_ptr<Texture>& texture, bool premultiplied);
+  void UseTexture(const std::shared_ptr<Texture>& next, bool isPremultiplied);
   void UseAtlas();
   /// Makes a sprite's texture current, and gives its UVs.
   Rect UseSprite(const Sprite& sprite, Vec2 size);
   Vec2 NaturalSize(const Sprite& sprite);
-  void Emit(std::span<const Vertex> corners);
+  /// `plain` says that the texture is white all over the polygon.
+  void Emit(std::span<const Vertex> corners, bool plain = false);
   void ClipWorking(const HalfPlane& plane);
-  Pixel Shade(Color color) const;
+  Color Shade(Color color) const;
 
   DrawList& list;
   Atlas& atlas;
@@ -95,6 +78,8 @@ class Painter {
   const Shown* current = nullptr;
   Vec2 origin, xAxis, yAxis;
   bool onPixelGrid = false;
+  std::shared_ptr<Texture> currentTexture;
+  bool premultiplied = true;
   std::vector<HalfPlane> cuts;
   std::vector<Vertex> working, spare;
 };

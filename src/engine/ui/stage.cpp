@@ -2,8 +2,8 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
-#include "engine/render/gpu/gpu.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/layout_solver.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/selectable.h"
@@ -87,20 +87,11 @@ class Collector {
 }  // namespace
 
 struct Stage::Output {
-  using Vertex = DrawList::Vertex;
-
   Atlas atlas;
   DrawList list;
-  gpu::Program program = gpu::Program::Load("interface", {"picture"});
-  gpu::Geometry geometry{{{2, gpu::Attribute::Float, offsetof(Vertex, position)},
-                          {2, gpu::Attribute::Float, offsetof(Vertex, uv)},
-                          {4, gpu::Attribute::Byte, offsetof(Vertex, color)}},
-                         sizeof(Vertex)};
 
   void Paint(const std::vector<Shown>& shown) {
-    list.vertices.clear();
-    list.indices.clear();
-    list.batches.clear();
+    list.Clear();
     Painter painter(list, atlas, Canvas::Scale());
     for (const Shown& each : shown) {
       // Cells scrolled out of sight are skipped, so that their pictures are not made. Shadows and text reach further.
@@ -108,19 +99,6 @@ struct Stage::Output {
       const Rect area = each.graphic->Transform().ScreenRect();
       if (each.alpha > 0 && !each.clip.Intersection({area.min - reach, area.max + reach}).IsEmpty())
         painter.Paint(each);
-    }
-  }
-
-  void Submit() {
-    if (list.indices.empty()) return;
-    geometry.SetVertices(list.vertices);
-    geometry.SetIndices(list.indices);
-    program.Set("screenSize", Screen::Size());
-    for (const DrawList::Batch& batch : list.batches) {
-      if (batch.indexCount == 0) continue;
-      Texture* const textures[] = {batch.texture.get()};
-      const DrawState state{.blend = batch.premultiplied ? BlendMode::Premultiplied : BlendMode::Alpha};
-      gpu::Draw(program, geometry, batch.firstIndex, batch.indexCount, state, textures);
     }
   }
 };
@@ -173,7 +151,7 @@ void Stage::Draw() {
     output->atlas.Clear();
     output->Paint(shown);
   }
-  output->Submit();
+  output->list.Submit();
 }
 
 }  // namespace carbox::ui

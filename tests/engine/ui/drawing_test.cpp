@@ -19,14 +19,14 @@ class DrawingTest : public UiTest {
   Bitmap frame;
 };
 
-TEST_F(DrawingTest, ShapesClipsAndFillsLandOnTheirPixelsInOneDrawCall) {
+TEST_F(DrawingTest, ShapesClipsAndFillsLandOnTheirPixelsInTwoDrawCalls) {
   const Color red = Color::Hex(0xFF0000);
   const auto place = [](const Node& node, float x) { return node.Size(100).At(Anchor::BottomLeft, {x, 0}); };
   Show(Box({place(Node().Background(red, 30), 0), place(Node().Clipped().Add({Box().Fill(-50).Background(red)}), 200),
             place(ProgressRing(100, 50, 0.75f).Tint(red), 400), place(Icon("pause").Tint(red), 600), Label("车")})
            .Background(kBlack));
   Draw();
-  EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 2);
   for (const auto& [x, y] : {std::pair(0, 50), {99, 50}, {200, 99}, {470, 70}, {430, 30}, {632, 50}})
     EXPECT_EQ(At(x, y), "FF0000") << x << ", " << y;
   for (const auto& [x, y] : {std::pair(3, 3), {100, 50}, {199, 50}, {250, 100}, {650, 50}})
