@@ -5,9 +5,9 @@
 #include "content/cars/car_models.h"
 #include "content/garage/car_pictures.h"
 #include "content/garage/car_templates.h"
+#include "content/painting/painting_catalogue.h"
 #include "engine/core/json.h"
 #include "engine/core/world.h"
-#include "engine/render/material.h"
 #include "vehicle/catalogue/database.h"
 
 namespace carbox::content {
@@ -97,13 +97,6 @@ void AddVehicle(Database& database, const CarModelInfo& model, const std::vector
   vehicle.modifiedRangeData = database.blueprintModifiedRangeDatas.back();
 }
 
-void AddPaint(Database& database) {
-  MaterialData& gloss = AddAsset(database.materialDatas, "MaterialData_1");
-  gloss.descriptionName = "亮光";
-  gloss.material = Material::CarPaint(kWhite);
-  AddAsset(database.wrapDatas, "WrapData_none");
-}
-
 std::shared_ptr<Database> LoadDatabase() {
   auto database = std::make_shared<Database>();
   const auto categories = Json::LoadAsset("catalogue/parts.json").As<std::vector<CategoryEntry>>();
@@ -111,7 +104,7 @@ std::shared_ptr<Database> LoadDatabase() {
     AddAsset(database->itemCategories, category.id).descriptionName = category.title;
   AddLayout(*database);
   for (const CarModelInfo& model : CarModels()) AddVehicle(*database, model, categories);
-  AddPaint(*database);
+  AddPaintingCatalogue(*database);
   return database;
 }
 

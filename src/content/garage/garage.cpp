@@ -2,6 +2,7 @@
 
 #include "content/garage/car_templates.h"
 #include "content/garage/catalogue.h"
+#include "content/garage/demo_scene.h"
 #include "content/painting/decal_system.h"
 #include "engine/core/scenes.h"
 #include "engine/driving/drive_camera.h"
@@ -18,6 +19,7 @@ namespace carbox::content {
 void RegisterGarage() {
   RegisterCatalogue();
   RegisterCarTemplates();
+  RegisterPaintingDemo();
 }
 
 GameObject& AddCarManagers(SceneBuilder& scene) {

@@ -41,10 +41,6 @@ constexpr Viewpoint kViewpoints[] = {
 void AddDisplay(SceneBuilder& scene) {
   GameObject& display = scene.Add("CarShow");
   display.Add<CarShowCreate>().showPoint = display.AddChild("ShowPoint");
-  // Hardly larger than the car: any collider on the line from a part through the camera hides the part's marker.
-  GameObject& floor = display.AddChild("Floor", {0, -0.5f, 0});
-  floor.SetLayer(LayerEnum::Road);
-  floor.Add<BoxCollider>(Vec3(3.6f, 1, 6));
 }
 
 void AddCamera(SceneBuilder& scene) {
@@ -100,9 +96,17 @@ void AddOverlay(SceneBuilder& scene) {
 
 }  // namespace
 
+void AddHall(SceneBuilder& scene) {
+  GameObject& hall = AddShowroomScenery(scene);
+  // Hardly larger than the car: any collider on the line from a part through the camera hides the part's marker.
+  GameObject& floor = hall.AddChild("Floor", {0, -0.5f, 0});
+  floor.SetLayer(LayerEnum::Road);
+  floor.Add<BoxCollider>(Vec3(3.6f, 1, 6));
+}
+
 void AddShowroom(SceneBuilder& scene) {
   AddCarManagers(scene);
-  AddShowroomScenery(scene);
+  AddHall(scene);
   AddDisplay(scene);
   AddCamera(scene);
   AddOverlay(scene);
