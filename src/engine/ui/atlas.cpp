@@ -9,6 +9,7 @@ namespace {
 constexpr int kSide = 2048;
 constexpr int kLargestPicture = 400;  ///< pixels, of one that shares the atlas
 constexpr int kShelfStep = 8;
+constexpr float kHaloWidth = 0.07f;   ///< em
 constexpr float kGlyphSizeSteps = 2;  ///< to a pixel
 
 Pixel White(uint8_t coverage) { return {coverage, coverage, coverage, coverage}; }
@@ -28,6 +29,24 @@ Bitmap DrawCorner(const CornerTile& tile) {
     }
   }
   return image;
+}
+
+/// Blurs a white image along one axis, and thickens it so that thin strokes do not fade away.
+Bitmap Smeared(const Bitmap& image, glm::ivec2 direction, int radius) {
+  constexpr float kGain = 1.35f;
+  Bitmap result(image.Width(), image.Height());
+  const glm::ivec2 last(image.Width() - 1, image.Height() - 1);
+  for (int y = 0; y <= last.y; ++y) {
+    for (int x = 0; x <= last.x; ++x) {
+      int sum = 0;
+      for (int i = -radius; i <= radius; ++i) {
+        const glm::ivec2 at = glm::clamp(glm::ivec2(x, y) + direction * i, {0, 0}, last);
+        sum += image.At(at.x, at.y).a * (radius + 1 - std::abs(i));
+      }
+      result.At(x, y) = White(ToByte(kGain * static_cast<float>(sum) / (255 * Square(static_cast<float>(radius + 1)))));
+    }
+  }
+  return result;
 }
 
 }  // namespace
@@ -60,18 +79,21 @@ Rect Atlas::Insert(const Bitmap& image) {
   return Rect::FromSize(Vec2(left, kSide - shelf->top - image.Height()) / float{kSide}, size / float{kSide});
 }
 
-const Atlas::Glyph& Atlas::GlyphOf(char32_t character, FontWeight weight, float pixelSize) {
+const Atlas::Glyph& Atlas::GlyphOf(char32_t character, FontWeight weight, float pixelSize, bool halo) {
   const auto steps = static_cast<uint64_t>(std::max(pixelSize * kGlyphSizeSteps + 0.5f, 1.f));
-  const auto [entry, isNew] = glyphs.try_emplace(steps << 33 | uint64_t{weight == FontWeight::Bold} << 32 | character);
+  const uint64_t key = steps << 34 | uint64_t{halo} << 33 | uint64_t{weight == FontWeight::Bold} << 32 | character;
+  const auto [entry, isNew] = glyphs.try_emplace(key);
   if (!isNew) return entry->second;
 
   const GlyphImage source = Font::Get(weight).Rasterize(character, static_cast<float>(steps) / kGlyphSizeSteps);
   if (source.coverage.empty()) return entry->second;
   // With a clear rim, so that its edges stay smooth when it is slanted or scaled.
-  Bitmap image(source.width + 2, source.height + 2);
+  const int blur = halo ? 2 + static_cast<int>(pixelSize * kHaloWidth) : 0, rim = blur + 1;
+  Bitmap image(source.width + 2 * rim, source.height + 2 * rim);
   for (int y = 0; y < source.height; ++y)
-    for (int x = 0; x < source.width; ++x) image.At(x + 1, y + 1) = White(source.coverage[y * source.width + x]);
-  const Vec2 corner(source.left - 1, source.top - source.height - 1);
+    for (int x = 0; x < source.width; ++x) image.At(x + rim, y + rim) = White(source.coverage[y * source.width + x]);
+  if (halo) image = Smeared(Smeared(image, {1, 0}, blur), {0, 1}, blur);
+  const Vec2 corner(source.left - rim, source.top - source.height - rim);
   return entry->second = {Rect::FromSize(corner, Vec2(image.Width(), image.Height())), Insert(image)};
 }
 

@@ -36,7 +36,8 @@ class Atlas {
 
   const TexturePtr& GetTexture() const { return texture; }
   Vec2 WhiteUv() const { return white; }
-  const Glyph& GlyphOf(char32_t character, FontWeight weight, float pixelSize);
+  /// A `halo` is the glyph blurred, to lie behind it.
+  const Glyph& GlyphOf(char32_t character, FontWeight weight, float pixelSize, bool halo);
   Rect Corner(const CornerTile& tile);
   /// Zero, after one error in the log, for a file that is missing.
   Vec2 SvgSize(const std::string& path) { return FileOf(path).size; }

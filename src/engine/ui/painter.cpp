@@ -134,8 +134,8 @@ void Painter::SlicedPicture(const Rect& area, const Sprite& sprite, float slice,
   }
 }
 
-void Painter::Glyph(Vec2 pen, char32_t character, FontWeight weight, float size, Color color, float slant) {
-  const Atlas::Glyph& glyph = atlas.GlyphOf(character, weight, size * density);
+void Painter::Glyph(Vec2 pen, char32_t character, FontWeight weight, float size, Color color, float slant, bool halo) {
+  const Atlas::Glyph& glyph = atlas.GlyphOf(character, weight, size * density, halo);
   if (glyph.box.IsEmpty()) return;
   UseAtlas();
   pen = Snap(pen);
@@ -225,7 +225,7 @@ Color Painter::Shade(Color color) const {
   const float lift = current->lift;
   if (lift != 0) color = Lerp(color, Color::Gray(lift > 0 ? 1 : 0, color.a), std::abs(lift));
   float alpha = Clamp01(color.a);
-  if (lift > 0 && alpha > 0) alpha = Lerp(alpha, 1, lift * std::min(alpha * 8, 0.6f));  // faint glass lights up too
+  if (lift > 0 && alpha > 0) alpha = Lerp(alpha, 1, lift * 0.6f);  // faint glass lights up too
   alpha *= current->alpha;
   return (premultiplied ? color * alpha : color).WithAlpha(alpha);
 }

@@ -45,7 +45,7 @@ class Painter {
   void Shadow(const Rect& area, float radius, float width, Color color);
   void Picture(const Rect& area, const Sprite& sprite, Fit fit, const Gradient& colors);
   void SlicedPicture(const Rect& area, const Sprite& sprite, float slice, const Gradient& colors);
-  void Glyph(Vec2 pen, char32_t character, FontWeight weight, float size, Color color, float slant = 0);
+  void Glyph(Vec2 pen, char32_t character, FontWeight weight, float size, Color color, float slant, bool halo);
 
  private:
   /// Keeps the points p with Dot(normal, p) >= offset.

@@ -10,7 +10,8 @@ constexpr float kSmallestShrink = 0.5f;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSlack = 0.5f;  ///< canvas units, so that a fitted text is not wrapped by rounding
 constexpr float kItalicSlant = 0.2f;
-constexpr float kShadowDrop = 0.05f;  ///< em
+constexpr float kShadowDrop = 0.025f;  ///< em
+constexpr float kShadowAlpha = 0.6f;
 
 }  // namespace
 
@@ -86,14 +87,16 @@ void Text::Paint(Painter& painter) {
   const Vec2 origin(Lerp(ink.min.x, ink.max.x, align), ink.max.y);
   const float slant = style.italic ? kItalicSlant : 0;
 
-  const auto write = [&](Vec2 offset, auto colorOf) {
+  const auto write = [&](bool halo) {
+    const Vec2 offset(0, halo ? kShadowDrop : 0);
     for (const PlacedGlyph& glyph : set.layout.glyphs) {
       const Vec2 pen = origin + (set.layout.Pen(glyph, align) + offset) * Vec2(set.size, -set.size);
-      painter.Glyph(pen, glyph.character, glyph.weight, set.size, colorOf(glyph), slant);
+      const Color paint = halo ? kBlack.WithAlpha(kShadowAlpha * color.a) : glyph.Ink(color);
+      painter.Glyph(pen, glyph.character, glyph.weight, set.size, paint, slant, halo);
     }
   };
-  if (style.shadow) write({0, kShadowDrop}, [&](const PlacedGlyph&) { return kBlack.WithAlpha(0.55f * color.a); });
-  write({}, [&](const PlacedGlyph& glyph) { return glyph.Ink(color); });
+  if (style.shadow) write(true);
+  write(false);
 }
 
 }  // namespace carbox::ui
