@@ -15,6 +15,7 @@ class Process {
   Process(const Process&) = delete;
   ~Process();
 
+  int Id() const { return pid; }
   void WriteLine(const std::string& line);
   /// None once the program has closed its output.
   std::optional<std::string> ReadLine();

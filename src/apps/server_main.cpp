@@ -1,0 +1,47 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/core/settings.h"
+#include "engine/net/secrets.h"
+#include "server/server.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Serve(const std::string& address, std::optional<uint16_t> port) {
+  using namespace carbox;
+  Settings::LoadUserFile();
+  server::Server server(address, port.value_or(Settings::Get("online.port", net::kDefaultPort)), net::OperatorKey());
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+  fmt::print("Listening on {}:{}\n", address, server.Port());
+  std::fflush(stdout);
+  while (!stopRequested) server.Tick();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App parser("The room and chat server of Carbox.", "carbox-server");
+  std::string address = "127.0.0.1", dataFolder = carbox::Files::DataFolder() + "-server";
+  std::optional<uint16_t> port;
+  parser.set_version_flag("--version", "carbox-server " CARBOX_VERSION);
+  parser.add_option("--listen", address, "Address to listen on; 0.0.0.0 lets other computers in (default: 127.0.0.1)");
+  parser.add_option("--port", port, "UDP port; 0 takes a free one (default: the setting online.port)");
+  parser.add_option("--data-dir", dataFolder, "Holds operator.key and settings.json (default: $XDG_DATA_HOME/carbox-server)");
+
+  try {
+    parser.parse(argc, argv);
+    carbox::Files::SetDataFolder(dataFolder);
+    Serve(address, port);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,199 @@
+#include "engine/net/client_session.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/settings.h"
+#include "engine/net/connection.h"
+#include "engine/net/secrets.h"
+
+namespace carbox::net {
+
+ClientSession::ClientSession() {
+  World::On(Phase::Messages).Subscribe(*this, &ClientSession::Receive);
+  World::On(Phase::Commit).Subscribe(*this, &ClientSession::Flush);
+}
+
+ClientSession::~ClientSession() = default;
+
+void ClientSession::Listen(RoomCallbacks& listener) {
+  std::erase_if(listeners, [&](const Ref<RoomCallbacks>& each) { return !each || each == &listener; });
+  listeners.push_back(listener);
+}
+
+void ClientSession::Connect(std::string key) {
+  if (state == State::Ready) {
+    announcements.push_back([this] {
+      if (state == State::Ready) Tell(&RoomCallbacks::OnReadyForMatchmaking);
+    });
+  }
+  if (state != State::Offline) return;
+  operatorKey = std::move(key);
+  connection = std::make_unique<Connection>(Settings::Text("online.address", "127.0.0.1"),
+                                            Settings::Get("online.port", kDefaultPort));
+  state = State::Connecting;
+  Send(Hello{.nickname = nickname});
+}
+
+void ClientSession::Disconnect() {
+  if (state == State::Offline) return;
+  if (!outgoing.empty()) connection->Send(Channel::Reliable, outgoing);
+  End(DisconnectCause::Requested);
+}
+
+void ClientSession::End(DisconnectCause cause) {
+  connection.reset();
+  outgoing.clear();
+  incoming.clear();
+  state = State::Offline;
+  inLobby = false;
+  announcements.push_back([this, cause] {
+    if (room) ExitRoom();
+    Tell(&RoomCallbacks::OnDisconnected, cause);
+  });
+}
+
+void ClientSession::ExitRoom() {
+  objects.ReleaseAll();
+  room.reset();
+  actor = 0;
+  Tell(&RoomCallbacks::OnLeftRoom);
+}
+
+void ClientSession::Send(const Request& request) {
+  if (connection) outgoing += EncodeRequest(request);
+}
+
+void ClientSession::SendStream(const StreamState& stream) { connection->Send(Channel::Stream, EncodeStream(stream)); }
+
+void ClientSession::Flush() {
+  if (!outgoing.empty()) connection->Send(Channel::Reliable, std::exchange(outgoing, {}));
+  if (state == State::InRoom) objects.WriteStreams();
+}
+
+void ClientSession::Load(const std::string& scene) { loadingLevel = Scenes::LoadAsync(scene) != nullptr; }
+
+void ClientSession::Follow(const std::string& scene) {
+  if (scene.empty() || !client.automaticSceneSync || state != State::InRoom) return;
+  if (client.acceptsScene && client.acceptsScene(scene))
+    Load(scene);
+  else
+    Log::Warning("The room's scene was not loaded: it is not an online scene.");
+}
+
+void ClientSession::Receive() {
+  // Whatever arrived for the scene that is loading would be destroyed with the old one, so it all waits.
+  loadingLevel = loadingLevel && Scenes::IsLoading();
+  if (loadingLevel) return;
+  for (const Action& announce : std::exchange(announcements, {})) announce();
+  if (!connection) return;
+
+  Connection::Arrivals arrivals = connection->Collect();
+  for (const Bytes& packet : arrivals.packets) {
+    auto notices = DecodeNotices(packet);
+    arrivals.closed |= !notices;
+    if (!notices) break;
+    std::move(notices->begin(), notices->end(), std::back_inserter(incoming));
+  }
+
+  // A callback may disconnect, which also empties the queue and makes the rest of the arrivals void.
+  while (!incoming.empty() && !loadingLevel) {
+    const Notice notice = std::move(incoming.front());
+    incoming.pop_front();
+    std::visit([this](const auto& each) { this->Apply(each); }, notice);
+  }
+  if (!announcements.empty() || loadingLevel) return;
+  for (const Bytes& packet : arrivals.streams)
+    if (auto stream = DecodeStream(packet); stream && state == State::InRoom) objects.ReadStream(std::move(*stream));
+  if (arrivals.closed) End(state == State::Connecting ? DisconnectCause::Unreachable : DisconnectCause::Lost);
+}
+
+void ClientSession::Apply(const Refused& refused) {
+  const auto failJoin = [&](void (RoomCallbacks::*callback)(Refusal)) {
+    if (state != State::Joining) return;
+    state = State::Ready;
+    Tell(callback, refused.reason);
+  };
+  switch (refused.operation) {
+    case Operation::Connect: return End(DisconnectCause::WrongVersion);
+    case Operation::Prove: return Log::Error("The server does not accept this operator key.");
+    case Operation::Create: return failJoin(&RoomCallbacks::OnCreateRoomFailed);
+    case Operation::Join: return failJoin(&RoomCallbacks::OnJoinRoomFailed);
+    case Operation::JoinRandom: return failJoin(&RoomCallbacks::OnJoinRandomFailed);
+    default: return Log::Error("The room list was refused: {}.", Describe(refused.reason));
+  }
+}
+
+void ClientSession::Apply(const Welcome& welcome) {
+  if (state != State::Connecting) return;
+  if (!operatorKey.empty()) Send(ProveOperator{KeyedHash(operatorKey, welcome.challenge)});
+  state = State::Ready;
+  Tell(&RoomCallbacks::OnReadyForMatchmaking);
+}
+
+void ClientSession::Apply(const JoinLobby&) {
+  inLobby = true;
+  if (state == State::Ready) Tell(&RoomCallbacks::OnJoinedLobby);
+}
+
+void ClientSession::Apply(const RoomList& list) { Tell(&RoomCallbacks::OnRoomList, list.rooms); }
+
+void ClientSession::Apply(const JoinedRoom& joined) {
+  if (state != State::Joining || joined.actor <= 0 || joined.actor >= INT32_MAX / kViewsPerActor) return;
+  state = State::InRoom;
+  inLobby = false;
+  room = joined.room;
+  actor = joined.actor;
+  Tell(&RoomCallbacks::OnJoinedRoom);
+  if (!loadingLevel) Follow(joined.room.scene);
+}
+
+void ClientSession::Apply(const LeaveRoom&) {
+  if (state != State::Leaving) return;
+  state = State::Ready;
+  ExitRoom();
+  if (state == State::Ready) Tell(&RoomCallbacks::OnReadyForMatchmaking);
+}
+
+void ClientSession::ApplyInRoom(const PlayerEntered& entered) {
+  room->players.push_back(entered.player);
+  Tell(&RoomCallbacks::OnPlayerEntered, entered.player);
+}
+
+void ClientSession::ApplyInRoom(const PlayerLeft& left) {
+  if (!room->Find(left.actor)) return;
+  const Player leaver = *room->Find(left.actor);
+  std::erase_if(room->players, [&](const Player& each) { return each.actor == left.actor; });
+  Tell(&RoomCallbacks::OnPlayerLeft, leaver);
+}
+
+void ClientSession::ApplyInRoom(const SetProperty& write) {
+  if (write.target == 0) return room->properties.Set(write.key, write.value);
+  Player* player = room->Find(write.target);
+  if (!player) return;
+  player->properties.Set(write.key, write.value);
+  Tell(&RoomCallbacks::OnPlayerPropertiesChanged, *player);
+}
+
+void ClientSession::ApplyInRoom(const SetRoomFlags& flags) {
+  room->open = flags.open;
+  room->visible = flags.visible;
+}
+
+void ClientSession::ApplyInRoom(const SetNickname& change) {
+  Player* player = room->Find(change.actor);
+  if (!player) return;
+  player->nickname = change.nickname;
+  Tell(&RoomCallbacks::OnPlayerPropertiesChanged, *player);
+}
+
+void ClientSession::ApplyInRoom(const SetMaster& change) {
+  room->master = change.actor;
+  Tell(&RoomCallbacks::OnMasterChanged);
+}
+
+void ClientSession::ApplyInRoom(const LoadScene& load) {
+  room->scene = load.scene;
+  if (load.scene != Scenes::ActiveName()) Follow(load.scene);
+}
+
+}  // namespace carbox::net

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/world.h"
+#include "engine/net/network_objects.h"
+#include "engine/net/room_client.h"
+
+namespace carbox::net {
+
+class Connection;
+
+/// The state behind RoomClient: it sends a frame's requests as one packet and applies what the server says.
+/// Internal to this folder.
+class ClientSession : public Tracked {
+ public:
+  enum class State { Offline, Connecting, Ready, Joining, InRoom, Leaving };
+
+  ClientSession();
+  ~ClientSession() override;
+
+  /// `key` is the operator's, or empty.
+  void Connect(std::string key);
+  void Disconnect();
+  /// Does nothing while offline.
+  void Send(const Request& request);
+  void SendStream(const StreamState& stream);
+  void Load(const std::string& scene);
+  void Listen(RoomCallbacks& listener);
+
+  RoomClient client;
+  NetworkObjects objects;
+  Event<const ChatMessage&> chatArrived;
+  State state = State::Offline;
+  std::string nickname;
+  bool inLobby = false;
+  std::optional<Room> room;
+  Actor actor = 0;
+
+ private:
+  void Receive();
+  void Flush();
+  void End(DisconnectCause cause);
+  void ExitRoom();
+  void Follow(const std::string& scene);
+
+  template <class... Params, class... Args>
+  void Tell(void (RoomCallbacks::*callback)(Params...), const Args&... args) {
+    for (const Ref<RoomCallbacks>& listener : std::vector(listeners))
+      if (listener && listener->IsActiveAndEnabled()) (*listener.*callback)(args...);
+  }
+
+  void Apply(const Refused& refused);
+  void Apply(const Welcome& welcome);
+  void Apply(const JoinLobby&);
+  void Apply(const RoomList& list);
+  void Apply(const JoinedRoom& joined);
+  void Apply(const LeaveRoom&);
+  /// All the others concern the room, and are dropped outside one.
+  void Apply(const auto& notice) {
+    if (state == State::InRoom) ApplyInRoom(notice);
+  }
+  void ApplyInRoom(const PlayerEntered& entered);
+  void ApplyInRoom(const PlayerLeft& left);
+  void ApplyInRoom(const SetProperty& write);
+  void ApplyInRoom(const SetRoomFlags& flags);
+  void ApplyInRoom(const SetNickname& change);
+  void ApplyInRoom(const SetMaster& change);
+  void ApplyInRoom(const LoadScene& load);
+  void ApplyInRoom(const CreateObject& creation) { objects.CreateCopy(creation); }
+  void ApplyInRoom(const DestroyObject& destruction) { objects.DestroyCopy(destruction.view); }
+  void ApplyInRoom(const TransferObject& transfer) { objects.SetOwner(transfer.view, transfer.owner); }
+  void ApplyInRoom(const ChatMessage& message) { chatArrived(message); }
+
+  std::unique_ptr<Connection> connection;
+  std::string operatorKey;
+  Bytes outgoing;
+  std::deque<Notice> incoming;
+  std::vector<Action> announcements;  ///< events of our own making, which wait for the next frame like the server's
+  bool loadingLevel = false;
+  std::vector<Ref<RoomCallbacks>> listeners;
+};
+
+inline ClientSession& Session() { return Shared<ClientSession>(); }
+
+}  // namespace carbox::net

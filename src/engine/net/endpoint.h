@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/net/protocol.h"
+
+struct _ENetHost;
+
+namespace carbox::net {
+
+/// A UDP socket and its connections, each with the two channels. One thread at a time may use it.
+class Endpoint {
+ public:
+  /// A connection's slot; it is used again after the connection has closed.
+  using Peer = size_t;
+
+  struct Event {
+    enum class Kind { Connected, Packet, Closed } kind;
+    Peer peer = 0;
+    Channel channel = Channel::Reliable;
+    Bytes packet;
+  };
+
+  /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used.
+  static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers);
+  /// For making connections.
+  static std::unique_ptr<Endpoint> Open(size_t mostPeers = 1);
+  Endpoint(const Endpoint&) = delete;
+  /// Says goodbye to every peer.
+  ~Endpoint();
+
+  /// Looks the name up, which can block. A Connected or a Closed event follows, unless this gives none.
+  std::optional<Peer> Connect(const std::string& address, uint16_t port);
+  /// Delivers what is still queued first. A Closed event follows.
+  void Close(Peer peer);
+
+  void Send(std::span<const Peer> peers, Channel channel, std::string_view packet);
+  void Send(Peer peer, Channel channel, std::string_view packet) { Send({&peer, 1}, channel, packet); }
+  /// Sends what is queued, and hands over what has happened, waiting up to `waitMs` for the first of it.
+  void Poll(int waitMs, const std::function<void(Event&&)>& handle);
+  void Flush();
+
+  uint16_t Port() const;
+  /// The peer's IPv4 address.
+  uint32_t AddressOf(Peer peer) const;
+
+ private:
+  explicit Endpoint(_ENetHost* host) : host(host) {}
+
+  _ENetHost* host;
+};
+
+}  // namespace carbox::net

@@ -1,0 +1,170 @@
+#include "server/hosted_room.h"
+
+#include "engine/net/secrets.h"
+
+namespace carbox::server {
+namespace {
+
+using namespace net;
+
+/// A player has a car and the operator also a crate; the rest is room for one that is being replaced.
+constexpr int kMostObjectsEach = 4;
+constexpr Actor kLastActor = INT32_MAX / kViewsPerActor - 1;
+constexpr size_t kSaltBytes = 16;
+
+Actor CreatorOf(ViewId view) { return view / kViewsPerActor; }
+
+}  // namespace
+
+HostedRoom::HostedRoom(std::string name, std::string lobbyName, const RoomOptions& options)
+    : state{.name = std::move(name), .maxPlayers = options.maxPlayers}, lobby(std::move(lobbyName)) {
+  for (const auto& [key, value] : options.properties.values) {
+    state.properties.Set(key, value);
+    if (std::count(options.listedKeys.begin(), options.listedKeys.end(), key)) listedKeys.push_back(key);
+  }
+  if (options.password.empty()) return;
+  salt = RandomHex(kSaltBytes);
+  passwordHash = KeyedHash(salt, options.password);
+}
+
+RoomInfo HostedRoom::Listing() const {
+  RoomInfo info{state.name, state.PlayerCount(), state.maxPlayers, IsLocked()};
+  for (const std::string& key : listedKeys)
+    if (state.properties.Has(key)) info.properties.Set(key, state.properties.values.at(key));
+  return info;
+}
+
+bool HostedRoom::HasPassword(std::string_view password) const {
+  return IsLocked() ? SecretsEqual(passwordHash, KeyedHash(salt, password)) : password.empty();
+}
+
+std::optional<Refusal> HostedRoom::Obstacle() const {
+  if (state.IsFull()) return Refusal::RoomFull;
+  if (!state.open || lastActor == kLastActor) return Refusal::RoomClosed;
+  return {};
+}
+
+Standing HostedRoom::StandingOf(const Client& client, Actor target) const {
+  return {.self = client.actor == target, .master = client.actor == state.master, .isOperator = client.isOperator};
+}
+
+void HostedRoom::Broadcast(const Notice& notice, const Client* except) {
+  const Bytes encoded = EncodeNotice(notice);
+  for (Client* member : members)
+    if (member != except) member->outgoing += encoded;
+}
+
+void HostedRoom::Admit(Client& client) {
+  client.room = this;
+  client.actor = ++lastActor;
+  client.lobby.reset();
+  if (members.empty()) state.master = client.actor;
+  Broadcast(PlayerEntered{state.players.emplace_back(client.actor, client.nickname)});
+  members.push_back(&client);
+  client.Send(JoinedRoom{client.actor, state});
+  for (const auto& [view, creation] : objects) client.Send(creation);
+  listingChanged = true;
+}
+
+void HostedRoom::Dismiss(Client& client) {
+  const Actor leaver = std::exchange(client.actor, 0);
+  client.room = nullptr;
+  client.hearsChat = false;
+  std::erase(members, &client);
+  std::erase_if(state.players, [&](const Player& player) { return player.actor == leaver; });
+
+  // What it made goes with it; what it only carried returns to its creator.
+  for (auto& [view, creation] : objects) {
+    if (CreatorOf(view) == leaver)
+      Broadcast(DestroyObject{view});
+    else if (creation.owner == leaver)
+      Broadcast(TransferObject{view, creation.owner = CreatorOf(view)});
+  }
+  std::erase_if(objects, [&](const auto& object) { return CreatorOf(object.first) == leaver; });
+
+  Broadcast(PlayerLeft{leaver});
+  if (state.master == leaver && !members.empty()) Broadcast(SetMaster{state.master = members.front()->actor});
+  listingChanged = true;
+}
+
+void HostedRoom::Handle(Client& sender, const SetProperty& write) {
+  const Standing standing = StandingOf(sender, write.target);
+  if (write.target == 0) {
+    if (!MayWriteRoom(standing, state, write.key, write.value)) return;
+    state.properties.Set(write.key, write.value);
+    listingChanged |= std::count(listedKeys.begin(), listedKeys.end(), write.key) > 0;
+  } else {
+    Player* player = state.Find(write.target);
+    if (!player || !MayWritePlayer(standing, write.key, write.value)) return;
+    player->properties.Set(write.key, write.value);
+  }
+  Broadcast(write);
+}
+
+void HostedRoom::Handle(Client& sender, const SetRoomFlags& flags) {
+  // Any member may close a full room and open one that has a place again; more than that is up to the master.
+  const bool followsTheCount = flags.open == !state.IsFull() && flags.visible == flags.open;
+  const bool hostsIt = lobby == kOperatorLobby ? sender.isOperator : StandingOf(sender).master;
+  if (!hostsIt && (!followsTheCount || lobby == kOperatorLobby)) return;
+  state.open = flags.open;
+  state.visible = flags.visible;
+  listingChanged = true;
+  Broadcast(flags);
+}
+
+void HostedRoom::Handle(Client& sender, const SetNickname& change) {
+  state.Find(sender.actor)->nickname = change.nickname;
+  Broadcast(SetNickname{sender.actor, change.nickname});
+}
+
+void HostedRoom::Handle(Client& sender, const SetMaster&) {
+  if (sender.isOperator && state.master != sender.actor) Broadcast(SetMaster{state.master = sender.actor});
+}
+
+void HostedRoom::Handle(Client& sender, const LoadScene& load) {
+  if (!StandingOf(sender).master || load.scene.size() > kLongestName) return;
+  state.scene = load.scene;
+  Broadcast(load, &sender);
+}
+
+void HostedRoom::Handle(Client& sender, const CreateObject& creation) {
+  const auto made = std::count_if(objects.begin(), objects.end(),
+                                  [&](const auto& object) { return CreatorOf(object.first) == sender.actor; });
+  if (CreatorOf(creation.view) != sender.actor || creation.owner != sender.actor || made >= kMostObjectsEach) return;
+  if (!MayInstantiate(StandingOf(sender), creation.prefab) || EncodeNotice(creation).size() > kLargestObjectData) return;
+  if (objects.emplace(creation.view, creation).second) Broadcast(creation, &sender);
+}
+
+void HostedRoom::Handle(Client& sender, const DestroyObject& destruction) {
+  if (CreatorOf(destruction.view) == sender.actor && objects.erase(destruction.view)) Broadcast(destruction, &sender);
+}
+
+void HostedRoom::Handle(Client& sender, const TransferObject& transfer) {
+  const auto found = objects.find(transfer.view);
+  if (found == objects.end() || !state.Find(transfer.owner)) return;
+  const bool takesBack = CreatorOf(transfer.view) == sender.actor && transfer.owner == sender.actor;
+  if (found->second.owner != sender.actor && !takesBack) return;
+  found->second.owner = transfer.owner;
+  Broadcast(transfer);
+}
+
+void HostedRoom::Handle(Client& sender, const Subscribe& subscription) {
+  sender.hearsChat |= subscription.channel == state.name;
+}
+
+void HostedRoom::Handle(Client& sender, const ChatMessage& message) {
+  if (message.channel != state.name || message.text.size() > kLongestChat) return;
+  for (Client* member : members)
+    if (member->hearsChat) member->Send(ChatMessage{state.name, sender.nickname, message.text});
+}
+
+std::vector<Endpoint::Peer> HostedRoom::StreamAudience(const Client& sender, ViewId view) const {
+  std::vector<Endpoint::Peer> audience;
+  const auto found = objects.find(view);
+  if (found == objects.end() || found->second.owner != sender.actor) return audience;
+  for (const Client* member : members)
+    if (member != &sender) audience.push_back(member->peer);
+  return audience;
+}
+
+}  // namespace carbox::server

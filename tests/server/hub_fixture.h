@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/net/secrets.h"
+#include "server/hub.h"
+#include "support/world_test.h"
+
+namespace carbox::server {
+
+using namespace net;
+
+/// A hub with made-up clients, named by their peer number, that keeps what each is sent.
+class HubTest : public testing::Test {
+ protected:
+  using Peer = Hub::Peer;
+
+  struct Inbox {
+    std::vector<std::vector<Notice>> packets;
+    std::vector<StreamState> streams;
+    Bytes raw;
+    bool closed = false;
+  };
+
+  /// One packet, then a tick.
+  void Say(Peer peer, std::initializer_list<Request> requests) {
+    Bytes packet;
+    for (const Request& request : requests) packet += EncodeRequest(request);
+    hub.Received(peer, Channel::Reliable, packet);
+    Wait(0.25);
+  }
+  void Wait(double seconds) { hub.Tick(now += seconds); }
+
+  void Arrive(Peer peer, const std::string& lobby = "", const std::string& key = "") {
+    inboxes[peer] = {};
+    hub.Connected(peer, /*address=*/peer % 100);
+    Say(peer, {Hello{.nickname = fmt::format("P{}", peer)}});
+    if (!key.empty()) Say(peer, {ProveOperator{KeyedHash(key, Heard<Welcome>(peer).at(0).challenge)}});
+    Say(peer, {JoinLobby{lobby}});
+  }
+  /// Peers 1 to `count` in the room "r", with those numbers as actors, and nothing heard yet.
+  void FillRoom(Peer count) {
+    for (Peer peer = 1; peer <= count; ++peer) {
+      Arrive(peer);
+      Say(peer, {peer == 1 ? Request(CreateRoom{"r", {.maxPlayers = 4}}) : JoinRoom{"r"}});
+    }
+    inboxes.clear();
+  }
+
+  /// Takes all that `peer` has been sent, and gives the notices of one kind.
+  template <class T>
+  std::vector<T> Heard(Peer peer) {
+    std::vector<T> found;
+    for (const auto& packet : std::exchange(inboxes[peer].packets, {}))
+      for (const Notice& notice : packet)
+        if (const T* match = std::get_if<T>(&notice)) found.push_back(*match);
+    return found;
+  }
+  std::optional<Refusal> RefusalOf(Peer peer, const Request& request) {
+    inboxes[peer].packets.clear();
+    Say(peer, {request});
+    const std::vector<Refused> refusals = Heard<Refused>(peer);
+    return refusals.empty() ? std::nullopt : std::optional(refusals[0].reason);
+  }
+
+  // Anything that the hub sends must decode, so these throw when it does not.
+  void Deliver(std::span<const Peer> peers, Channel channel, std::string_view packet) {
+    for (const Peer peer : peers) {
+      inboxes[peer].raw += packet;
+      if (channel == Channel::Stream)
+        inboxes[peer].streams.push_back(DecodeStream(packet).value());
+      else
+        inboxes[peer].packets.push_back(DecodeNotices(packet).value());
+    }
+  }
+
+  CapturedLog log;
+  double now = 0;
+  std::map<Peer, Inbox> inboxes;
+  Hub hub{"secret", {std::bind_front(&HubTest::Deliver, this), [this](Peer peer) { inboxes[peer].closed = true; }}};
+};
+
+}  // namespace carbox::server

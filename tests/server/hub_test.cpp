@@ -1,0 +1,165 @@
+#include "hub_fixture.h"
+
+namespace carbox::server {
+namespace {
+
+using Lobbies = HubTest;
+using Rooms = HubTest;
+
+RoomOptions Named(const std::string& name, const std::string& password = "") {
+  return {2, {{{"RoomName", name}, {"Map", std::string("Map_1")}}}, {"RoomName"}, password};
+}
+
+TEST_F(Lobbies, TheDefaultOnePushesListedPropertiesOfVisibleRooms) {
+  Arrive(1);
+  Arrive(2);
+  Say(1, {CreateRoom{"a", Named("先")}});
+  Say(1, {SetProperty{0, "RoomName", std::string("后")}});
+  const RoomInfo room = Heard<RoomList>(2).back().rooms.at(0);
+  EXPECT_EQ(room.properties.Text("RoomName"), "后");
+  EXPECT_FALSE(room.properties.Has("Map"));
+
+  Say(1, {SetRoomFlags{false, false}});
+  EXPECT_TRUE(Heard<RoomList>(2).at(0).rooms.empty());
+  EXPECT_EQ(RefusalOf(2, JoinRoom{"a"}), Refusal::RoomClosed);
+  Say(1, {LeaveRoom{}, LeaveRoom{}});
+  EXPECT_EQ(RefusalOf(2, JoinRoom{"a"}), Refusal::NoSuchRoom);
+}
+
+TEST_F(Lobbies, FreeModeNeedsTheOperatorKeyAndAnswersOnlyPlainFilters) {
+  const CreateRoom freeRoom{"ServerRm", {21, {{{"C0", std::string("Free")}}}, {"C0"}}};
+  Arrive(1, "FreeMode", "guess");
+  Arrive(2, "");
+  Arrive(3, "FreeMode", "secret");
+  EXPECT_EQ(RefusalOf(1, freeRoom), Refusal::NotAllowed);
+  EXPECT_EQ(RefusalOf(2, freeRoom), Refusal::NotAllowed);
+  EXPECT_EQ(RefusalOf(3, freeRoom), std::nullopt);
+  EXPECT_TRUE(Heard<RoomList>(1).empty());
+
+  Say(1, {ListRooms{"FreeMode", "C0 = 'Free'"}, ListRooms{"FreeMode", "C0='Other'"}});
+  const auto lists = Heard<RoomList>(1);
+  EXPECT_EQ(lists.at(0).rooms.size(), 1u);
+  EXPECT_EQ(lists.at(1).rooms.size(), 0u);
+  for (const char* filter : {"", "C0", "C0 = Free", "C0 = '", "C0 = 'a' OR '1' = '1'", "1; DROP = 'x'"})
+    EXPECT_EQ(RefusalOf(1, ListRooms{"FreeMode", filter}), Refusal::BadRequest) << filter;
+}
+
+TEST_F(Lobbies, APasswordIsNeverSentOutAndGuessingIsSlowedByAddress) {
+  Arrive(1);
+  Arrive(2);
+  Say(1, {CreateRoom{"a", Named("x", "k3y!")}});
+  EXPECT_TRUE(Heard<RoomList>(2).back().rooms.at(0).locked);
+  EXPECT_EQ(RefusalOf(2, JoinRandomRoom{}), Refusal::NoMatch);
+  for (const char* guess : {"", "0000", "0001"}) EXPECT_EQ(RefusalOf(2, JoinRoom{"a", guess}), Refusal::WrongPassword);
+  Arrive(102);  // the same computer again
+  EXPECT_EQ(RefusalOf(102, JoinRoom{"a", "k3y!"}), Refusal::TooManyGuesses);
+  Wait(5);
+  EXPECT_EQ(RefusalOf(2, JoinRandomRoom{{{{"RoomName", std::string("x")}}}, "k3y!"}), std::nullopt);
+  EXPECT_EQ(RefusalOf(102, JoinRoom{"a", "k3y!"}), Refusal::RoomFull);
+  for (const auto& [peer, inbox] : inboxes) EXPECT_EQ(inbox.raw.find("k3y!"), Bytes::npos);
+}
+
+TEST_F(Rooms, OnlyTheNamedWritersMayWrite) {
+  FillRoom(3);
+  Arrive(4, "", "secret");
+  Say(4, {JoinRoom{"r"}});
+  enum : Peer { kMaster = 1, kPlayer = 2, kOperator = 4 };
+  const std::string prize = "1,15,16000";
+  const struct {
+    Peer writer;
+    SetProperty write;
+    bool allowed;
+  } cases[] = {
+      {kPlayer, {kPlayer, "Ready", true}, true},
+      {kPlayer, {kPlayer, "Ready", true}, true},  // echoed though unchanged
+      {kPlayer, {kPlayer, "Ready", 1}, false},
+      {kMaster, {kPlayer, "Ready", true}, false},
+      {kPlayer, {3, "ForceExit", true}, false},
+      {kMaster, {kPlayer, "ForceExit", true}, true},
+      {kPlayer, {kPlayer, "ForceExit", {}}, true},
+      {kPlayer, {kPlayer, "Duobao_Reward", prize}, false},
+      {kMaster, {kPlayer, "Duobao_Reward", prize}, false},
+      {kOperator, {kPlayer, "Duobao_Reward", prize}, true},
+      {kPlayer, {kPlayer, "Duobao_Reward", std::string()}, true},
+      {kPlayer, {kPlayer, "Duobao_OwnDes", true}, false},
+      {kMaster, {kPlayer, "Kickout", true}, false},
+      {kOperator, {9, "Kickout", true}, false},
+      {kPlayer, {0, "Begin", true}, false},
+      {kMaster, {0, "Begin", true}, true},
+      {kMaster, {0, "Key", std::string("1234")}, false},
+      {kMaster, {0, "Duobao_ing", true}, false},
+      {kPlayer, {0, "GameOver", UtcTime{1}}, true},
+      {kMaster, {0, "GameOver", UtcTime{2}}, false},
+      {kPlayer, {0, "RoomName", std::string(1000, 'x')}, false},
+  };
+  for (const auto& each : cases) {
+    inboxes.clear();
+    Say(each.writer, {each.write});
+    for (const Peer listener : {each.writer, Peer{3}})
+      EXPECT_EQ(Heard<SetProperty>(listener).size(), each.allowed) << &each - cases << ": " << each.write.key;
+  }
+
+  Say(kPlayer, {SetMaster{kPlayer}, LoadScene{"CityScene"}, SetRoomFlags{true, false}});
+  EXPECT_TRUE(inboxes[3].packets.empty());
+  Say(kOperator, {SetMaster{}});
+  EXPECT_EQ(Heard<SetMaster>(3).at(0).actor, Actor{kOperator});
+}
+
+TEST_F(Rooms, AFramesWritesArriveAsOnePacket) {
+  FillRoom(2);
+  Say(1, {SetProperty{0, "Begin", true}, SetProperty{1, "Ready", true}, LoadScene{"CityScene"}});
+  ASSERT_EQ(inboxes[2].packets.size(), 1u);
+  EXPECT_EQ(inboxes[2].packets[0].size(), 3u);
+}
+
+TEST_F(Rooms, ObjectsAnswerOnlyToTheirOwnerAndReachLateJoiners) {
+  FillRoom(2);
+  const auto streamsHeard = [&](Peer from, Peer by) {
+    hub.Received(from, Channel::Stream, EncodeStream({1001, {1.f}}));
+    return std::exchange(inboxes[by].streams, {}).size();
+  };
+  Say(1, {CreateObject{1001, 1, "Car"}});
+  Say(2, {CreateObject{1002, 1, "Car"}, CreateObject{2001, 2, "Duobao_Des"}, DestroyObject{1001}, TransferObject{1001, 2}});
+  EXPECT_TRUE(inboxes[1].packets.empty());
+  EXPECT_EQ(streamsHeard(2, 1), 0u);
+  EXPECT_EQ(streamsHeard(1, 2), 1u);
+
+  Say(1, {TransferObject{1001, 2}});
+  EXPECT_EQ(streamsHeard(1, 2), 0u);
+  Arrive(3);
+  Say(3, {JoinRoom{"r"}});
+  EXPECT_EQ(Heard<CreateObject>(3).at(0).owner, 2);
+  hub.Closed(2);
+  Wait(0.1);
+  EXPECT_EQ(Heard<TransferObject>(3).at(0).owner, 1);
+  hub.Closed(1);
+  Wait(0.1);
+  EXPECT_EQ(Heard<DestroyObject>(3).size(), 1u);
+}
+
+TEST_F(Rooms, TheMasterPassesOnAndNumbersAreNotReused) {
+  FillRoom(3);
+  Say(1, {LeaveRoom{}, JoinRoom{"r"}});
+  const JoinedRoom joined = Heard<JoinedRoom>(1).at(0);
+  EXPECT_EQ(joined.actor, 4);
+  EXPECT_EQ(joined.room.master, 2);
+  for (const Peer peer : {1, 2, 3}) hub.Closed(peer);
+  EXPECT_EQ(hub.RoomCount(), 0u);
+}
+
+TEST_F(Rooms, ChatIsForMembersUnderTheirOwnNames) {
+  FillRoom(2);
+  Arrive(3);
+  for (const Peer peer : {1, 2, 3}) Say(peer, {Subscribe{"r"}});
+  Say(3, {ChatMessage{"r", "", "outside"}});
+  Say(2, {ChatMessage{"r", "P1", "你好"}});
+  for (const Peer peer : {1, 2}) {
+    const auto messages = Heard<ChatMessage>(peer);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].sender, "P2");
+  }
+  EXPECT_TRUE(Heard<ChatMessage>(3).empty());
+}
+
+}  // namespace
+}  // namespace carbox::server

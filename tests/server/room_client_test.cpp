@@ -1,0 +1,133 @@
+#include "engine/net/room_client.h"
+
+#include <sys/stat.h>
+
+#include "engine/core/scenes.h"
+#include "engine/core/settings.h"
+#include "engine/net/connection.h"
+#include "engine/net/network_view.h"
+#include "engine/net/secrets.h"
+#include "server/server.h"
+#include "support/world_test.h"
+
+namespace carbox::net {
+namespace {
+
+struct Diary : RoomCallbacks {
+  void OnReadyForMatchmaking() override { text += "ready "; }
+  void OnJoinedRoom() override { text += "joined "; }
+  void OnLeftRoom() override { text += "left "; }
+  void OnDisconnected(DisconnectCause why) override { cause = why; }
+
+  std::string text;
+  std::optional<DisconnectCause> cause;
+};
+
+struct Gauge : Component, Observed {
+  void OnStreamState(Stream& stream) override { complete = stream(level, count); }
+
+  float level = 0;
+  int32_t count = 0;
+  bool complete = false;
+};
+
+/// The real client and the real server on loopback, and a second player who speaks the protocol by hand.
+class Loopback : public WorldTest {
+ protected:
+  Loopback() {
+    Settings::Override("online.port", std::to_string(server->Port()));
+    KeepAcrossScenes(diary.Object());
+    Resources::Register("Gauge", [](GameObject& root) { root.Add<Gauge>(); });
+    Resources::Register("Secret", [](GameObject&) { ADD_FAILURE(); });
+    Scenes::Register("Arena", [](SceneBuilder& scene) {
+      for (int i = 0; i < 10; ++i) scene.Later([](SceneBuilder&) {});
+    });
+    Rooms().acceptsPrefab = [](const std::string& path) { return path == "Gauge"; };
+    Rooms().acceptsScene = [](const std::string& name) { return name == "Arena"; };
+    Rooms().automaticSceneSync = true;
+  }
+
+  bool Await(const std::function<bool()>& done) {
+    for (int tick = 0; tick < 2000 && !done(); ++tick) {
+      if (server) server->Tick();
+      Step();
+    }
+    return done();
+  }
+
+  /// The other player opens a room and does `more` there; then this one joins.
+  void JoinOther(std::vector<Request> more) {
+    Bytes packet = EncodeRequest(Hello{}) + EncodeRequest(CreateRoom{"r", {.maxPlayers = 2}});
+    for (const Request& request : more) packet += EncodeRequest(request);
+    other.Send(Channel::Reliable, packet);
+    ASSERT_TRUE(Await([&, heard = false]() mutable { return heard |= !other.Collect().packets.empty(); }));
+    Rooms().Connect();
+    ASSERT_TRUE(Await([] { return Rooms().IsReadyForMatchmaking(); }));
+    Rooms().JoinRoom("r");
+    ASSERT_TRUE(Await([] { return Rooms().InRoom(); }));
+  }
+
+  std::optional<server::Server> server{std::in_place, "127.0.0.1", 0, "key"};
+  Connection other{"127.0.0.1", server->Port()};
+  Diary& diary = Spawn<Diary>();
+};
+
+TEST_F(Loopback, ALateJoinerLoadsTheSceneAndThenGetsItsObjectsWhole) {
+  const std::string blueprint(200'000, 'd');
+  JoinOther({LoadScene{"Arena"}, CreateObject{1001, 1, "Gauge", kUp, kIdentity, {blueprint}},
+             CreateObject{1002, 1, "Secret"}});
+  ASSERT_TRUE(Await([] { return GameObject::FindFirst<Gauge>(); }));
+  EXPECT_EQ(Scenes::ActiveName(), "Arena");
+  const Ref<Gauge> gauge = GameObject::FindFirst<Gauge>();
+  const NetworkView& view = *gauge->Object().Get<NetworkView>();
+  EXPECT_FALSE(view.IsMine());
+  EXPECT_TRUE(view.InstantiationData().at(0) == Value(blueprint));
+
+  other.Send(Channel::Stream, EncodeStream({1001, {0.5f, true}}));
+  ASSERT_TRUE(Await([&] { return gauge->level == 0.5f; }));
+  EXPECT_FALSE(gauge->complete);
+  other.Send(Channel::Reliable, EncodeRequest(LeaveRoom{}));
+  ASSERT_TRUE(Await([&] { return !gauge; }));
+  EXPECT_TRUE(Rooms().IsMaster());
+}
+
+TEST_F(Loopback, OwnObjectsStreamAndWritesShowOnTheirEcho) {
+  JoinOther({});
+  Rooms().SetOwnProperty("Ready", true);
+  EXPECT_FALSE(Rooms().OwnProperties().Flag("Ready"));
+  ASSERT_TRUE(Await([] { return Rooms().OwnProperties().Flag("Ready"); }));
+
+  Rooms().Instantiate("Gauge", kZero, kIdentity)->Get<Gauge>()->count = 7;
+  std::vector<Bytes> streams;
+  ASSERT_TRUE(Await([&] { return !streams.empty() || !(streams = other.Collect().streams).empty(); }));
+  EXPECT_TRUE(DecodeStream(streams[0])->values.at(1) == Value(7));
+
+  Rooms().LeaveRoom();
+  Rooms().LeaveRoom();
+  ASSERT_TRUE(Await([] { return Rooms().IsReadyForMatchmaking(); }));
+  Rooms().Connect();
+  Step();
+  EXPECT_EQ(diary.text, "ready joined left ready ready ");
+}
+
+TEST_F(Loopback, AServerThatGoesAwayEndsTheRoom) {
+  JoinOther({CreateObject{1001, 1, "Gauge"}});
+  server = std::nullopt;
+  server.emplace("127.0.0.1", 0, "key");  // elsewhere, only to pace the frames
+  ASSERT_TRUE(Await([&] { return diary.cause.has_value(); }));
+  EXPECT_EQ(diary.cause, DisconnectCause::Lost);
+  EXPECT_EQ(diary.text, "ready joined left ");
+  EXPECT_FALSE(GameObject::FindFirst<Gauge>());
+}
+
+TEST_F(Loopback, TheOperatorKeyIsMadeOnceForItsOwnerAlone) {
+  const std::string key = OperatorKey();
+  EXPECT_EQ(key.size(), 64u);
+  EXPECT_EQ(OperatorKey(), key);
+  struct stat file {};
+  stat(Files::DataPath("operator.key").c_str(), &file);
+  EXPECT_EQ(file.st_mode & 0777, 0600u);
+}
+
+}  // namespace
+}  // namespace carbox::net
