@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "engine/core/text.h"
-#include "engine/net/network.h"
+#include "engine/net/network_view.h"
+#include "engine/net/room_client.h"
 
 namespace carbox::detail {
 
 bool IsOwnNetworkObject(const GameObject& object) {
-  const NetworkView* view = Network::InRoom() ? object.Get<NetworkView>() : nullptr;
+  const net::NetworkView* view = net::Rooms().InRoom() ? object.Get<net::NetworkView>() : nullptr;
   return view && view->IsMine();
 }
 

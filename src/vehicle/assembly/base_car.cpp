@@ -1,7 +1,8 @@
 #include "vehicle/assembly/base_car.h"
 
 #include "engine/driving/vehicle_controller.h"
-#include "engine/net/network.h"
+#include "engine/net/network_view.h"
+#include "engine/net/room_client.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "painting/decals/decal_manager.h"
@@ -14,7 +15,7 @@ namespace carbox {
 void BaseCar::Awake() {
   controller = Object().Get<VehicleController>();
   rb = Object().Get<Rigidbody>();
-  networkView = Object().Get<NetworkView>();
+  networkView = Object().Get<net::NetworkView>();
   FindAllWheelReferences();
 }
 
@@ -26,8 +27,8 @@ void BaseCar::OnEnable() {
 }
 
 bool BaseCar::IsRemoteCopy() const {
-  const auto* view = Object().Get<NetworkView>();
-  return Network::InRoom() && view && !view->IsMine();
+  const auto* view = Object().Get<net::NetworkView>();
+  return net::Rooms().InRoom() && view && !view->IsMine();
 }
 
 void BaseCar::Init(std::string configId, std::string slotId, Slots slotMap) {

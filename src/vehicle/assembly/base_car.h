@@ -9,7 +9,9 @@ namespace carbox {
 
 class BoxCollider;
 class MeshCollider;
+namespace net {
 class NetworkView;
+}
 class Rigidbody;
 class VehicleController;
 class WheelReference;
@@ -34,7 +36,7 @@ class BaseCar : public Component {
   Ref<Rigidbody> rb;
   std::vector<AxeData> axeDatas;
   MaterialController materialController;
-  Ref<NetworkView> networkView;
+  Ref<net::NetworkView> networkView;
   bool isInit = false;   ///< whether it has been assembled
   std::string ConfigId;  ///< a body's template names its own factory blueprint
   std::string SaveSlotId;

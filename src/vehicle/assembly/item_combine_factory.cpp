@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/driving/vehicle_controller.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/utility/transform_util.h"
 #include "vehicle/assembly/wheel_parts.h"
 #include "vehicle/blueprint/blueprint_check.h"

@@ -3,14 +3,14 @@
 #include "engine/core/text.h"
 #include "engine/driving/driving_settings.h"
 #include "engine/driving/vehicle_controller.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace carbox {
 
 void CarSpeedPane::Start() {
-  if (isOnline != Network::InRoom()) Object().SetActive(false);
+  if (isOnline != net::Rooms().InRoom()) Object().SetActive(false);
 }
 
 void CarSpeedPane::LateUpdate() {

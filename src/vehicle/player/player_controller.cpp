@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/driving/driving_settings.h"
 #include "engine/driving/vehicle_controller.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/canvas/menu_canvas.h"
 #include "modes/levels/game_controller.h"
 #include "modes/levels/goals/drift_scorer.h"
@@ -34,7 +34,7 @@ void PlayerController::Awake() {
   if (!driftScorer) driftScorer = Object().Add<DriftScorer>();
   if (!playerPoint) playerPoint = Object().Add<PlayerPoint>();
   // In a room the level registers the one car that this client owns.
-  if (Instance() == this && !Network::InRoom()) ActiveVehicle::RegisterPlayer(carController.Get());
+  if (Instance() == this && !net::Rooms().InRoom()) ActiveVehicle::RegisterPlayer(carController.Get());
 }
 
 void PlayerController::Update() {

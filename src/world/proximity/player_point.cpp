@@ -1,7 +1,8 @@
 #include "world/proximity/player_point.h"
 
 #include "engine/input/input.h"
-#include "engine/net/network.h"
+#include "engine/net/network_view.h"
+#include "engine/net/room_client.h"
 #include "engine/physics/rigidbody.h"
 
 namespace carbox {
@@ -27,7 +28,7 @@ bool PlayerPoint::IsInForward(const GameObject& point, float distence) {
 }
 
 void PlayerPoint::Awake() {
-  const NetworkView* view = Network::InRoom() ? Object().Get<NetworkView>() : nullptr;
+  const net::NetworkView* view = net::Rooms().InRoom() ? Object().Get<net::NetworkView>() : nullptr;
   if (!view || view->IsMine()) anchor = this;
 }
 
