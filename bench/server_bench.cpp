@@ -59,7 +59,9 @@ class Crowd {
 
   void Handle(const Endpoint::Event& event) {
     Bot& bot = bots[event.peer];
-    const auto say = [&](const Request& request) { endpoint->Send(event.peer, Channel::Reliable, EncodeRequest(request)); };
+    const auto say = [&](const Request& request) {
+      endpoint->Send(event.peer, Channel::Reliable, EncodeRequest(request));
+    };
     if (event.kind == Endpoint::Event::Kind::Connected) {
       say(Hello{});
       say(CreateRoom{std::to_string(bot.room), {.maxPlayers = kRoomSize}});

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   parser.set_version_flag("--version", "carbox-server " CARBOX_VERSION);
   parser.add_option("--listen", address, "Address to listen on; 0.0.0.0 lets other computers in (default: 127.0.0.1)");
   parser.add_option("--port", port, "UDP port; 0 takes a free one (default: the setting online.port)");
-  parser.add_option("--data-dir", dataFolder, "Holds operator.key and settings.json (default: $XDG_DATA_HOME/carbox-server)");
+  parser.add_option("--data-dir", dataFolder,
+                    "Holds operator.key and settings.json (default: $XDG_DATA_HOME/carbox-server)");
 
   try {
     parser.parse(argc, argv);

@@ -131,7 +131,8 @@ void HostedRoom::Handle(Client& sender, const CreateObject& creation) {
   const auto made = std::count_if(objects.begin(), objects.end(),
                                   [&](const auto& object) { return CreatorOf(object.first) == sender.actor; });
   if (CreatorOf(creation.view) != sender.actor || creation.owner != sender.actor || made >= kMostObjectsEach) return;
-  if (!MayInstantiate(StandingOf(sender), creation.prefab) || EncodeNotice(creation).size() > kLargestObjectData) return;
+  if (!MayInstantiate(StandingOf(sender), creation.prefab) || EncodeNotice(creation).size() > kLargestObjectData)
+    return;
   if (objects.emplace(creation.view, creation).second) Broadcast(creation, &sender);
 }
 

@@ -159,7 +159,8 @@ std::optional<Refusal> Hub::CheckCreation(const Client& creator, const CreateRoo
 
 void Hub::Handle(Client& client, const CreateRoom& creation) {
   if (const auto refusal = CheckCreation(client, creation)) return client.Send(Refused{Operation::Create, *refusal});
-  rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options).first->second.Admit(client);
+  rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options)
+      .first->second.Admit(client);
 }
 
 Allowance& Hub::GuessesOf(const Client& client) {

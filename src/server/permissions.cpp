@@ -8,7 +8,7 @@ namespace {
 using net::Value;
 
 enum Writer : unsigned {
-  kCreator = 1,     ///< in the options of a new room
+  kCreator = 1,  ///< in the options of a new room
   kMember = 2,
   kFirstMember = 4,  ///< any member, while the key is missing
   kSelf = 8,

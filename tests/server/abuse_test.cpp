@@ -9,9 +9,9 @@ TEST_F(Abuse, BadPacketsCloseTheSenderAndReachNobody) {
   const Bytes sound = EncodeRequest(SetProperty{2, "Ready", true});
   Bytes flood;
   for (int i = 0; i < 5000; ++i) flood += EncodeRequest(Subscribe{"r"});
-  for (const Bytes& packet : {sound + sound.substr(0, 4), Bytes("\xFF"), flood,
-                              EncodeRequest(CreateObject{2001, 2, "Car", Vec3(NAN)}),
-                              EncodeRequest(ChatMessage{"r", "", Bytes(kLargestRequestPacket, 'x')})}) {
+  for (const Bytes& packet :
+       {sound + sound.substr(0, 4), Bytes("\xFF"), flood, EncodeRequest(CreateObject{2001, 2, "Car", Vec3(NAN)}),
+        EncodeRequest(ChatMessage{"r", "", Bytes(kLargestRequestPacket, 'x')})}) {
     FillRoom(2);
     hub.Received(2, Channel::Reliable, packet);
     Wait(0.1);
@@ -43,12 +43,24 @@ TEST_F(Abuse, TheOperatorMayWriteEveryFrame) {
 
 TEST_F(Abuse, MutatedPacketsNeverUpsetTheHubOrAnHonestPlayer) {
   const std::vector<Value> values{true, 1, 2.f, std::string("x"), kUp, kIdentity, UtcTime{5}, {}};
-  const std::vector<Request> corpus{
-      Hello{}, ProveOperator{"p"}, JoinLobby{}, ListRooms{"FreeMode", "C0 = 'Free'"}, JoinRoom{"r"}, LeaveRoom{},
-      CreateRoom{"s", {4, {{{"Mode", std::string("Free")}}}, {"Mode"}, "1234"}}, JoinRandomRoom{}, Subscribe{"r"},
-      SetProperty{2, "Ready", true}, SetRoomFlags{}, SetNickname{1, "n"}, SetMaster{2}, LoadScene{"s"},
-      CreateObject{2001, 2, "Car", kZero, kIdentity, values}, DestroyObject{1001}, TransferObject{1001, 2},
-      ChatMessage{"r", "s", "t"}};
+  const std::vector<Request> corpus{Hello{},
+                                    ProveOperator{"p"},
+                                    JoinLobby{},
+                                    ListRooms{"FreeMode", "C0 = 'Free'"},
+                                    JoinRoom{"r"},
+                                    LeaveRoom{},
+                                    CreateRoom{"s", {4, {{{"Mode", std::string("Free")}}}, {"Mode"}, "1234"}},
+                                    JoinRandomRoom{},
+                                    Subscribe{"r"},
+                                    SetProperty{2, "Ready", true},
+                                    SetRoomFlags{},
+                                    SetNickname{1, "n"},
+                                    SetMaster{2},
+                                    LoadScene{"s"},
+                                    CreateObject{2001, 2, "Car", kZero, kIdentity, values},
+                                    DestroyObject{1001},
+                                    TransferObject{1001, 2},
+                                    ChatMessage{"r", "s", "t"}};
   Random random(1);
   const auto mutated = [&](Bytes packet) {
     for (int edits = random.Range(0, 3); edits > 0 && !packet.empty(); --edits) {
@@ -62,7 +74,8 @@ TEST_F(Abuse, MutatedPacketsNeverUpsetTheHubOrAnHonestPlayer) {
   Say(1, {CreateObject{1001, 1, "Car"}});
   for (int round = 0; round < 20000; ++round) {
     hub.Received(2, Channel::Stream, mutated(EncodeStream({1001, values})));
-    hub.Received(2, Channel::Reliable, mutated(EncodeRequest(random.Pick(corpus)) + EncodeRequest(random.Pick(corpus))));
+    hub.Received(2, Channel::Reliable,
+                 mutated(EncodeRequest(random.Pick(corpus)) + EncodeRequest(random.Pick(corpus))));
     DecodeNotices(mutated(std::exchange(inboxes[2].raw, {})));
     Wait(0.05);
     if (!inboxes[2].closed) continue;

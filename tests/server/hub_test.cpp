@@ -119,7 +119,8 @@ TEST_F(Rooms, ObjectsAnswerOnlyToTheirOwnerAndReachLateJoiners) {
     return std::exchange(inboxes[by].streams, {}).size();
   };
   Say(1, {CreateObject{1001, 1, "Car"}});
-  Say(2, {CreateObject{1002, 1, "Car"}, CreateObject{2001, 2, "Duobao_Des"}, DestroyObject{1001}, TransferObject{1001, 2}});
+  Say(2, {CreateObject{1002, 1, "Car"}, CreateObject{2001, 2, "Duobao_Des"}, DestroyObject{1001},
+          TransferObject{1001, 2}});
   EXPECT_TRUE(inboxes[1].packets.empty());
   EXPECT_EQ(streamsHeard(2, 1), 0u);
   EXPECT_EQ(streamsHeard(1, 2), 1u);

@@ -95,7 +95,8 @@ class Reader {
 
   template <Number T>
   void Take(T& number) {
-    if (const std::string_view bytes = TakeBytes(sizeof number); !failed) std::memcpy(&number, bytes.data(), sizeof number);
+    if (const std::string_view bytes = TakeBytes(sizeof number); !failed)
+      std::memcpy(&number, bytes.data(), sizeof number);
     if constexpr (std::is_floating_point_v<T>) Require(std::isfinite(number));
     if constexpr (std::is_enum_v<T>) Require(number < T::Count);
   }

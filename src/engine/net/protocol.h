@@ -160,9 +160,9 @@ struct PlayerLeft {
 };
 
 // Hello and Refused stay first and unchanged, so that any two versions can tell that they differ.
-using Request = std::variant<Hello, ProveOperator, JoinLobby, ListRooms, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom,
-                             Subscribe, SetProperty, SetRoomFlags, SetNickname, SetMaster, LoadScene, CreateObject,
-                             DestroyObject, TransferObject, ChatMessage>;
+using Request = std::variant<Hello, ProveOperator, JoinLobby, ListRooms, CreateRoom, JoinRoom, JoinRandomRoom,
+                             LeaveRoom, Subscribe, SetProperty, SetRoomFlags, SetNickname, SetMaster, LoadScene,
+                             CreateObject, DestroyObject, TransferObject, ChatMessage>;
 /// JoinLobby and LeaveRoom come back as their own confirmations.
 using Notice = std::variant<Refused, Welcome, JoinLobby, RoomList, JoinedRoom, LeaveRoom, PlayerEntered, PlayerLeft,
                             SetProperty, SetRoomFlags, SetNickname, SetMaster, LoadScene, CreateObject, DestroyObject,

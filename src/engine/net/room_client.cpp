@@ -104,7 +104,8 @@ void RoomClient::LoadLevel(const std::string& scene) {
 GameObject* RoomClient::Instantiate(const std::string& prefabPath, Vec3 position, Quat rotation,
                                     std::vector<Value> data) {
   if (!InRoom()) return nullptr;
-  return Session().objects.CreateOwn({0, LocalActor(), prefabPath, position, glm::normalize(rotation), std::move(data)});
+  return Session().objects.CreateOwn(
+      {0, LocalActor(), prefabPath, position, glm::normalize(rotation), std::move(data)});
 }
 
 }  // namespace carbox::net

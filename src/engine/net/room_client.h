@@ -85,7 +85,9 @@ class RoomClient {
   // A null value deletes the key. The server drops a write that this client may not make.
   void SetRoomProperty(std::string key, Value value);
   void SetPlayerProperty(Actor actor, std::string key, Value value);
-  void SetOwnProperty(std::string key, Value value) { SetPlayerProperty(LocalActor(), std::move(key), std::move(value)); }
+  void SetOwnProperty(std::string key, Value value) {
+    SetPlayerProperty(LocalActor(), std::move(key), std::move(value));
+  }
   void SetRoomFlags(bool open, bool visible);
   /// For the operator.
   void TakeMaster();

@@ -22,8 +22,9 @@ void BaseCar::Awake() {
 void BaseCar::OnEnable() {
   if (isInit || !IsRemoteCopy()) return;
   if (auto* decals = DecalManager::Instance()) decals->SetTarget(Object());
-  const std::string initData;  // TODO: the first element of the network view's instantiation data.
-  if (auto* factory = ItemCombineFactory::Instance()) factory->CreateRemote(Object(), initData);
+  const std::vector<net::Value>& sent = networkView->InstantiationData();
+  const std::string* initData = sent.empty() ? nullptr : std::get_if<std::string>(&sent.front());
+  if (auto* factory = ItemCombineFactory::Instance()) factory->CreateRemote(Object(), initData ? *initData : "");
 }
 
 bool BaseCar::IsRemoteCopy() const {

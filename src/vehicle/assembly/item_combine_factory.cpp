@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/driving/vehicle_controller.h"
+#include "engine/net/network_view.h"
 #include "engine/net/room_client.h"
 #include "foundation/utility/transform_util.h"
 #include "vehicle/assembly/wheel_parts.h"
@@ -70,6 +71,13 @@ BlueprintCombineData FactoryBlueprint(const BlueprintConfigData& config) {
   return BlueprintCombineData().Init(BlueprintRuntimeData().Init(config, "0"));
 }
 
+/// The other players assemble their copies from the blueprint that travels with it.
+GameObject* NetworkedBody(const ItemEntity& body, const BlueprintCombineData& data) {
+  const std::string initData = data.ToJson();
+  Log::Info("Create initData = {}", initData);
+  return net::Rooms().Instantiate(body.assetLink.Path(), kZero, kIdentity, {initData});
+}
+
 }  // namespace
 
 PaintWrapper::PaintWrapper(BaseCar& waitingCar, float seconds, Vec3 position, Quat rotation)
@@ -117,11 +125,7 @@ GameObject* ItemCombineFactory::Create(const BlueprintCombineData& data, bool is
 
   const auto* bodyRow = checked.GetRowData(kBodyRowId);
   const auto bodyItem = bodyRow ? bodyRow->ItemEntity() : nullptr;
-  if (isNetworked) {
-    Log::Info("Create initData = {}", checked.ToJson());
-    // TODO: network-instantiate `bodyItem->assetLink.Path()` at the origin with that text, in place of the local body.
-  }
-  GameObject* body = bodyItem ? bodyItem->GetPrefab() : nullptr;
+  GameObject* body = !bodyItem ? nullptr : isNetworked ? NetworkedBody(*bodyItem, checked) : bodyItem->GetPrefab();
   auto* car = body ? body->Get<BaseCar>() : nullptr;
   if (!car) {
     Log::Error("The blueprint \"{}\" has no car body", config->ID());
