@@ -44,7 +44,6 @@ class PublicCanvas : public SingletonBehaviour<PublicCanvas> {
  private:
   void ReportSaveTrouble();
 
-  bool warnedOfFailedWrite = false;
 };
 
 }  // namespace carbox

@@ -15,6 +15,16 @@ class MenuBaseView : public Component {
   virtual void HideSoon();
   virtual void Hide();
 
+ protected:
+  /// Hides this page and shows another of the menu's: `TurnTo(&MenuCanvas::mainPanel)`. If that is missing, it stays.
+  template <class Canvas, class Page, class... Args>
+  void TurnTo(Ref<Page> Canvas::*page, Args... showArgs) {
+    Page* next = Canvas::Exists() ? (Canvas::Instance()->*page).Get() : nullptr;
+    if (!next) return;
+    Hide();
+    next->Show(showArgs...);
+  }
+
  private:
   ui::MenuView& uiView() const;
   Routine RunWhenShown(Action finishAction);

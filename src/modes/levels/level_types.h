@@ -14,6 +14,8 @@ enum class LevelStage { Lock, Current, Finish };
 enum class AchievementType { NoHit, FinishEarly, Count };
 enum class GameFailType { Time, Health, Count };
 
+constexpr const char* FailText(GameFailType type) { return type == GameFailType::Health ? "车辆损毁！" : "时间到！"; }
+
 /// Also the folders under "Levels/".
 constexpr auto EnumNames(LevelType) {
   return std::array{"Parking", "Time", "Free", "CrashTest", "Drift", "FreeOnline", "DuiDui"};

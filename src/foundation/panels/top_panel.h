@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/game_object.h"
+
+namespace carbox {
+
+class PaintingCardCountShowPane;
+
+/// The menu's bar of balances. Where spray cards can be spent, their counts take the place of the energy.
+class TopPanel : public Component {
+ public:
+  Ref<PaintingCardCountShowPane> paintingCardShow;
+  Ref<GameObject> keyPane, moneyPane, energyPane;
+
+  void HideAll();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  /// The cards that the open page sells for; none on a page that has nothing to do with cards.
+  static std::optional<std::vector<std::string>> CardsOfOpenPage();
+  void ShowWallet(bool balances, bool energy);
+};
+
+}  // namespace carbox

@@ -1,0 +1,66 @@
+#include "modes/levels/results/over_panel.h"
+
+#include "foundation/canvas/menu_canvas.h"
+#include "foundation/flow/game_scene_manager.h"
+#include "foundation/wallet/player_data_manager.h"
+#include "modes/levels/game_controller.h"
+#include "modes/levels/level_start.h"
+#include "modes/levels/results/over_info_pane.h"
+#include "services/adverts/ad_manager.h"
+#include "services/analytics/kv_analyst.h"
+#include "services/prompts/popup_manager.h"
+
+namespace carbox {
+namespace {
+
+void StoreBest(const GameController& run) {
+  const LevelData& level = *run.levelData;
+  if (level.levelResultType() == LevelResultType::Time && run.gameTime < level.BestTime()) level.SetBestTime(run.gameTime);
+  if (level.levelResultType() == LevelResultType::Score && run.gameScore > level.BestScore())
+    level.SetBestScore(static_cast<int>(run.gameScore));
+}
+
+}  // namespace
+
+void OverPanel::Show(float delayTime, Action action) {
+  BasePanel::Show(delayTime, std::move(action));
+  if (const GameController* run = GameController::Instance(); run && run->levelData) Init(*run);
+}
+
+void OverPanel::Init(const GameController& run) {
+  SaveResult(run);
+  overInfoPane->Init(run);
+  if (run.isWin) PopupManager::ShowFiveRate();
+}
+
+void OverPanel::SaveResult(const GameController& run) {
+  const LevelData& level = *run.levelData;
+  nextButton->SetActive(run.isWin && level.IsChallengeLevel());
+  const bool isGet = run.isWin && run.CheckAchievementFinish();
+  const bool haveGet = level.CupHaveGet();
+  if (isGet && !haveGet) {
+    level.SetCupHaveGet(true);
+    PlayerDataManager::AddKey(level.cupKeyReward);
+  }
+  overInfoPane->SetCupStage(run, isGet, haveGet);
+
+  if (!run.isWin) return KVAnalyst::FailLevel(level.levelID());
+  level.SetFinish();
+  StoreBest(run);
+  KVAnalyst::FinishLevel(level.levelID());
+}
+
+void OverPanel::ReplayButton() { ReplayLevel(replayButton.Get()); }
+
+void OverPanel::MenuButton() {
+  if (GameSceneManager::IsSwitching()) return;
+  GameSceneManager::EnterMenuScene();
+  AdManager::ShowOverAD();
+}
+
+void OverPanel::NextButton() {
+  MenuCanvas::startMenuPage = MenuPageType::ToLevelPage;
+  MenuButton();
+}
+
+}  // namespace carbox
