@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/levels/level_layout.h"
+
+namespace carbox {
+class GameObject;
+}
+
+namespace carbox::content {
+
+/// Fills the root of a level's template.
+void BuildLevel(GameObject& root, const LevelLayout& layout);
+
+// ---- Its pieces. Each goal fills an object that already stands in its place.
+
+void BuildParkingBay(GameObject& bay);
+void BuildGate(GameObject& gate, float width, bool isLast);
+void BuildKey(GameObject& key);
+void AddGuideArrows(GameObject& root, const std::vector<Vec2>& guide);
+void AddProps(GameObject& root, const std::vector<PropRow>& rows);
+void AddFlyThrough(GameObject& root, const LevelLayout& layout);
+
+}  // namespace carbox::content

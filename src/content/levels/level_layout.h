@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+
+namespace carbox::content {
+
+/// A spot in the city: `{"at": [x, z], "yaw": 90}`. It lies on the ground unless it has a height "y".
+struct Place {
+  Vec2 at;
+  float yaw = 0;  ///< degrees; 0 faces +Z
+  std::optional<float> y;
+
+  Vec3 Position() const;
+  Quat Rotation() const { return Euler(0, yaw, 0); }
+
+  void Fields(auto& field) {
+    field.Required("at", at);
+    field("yaw", yaw);
+    field("y", y);
+  }
+};
+
+/// A checkpoint, passed in the direction of its yaw.
+struct GatePlace : Place {
+  float width = 12;  ///< m
+
+  void Fields(auto& field) {
+    Place::Fields(field);
+    field("width", width);
+  }
+};
+
+enum class PropKind { Cone, Barrier, Tyres, Car };
+constexpr auto EnumNames(PropKind) { return std::array{"Cone", "Barrier", "Tyres", "Car"}; }
+
+/// One prop or, with "to", a row of `count` from "at" to there. A barrier is 2 m long in the direction of its yaw.
+struct PropRow : Place {
+  PropKind kind = PropKind::Cone;
+  std::optional<Vec2> to;
+  int count = 1;
+  std::string model;  ///< of a car; none takes the models in turn
+
+  void Fields(auto& field) {
+    field.Required("kind", kind);
+    Place::Fields(field);
+    field("to", to);
+    field("count", count);
+    field("model", model);
+  }
+};
+
+/// One flight of the opening fly-through.
+struct Flight {
+  struct View {
+    Vec3 from, look;  ///< where the camera is, and the point that it looks at
+
+    void Fields(auto& field) {
+      field.Required("from", from);
+      field.Required("look", look);
+    }
+  };
+
+  float seconds = 2;
+  std::vector<View> views;
+
+  void Fields(auto& field) {
+    field("seconds", seconds);
+    field.Required("views", views);
+  }
+};
+
+/// What a level's file puts into the scene. The same file holds its LevelData.
+struct LevelLayout {
+  std::optional<Place> spawn;
+  std::vector<Place> spawns;  ///< for an online room
+  std::optional<Place> bay;
+  std::vector<GatePlace> checkpoints;
+  std::vector<Place> keys;  ///< their order numbers them in the save: add new ones last
+  std::vector<PropRow> props;
+  std::vector<Vec2> guide;  ///< a line on the ground, marked with arrows
+  /// None makes a level with a bay or checkpoints open on its goal and then swoop down to the car.
+  std::optional<std::vector<Flight>> flyThrough;
+  Json config;  ///< the fields of a GameConfigController, if the level needs one
+
+  void Fields(auto& field) {
+    field("spawn", spawn);
+    field("spawns", spawns);
+    field("bay", bay);
+    field("checkpoints", checkpoints);
+    field("keys", keys);
+    field("props", props);
+    field("guide", guide);
+    field("flyThrough", flyThrough);
+    field("config", config);
+  }
+};
+
+}  // namespace carbox::content

@@ -1,0 +1,47 @@
+#include "foundation/canvas/menu_canvas.h"
+
+#include "content/garage/garage.h"
+#include "content/screens/screens.h"
+#include "engine/core/files.h"
+#include "engine/core/scenes.h"
+#include "engine/ui/ui.h"
+#include "foundation/panels/setting_panel.h"
+#include "modes/menus/main_panel.h"
+#include "modes/menus/select_level_panel.h"
+#include "modes/menus/select_mode_panel.h"
+#include "modes/rewards/receive_award.h"
+#include "modes/rewards/wallet_labels.h"
+
+namespace carbox::content {
+
+using namespace ui;
+
+Node SettingsPage() {
+  return Widget<SettingPanel>("SettingPanel", [](SettingPanel& panel) {
+    return Page("设置", {panel, &SettingPanel::BackButton},
+                {Row({Panel({}), Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})}).Width(620)})
+                     .Gap(theme::kPadding)
+                     .Align(Anchor::Top)
+                     .At(Anchor::Center)})
+        .Behind(Backdrop())
+        .Hidden();
+  });
+}
+
+MenuCanvas& AddMenuCanvas(SceneBuilder& scene) {
+  scene.Add("ReceiveAwardConfig").Add<ReceiveAwardConfig>().receiveText = Files::ReadAsset("rewards/gifts.txt");
+
+  GameObject& root = scene.Add("MenuCanvas");
+  AddCanvas(root);
+  auto& menu = root.Add<MenuCanvas>();
+  MainPage().Bind(menu.mainPanel).Build(root);
+  ModePage().Bind(menu.selectModePanel).Build(root);
+  LevelGridPage().Bind(menu.selectLevelPanel).Build(root);
+  SettingsPage().Bind(menu.settingPanel).Build(root);
+  AddCarShopPages(menu);
+  GiftLadder().Bind(menu.receivePanel).Build(root);
+  WalletBar().Build(root);
+  return menu;
+}
+
+}  // namespace carbox::content
