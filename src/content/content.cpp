@@ -5,6 +5,10 @@
 #include "content/dev/shapes_scene.h"
 #include "content/dev/widget_scenes.h"
 #include "content/interface/interface.h"
+#include "content/garage/garage.h"
+#include "content/levels/level_catalogue.h"
+#include "content/scenes/scenes.h"
+#include "content/services/services.h"
 #include "content/sounds/sounds.h"
 
 namespace carbox::content {
@@ -17,6 +21,10 @@ void RegisterContent() {
   RegisterWidgetScenes();
   RegisterCityView();
   RegisterSounds();
+  RegisterGarage();
+  RegisterServices();
+  RegisterLevels();
+  RegisterScenes();
 }
 
 }  // namespace carbox::content

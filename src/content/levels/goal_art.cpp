@@ -152,19 +152,4 @@ void BuildKey(GameObject& key) {
   });
 }
 
-void AddGuideArrows(GameObject& root, const std::vector<Vec2>& guide) {
-  constexpr float kSpacing = 6;  // m
-  MeshData arrows;
-  float along = kSpacing;
-  for (size_t i = 1; i < guide.size(); ++i) {
-    const Vec2 leg = guide[i] - guide[i - 1];
-    for (; along < Length(leg); along += kSpacing) {
-      const Place spot{guide[i - 1] + Normalized(leg) * along, std::atan2(leg.x, leg.y) * kRadToDeg};
-      Append(arrows, Placed(Chevron(1.2f), spot.Position() + kUp * kPaintLift, {0, spot.yaw, 0}));
-    }
-    along -= Length(leg);
-  }
-  if (!arrows.positions.empty()) AddMesh(root, "Guide", std::move(arrows), Material::Transparent(kCyan.WithAlpha(0.75f)));
-}
-
 }  // namespace carbox::content

@@ -38,9 +38,7 @@ void BuildLevel(GameObject& root, const LevelLayout& layout) {
   if (layout.bay) BuildParkingBay(AddAt(root, "ParkingArea", *layout.bay));
   if (!layout.checkpoints.empty()) AddCheckPoints(root, layout.checkpoints);
   if (!layout.keys.empty()) AddKeys(root, layout.keys);
-  AddGuideArrows(root, layout.guide);
-  AddProps(root, layout.props);
-  AddFlyThrough(root, layout);
+  AddLevelIntro(root, layout);
 }
 
 }  // namespace carbox::content

@@ -16,8 +16,6 @@ void BuildLevel(GameObject& root, const LevelLayout& layout);
 void BuildParkingBay(GameObject& bay);
 void BuildGate(GameObject& gate, float width, bool isLast);
 void BuildKey(GameObject& key);
-void AddGuideArrows(GameObject& root, const std::vector<Vec2>& guide);
-void AddProps(GameObject& root, const std::vector<PropRow>& rows);
-void AddFlyThrough(GameObject& root, const LevelLayout& layout);
+void AddLevelIntro(GameObject& root, const LevelLayout& layout);
 
 }  // namespace carbox::content

@@ -1,6 +1,7 @@
 #include "content/levels/level_catalogue.h"
 
 #include "content/levels/level_builder.h"
+#include "content/levels/level_props.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -29,7 +30,10 @@ void RegisterLevel(const std::string& path) {
   level->name = path.substr(nameStart, path.size() - nameStart - kExtension.size());
   level->levelNumberID = level->IsChallengeLevel() ? static_cast<int>(LevelsOf(level->levelType).size()) + 1 : 0;
   Resources::Register(level->resourcesPath() + level->levelID(),
-                      [layout = file.As<LevelLayout>()](GameObject& root) { BuildLevel(root, layout); });
+                      [file, layout = file.As<LevelLayout>()](GameObject& root) {
+BuildLevel(root, layout);
+AddProps(root, file);
+});
   Shared<Catalogue>().levels.push_back(std::move(level));
 }
 

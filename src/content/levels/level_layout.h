@@ -34,27 +34,8 @@ struct GatePlace : Place {
   }
 };
 
-enum class PropKind { Cone, Barrier, Tyres, Car };
-constexpr auto EnumNames(PropKind) { return std::array{"Cone", "Barrier", "Tyres", "Car"}; }
-
-/// One prop or, with "to", a row of `count` from "at" to there. A barrier is 2 m long in the direction of its yaw.
-struct PropRow : Place {
-  PropKind kind = PropKind::Cone;
-  std::optional<Vec2> to;
-  int count = 1;
-  std::string model;  ///< of a car; none takes the models in turn
-
-  void Fields(auto& field) {
-    field.Required("kind", kind);
-    Place::Fields(field);
-    field("to", to);
-    field("count", count);
-    field("model", model);
-  }
-};
-
 /// One flight of the opening fly-through.
-struct Flight {
+struct FlightPlan {
   struct View {
     Vec3 from, look;  ///< where the camera is, and the point that it looks at
 
@@ -73,17 +54,15 @@ struct Flight {
   }
 };
 
-/// What a level's file puts into the scene. The same file holds its LevelData.
+/// What a level's file puts into the scene. The same file holds its LevelData, and what AddProps reads.
 struct LevelLayout {
   std::optional<Place> spawn;
   std::vector<Place> spawns;  ///< for an online room
   std::optional<Place> bay;
   std::vector<GatePlace> checkpoints;
   std::vector<Place> keys;  ///< their order numbers them in the save: add new ones last
-  std::vector<PropRow> props;
-  std::vector<Vec2> guide;  ///< a line on the ground, marked with arrows
   /// None makes a level with a bay or checkpoints open on its goal and then swoop down to the car.
-  std::optional<std::vector<Flight>> flyThrough;
+  std::optional<std::vector<FlightPlan>> flyThrough;
   Json config;  ///< the fields of a GameConfigController, if the level needs one
 
   void Fields(auto& field) {
@@ -92,8 +71,6 @@ struct LevelLayout {
     field("bay", bay);
     field("checkpoints", checkpoints);
     field("keys", keys);
-    field("props", props);
-    field("guide", guide);
     field("flyThrough", flyThrough);
     field("config", config);
   }

@@ -5,6 +5,7 @@
 #include "content/garage/garage.h"
 #include "content/levels/level_catalogue.h"
 #include "content/screens/screens.h"
+#include "content/services/services.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
@@ -45,6 +46,7 @@ void BuildLoadingScene(SceneBuilder& scene) {
   managers.Add<LoadingManager>();
   managers.Add<CNTimeDataManager>();
   managers.Add<PlayerEnergyDataManager>();
+  AddSdkRoot(scene);
   AddPublicCanvas(scene);
   AddTitleScreen(scene).Add<LoadingMenu>();
 }

@@ -1,4 +1,4 @@
-#include "content/cars/car_models.h"
+#include "content/services/service_widgets.h"
 #include "content/garage/car_pictures.h"
 #include "content/screens/screens.h"
 #include "engine/core/scenes.h"
@@ -10,9 +10,6 @@ namespace carbox::content {
 namespace {
 
 using namespace ui;
-
-constexpr const char* kHealthNotice =
-    "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
 
 constexpr const char* kTips[] = {
     "W A S D 或方向键驾驶，空格拉手刹，左 Shift 喷射加速",
@@ -51,9 +48,7 @@ GameObject& AddTitleScreen(SceneBuilder& scene) {
                        CityAtDusk(),
                        Picture(CarPicture("comet")).Size(1000, 620).At(Anchor::Center, {-20, -215}),
                        Logo(1.6f).At(Anchor::Top, {0, -80}),
-                       Column({Caption("健康游戏忠告").Bold().Tint(theme::kText), Caption(kHealthNotice).FontSize(24)})
-                           .Gap(0)
-                           .At(Anchor::Bottom, {0, 20}),
+                       GameWarning().At(Anchor::Bottom, {0, 20}),
                    }));
 }
 

@@ -95,7 +95,7 @@ Node GiftLadder() {
     }
     return Dialog("免费礼包", {ladder, &ReceiveAward::onClose},
                   {Caption("每看一段视频领取一份，第五份是神秘礼包"), Row(steps).Gap(8),
-                   RewardedVideoButton("VideoButton", "观看视频领取").Bind(ladder.videoButton), Caption().Height(36).Bind(ladder.timeLab)})
+                   RewardedVideoButton("观看视频领取").Bind(ladder.videoButton), Caption().Height(36).Bind(ladder.timeLab)})
         .Part("Pane", Node().Width(1480).Gap(24).Bind(ladder.listTransform))
         .Hidden();
   });

@@ -1,7 +1,9 @@
 #include "foundation/canvas/menu_canvas.h"
 
 #include "content/garage/garage.h"
+#include "content/interface/settings_rows.h"
 #include "content/screens/screens.h"
+#include "content/services/service_widgets.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
@@ -19,7 +21,7 @@ using namespace ui;
 Node SettingsPage() {
   return Widget<SettingPanel>("SettingPanel", [](SettingPanel& panel) {
     return Page("设置", {panel, &SettingPanel::BackButton},
-                {Row({Panel({}), Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})}).Width(620)})
+                {Row({Panel({MenuSettingRows(), Divider(), PublisherButtons()}).Width(1040), Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})}).Width(620)})
                      .Gap(theme::kPadding)
                      .Align(Anchor::Top)
                      .At(Anchor::Center)})
@@ -41,6 +43,7 @@ MenuCanvas& AddMenuCanvas(SceneBuilder& scene) {
   AddCarShopPages(menu);
   GiftLadder().Bind(menu.receivePanel).Build(root);
   WalletBar().Build(root);
+  ReviewModeBanner().Build(root);
   return menu;
 }
 

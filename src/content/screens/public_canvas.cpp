@@ -13,7 +13,7 @@ namespace {
 
 using namespace ui;
 
-constexpr int kPopUpOrder = 100;
+constexpr int kPopUpOrder = 1000;
 
 Node PopUp(PopUpBase& popUp, std::string title, Handler<> onClose, Nodes children) {
   return Dialog(std::move(title), std::move(onClose), std::move(children)).Part("Pane", Node().Bind(popUp.pane)).Hidden();
@@ -52,7 +52,7 @@ Node TopUp(std::string name, std::string title, Sprite icon, std::string hint) {
   return Widget<T>(std::move(name), [=](T& popUp) {
     return PopUp(popUp, title, {popUp, &TopUpPopUp::CloseButton},
                  {Tile({Row({Icon(icon, 180), Display().Tint(theme::kGold).Bind(popUp.countText)}), Caption(hint)}).Pad(theme::kPadding),
-                  RewardedVideoButton("VideoButton", "观看视频免费获得").Bind(popUp.videoButton)});
+                  RewardedVideoButton("观看视频免费获得").Bind(popUp.videoButton)});
   });
 }
 
@@ -69,6 +69,7 @@ PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
   PictureBox().Bind(canvas.popItemUpPanel).Build(root);
   QuestionBox().Bind(canvas.popUpTwoButtonPanel).Build(root);
   MessageBox().Bind(canvas.popUpPanel).Build(root);
+  for (const Node& overlay : AdvertOverlays(canvas)) overlay.Build(root);
   return canvas;
 }
 

@@ -1,3 +1,4 @@
+#include "content/interface/settings_rows.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
 #include "engine/ui/ui.h"
@@ -39,7 +40,7 @@ Node ResultFigures() {
                    Heading().Tint(theme::kGold).Bind(pane.cupRewardText)}),
         RewardRow({Icon("flag", 42).Tint(theme::kMuted), Label("通关奖励").Grow(), Icon("money", 46),
                    Heading().Tint(theme::kGold).Bind(pane.rewardMoneyText)}),
-        RewardedVideoButton("VideoButton", "看视频，奖励变为")
+        RewardedVideoButton("看视频，奖励变为")
             .Then([offer](GameObject& button) { offer.Into(button); })
             .Stretch()
             .Bind(pane.videoButton),
@@ -63,7 +64,7 @@ Node PausePage() {
         SecondaryButton("ReplayButton", "重新开始", {panel, &PausePanel::ReplayButton}, "energy").Grow().Bind(panel.replayButton),
         resume.Grow(),
     });
-    return Dialog("游戏暂停", {}, {buttons}).Part("Pane", Node().Width(1000)).Hidden();
+    return Dialog("游戏暂停", {}, {PauseSettingRows(), buttons}).Part("Pane", Node().Width(1040)).Hidden();
   });
 }
 
@@ -74,7 +75,7 @@ Node ReviveOffer() {
                          .Add({Icon("key", 42), Label().Bold().Tint(theme::kGold).Bind(panel.coinText)});
     return Dialog({}, {},
                   {Display().FontSize(72).Bind(panel.titleText), Row({clock}), Caption("复活后可以从这里继续"),
-                   Row({pay.Grow(), RewardedVideoButton("VideoButton", "免费复活").Grow().Bind(panel.videoButton)}),
+                   Row({pay.Grow(), RewardedVideoButton("免费复活").Grow().Bind(panel.videoButton)}),
                    SecondaryButton("CancleButton", "放弃", {panel, &RelivePanel::CancleButton}).Height(68).Tint(theme::kWell)})
         .Part("Pane", Node().Gap(24))
         .Add({BalancePill(GameDataType::Key).PassThrough().At(Anchor::TopRight, Vec2(-theme::kMargin))})

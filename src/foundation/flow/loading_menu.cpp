@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/flow/game_scene_manager.h"
+#include "foundation/settings/setting_units.h"
 #include "services/prompts/popup_manager.h"
 #include "services/record/interface_manager.h"
 
@@ -14,6 +15,7 @@ constexpr float kAfterRecord = 3, kAfterRecordInReview = 4, kWithoutRecord = 30;
 }  // namespace
 
 void LoadingMenu::Start() {
+  SettingSliderUnit::ApplySoundValue();
   if (auto* publisher = InterfaceManager::Instance())
     publisher->onInterfaceFinish.Subscribe(*this, &LoadingMenu::OnInterfaceFinish);
   Invoke(kWithoutRecord, [this] { GotoMainScene(); }, "GotoMainScene");

@@ -71,7 +71,7 @@ void ReceiveAward::onClose() {
 }
 
 void ReceiveAward::getAward() {
-  if (IsOpen(0) && !videoButton->IsWaiting()) videoButton->VideoButton();
+  if (IsOpen(0) && !videoButton->VideoWait()) videoButton->VideoButton();
 }
 
 void ReceiveAward::onRefresh() {

@@ -28,6 +28,12 @@ class PaintingSystemPanel : public SingletonBehaviour<PaintingSystemPanel> {
   FocusPartType partType = FocusPartType::Body;  ///< the area picked last
   bool haveChange = false;                       ///< the car on show differs from the selected scheme
 
+  // TODO: open on the exterior page, and count "EnterPaintingPageUnit".
+  void Show() { Object().SetActive(true); }
+  /// The ids of the currencies that the open panes sell for, whose counts the top bar shows.
+  // TODO: "Material" while the material pane is open, and the price id of the item list's first cell.
+  std::vector<std::string> PriceIdsOnShow() const { return {}; }
+
   static PaintPageType PageType() { return Instance() ? Instance()->pageType : PaintPageType::MainShow; }
   static FocusPartType PartType() { return Instance() ? Instance()->partType : FocusPartType::Body; }
   static bool IsShown() {

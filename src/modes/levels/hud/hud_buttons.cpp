@@ -6,7 +6,7 @@
 #include "modes/levels/level_data_manager.h"
 #include "vehicle/damage/vehicle_physic_damage.h"
 #include "vehicle/player/player_controller.h"
-#include "world/traffic/player_point.h"
+#include "world/proximity/player_point.h"
 
 namespace carbox {
 namespace {

@@ -38,7 +38,7 @@ void RelivePanel::Show() {
 void RelivePanel::Update() {
   GameController::SetTimeScale(Time::kPausedScale);  // the end of a video, even an abandoned one, sets the game running
   canvasGroup->blocksRaycasts = canvasGroup->alpha > 0;
-  if (canvasGroup->alpha < 0.5f || videoButton->IsWaiting()) return;
+  if (canvasGroup->alpha < 0.5f || videoButton->VideoWait()) return;
   remainTime -= Time::RealDelta();
   timeBar->fillAmount = remainTime / waitTime;
   if (remainTime <= 0) CancleButton();
