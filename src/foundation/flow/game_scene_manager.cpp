@@ -2,7 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/flow/loading_manager.h"
 #include "vehicle/catalogue/car_config.h"
 
@@ -36,8 +36,8 @@ void GameSceneManager::EnterGameScene(SceneType sceneType, float delayTime) {
 }
 
 void GameSceneManager::EnterOnlineGameScene(SceneType sceneType) {
-  if (sceneType == SceneType::DuiDui) Network::LoadLevel("DuiDuiScene");
-  if (sceneType == SceneType::City) Network::LoadLevel("CityScene");
+  if (sceneType == SceneType::DuiDui) net::Rooms().LoadLevel("DuiDuiScene");
+  if (sceneType == SceneType::City) net::Rooms().LoadLevel("CityScene");
 }
 
 void GameSceneManager::ReactiveScene() {

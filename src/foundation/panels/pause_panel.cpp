@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
 #include "foundation/wallet/player_data_manager.h"
@@ -31,7 +31,7 @@ bool PausePanel::IsOpen() {
 }
 
 void PausePanel::Start() {
-  if (replayButton) replayButton->SetActive(!Network::InRoom());
+  if (replayButton) replayButton->SetActive(!net::Rooms().InRoom());
 }
 
 void PausePanel::Show() {
@@ -53,9 +53,9 @@ void PausePanel::MenuButton() {
   if (GameSceneManager::IsSwitching()) return;
   GameSceneManager::EnterMenuScene();
   MenuUmengEvent();
-  if (!Network::InRoom()) return;
-  Network::LeaveRoom(/*becomeInactive=*/true);
-  Network::Disconnect();
+  if (!net::Rooms().InRoom()) return;
+  net::Rooms().LeaveRoom();
+  net::Rooms().Disconnect();
 }
 
 void PausePanel::MenuUmengEvent() {

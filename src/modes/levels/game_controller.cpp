@@ -6,7 +6,7 @@
 #include "engine/driving/drive_camera.h"
 #include "engine/driving/driving_settings.h"
 #include "engine/driving/vehicle_controller.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
 #include "foundation/panels/game_panel.h"
@@ -105,9 +105,9 @@ void GameController::CreateCar() {
   if (!spawn) return;
   GameObject* car = nullptr;
   if (PaintingCarCreater::Exists()) {
-    Log::Info(Network::InRoom() ? "在线模式" : "单机模式 11");
-    car = BuildCarAt(*spawn, Network::InRoom());
-    if (Network::InRoom()) TakeControl(car);
+    Log::Info(net::Rooms().InRoom() ? "在线模式" : "单机模式 11");
+    car = BuildCarAt(*spawn, net::Rooms().InRoom());
+    if (net::Rooms().InRoom()) TakeControl(car);
   } else {
     if (CarConfig::CarData()) carPrefab = CarConfig::CarData()->prefab();
     if (!carPrefab) return;

@@ -1,7 +1,7 @@
 #include "modes/levels/level_data_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "services/analytics/kv_analyst.h"
 
 namespace carbox {
@@ -35,8 +35,8 @@ LevelDataManager::Levels LevelDataManager::GetTestDataList(TestModeType testType
 
 GameObject* LevelUnitController::SpawnPoint() const {
   GameObject* start = spawnPoint.Get();
-  if (const int count = static_cast<int>(spawnPointList.size()); Network::InRoom() && count > 0)
-    start = spawnPointList[((Network::LocalActorNumber() - 1) % count + count) % count].Get();
+  if (const int count = static_cast<int>(spawnPointList.size()); net::Rooms().InRoom() && count > 0)
+    start = spawnPointList[((net::Rooms().LocalActor() - 1) % count + count) % count].Get();
   if (!start) Log::Error("关卡 {} 没有出生点", Object().Name());
   return start;
 }

@@ -1,6 +1,6 @@
 #include "modes/levels/hud/hud_buttons.h"
 
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "foundation/flow/game_scene_manager.h"
 #include "modes/levels/game_controller.h"
 #include "modes/levels/level_data_manager.h"
@@ -11,7 +11,7 @@
 namespace carbox {
 namespace {
 
-bool IsRoaming() { return Network::InRoom() || LevelDataManager::CurrentLevelIs(LevelType::Free); }
+bool IsRoaming() { return net::Rooms().InRoom() || LevelDataManager::CurrentLevelIs(LevelType::Free); }
 
 }  // namespace
 
