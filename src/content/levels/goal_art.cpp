@@ -50,11 +50,14 @@ void AddBeacon(GameObject& goal, Color color, float fromHeight) {
 }
 
 MeshData Chevron(float width) {
-  return Scaled(PolygonMesh({{0, 0.45f}, {0.5f, -0.05f}, {0.5f, -0.4f}, {0, 0.1f}, {-0.5f, -0.4f}, {-0.5f, -0.05f}}), {width, 1, width});
+  return Scaled(PolygonMesh({{0, 0.45f}, {0.5f, -0.05f}, {0.5f, -0.4f}, {0, 0.1f}, {-0.5f, -0.4f}, {-0.5f, -0.05f}}),
+                {width, 1, width});
 }
 
 void Bob(GameObject& object, float height) {
-  tween::LocalMove(object, object.LocalPosition() + kUp * height, 0.9f).SetEase(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+  tween::LocalMove(object, object.LocalPosition() + kUp * height, 0.9f)
+      .SetEase(Ease::InOutSine)
+      .Loops(Tween::kForever, LoopType::Yoyo);
 }
 
 void Spin(GameObject& object) { tween::Spin(object, kUp, 360, 3).SetEase(Ease::Linear).Loops(Tween::kForever); }
@@ -66,8 +69,16 @@ void AddTrigger(GameObject& goal, Vec3 size) {
 
 Prefab Sparkle(Color color, Vec3 box) {
   return Prefab("Sparkle", [=](GameObject& root) {
-    const ParticleSettings sparks{.rate = 0, .burst = 90, .box = box, .spread = 180, .speed = {2, 7}, .lifetime = {0.5f, 1.1f},
-                                  .acceleration = {0, -4, 0}, .size = {0.2f, 0.45f}, .growth = 0.3f, .startColor = color,
+    const ParticleSettings sparks{.rate = 0,
+                                  .burst = 90,
+                                  .box = box,
+                                  .spread = 180,
+                                  .speed = {2, 7},
+                                  .lifetime = {0.5f, 1.1f},
+                                  .acceleration = {0, -4, 0},
+                                  .size = {0.2f, 0.45f},
+                                  .growth = 0.3f,
+                                  .startColor = color,
                                   .endColor = color.WithAlpha(0)};
     root.AddChild("Sparks", kUp * (box.y / 2 + 0.5f)).Add<ParticleSystem>(sparks);
   });
@@ -111,7 +122,8 @@ MeshData ChequeredBanner(float width, float height) {
 
 void BuildParkingBay(GameObject& bay) {
   GameObject& waiting = AddBayLook(bay, kAmber);
-  GameObject& sign = AddMesh(waiting, "Sign", ConeMesh(0, 0.45f, 0.8f, 4), Material::Emissive(kAmber, kAmber * 0.6f), kUp * 2.9f);
+  GameObject& sign =
+      AddMesh(waiting, "Sign", ConeMesh(0, 0.45f, 0.8f, 4), Material::Emissive(kAmber, kAmber * 0.6f), kUp * 2.9f);
   Bob(sign, 0.4f);
   AddBeacon(waiting, kAmber, 3.6f);
   bay.Add<ParkingAreaController>().stageShowList = {waiting, AddBayLook(bay, kGreen)};
@@ -120,8 +132,11 @@ void BuildParkingBay(GameObject& bay) {
 void BuildGate(GameObject& gate, float width, bool isLast) {
   constexpr float kHeight = 6, kBanner = 1.3f;
   const Color color = isLast ? kGreen : kCyan;
-  MeshData frame = Symmetric(Tinted(Moved(BevelledBoxMesh({0.4f, kHeight + kBanner / 2, 0.4f}, 0.1f), {width / 2, kHeight / 2 + kBanner / 4, 0}), color));
-  Append(frame, Moved(isLast ? ChequeredBanner(width, kBanner) : Tinted(BoxMesh({width, kBanner, 0.3f}), color * 0.45f), kUp * kHeight));
+  MeshData frame = Symmetric(Tinted(
+      Moved(BevelledBoxMesh({0.4f, kHeight + kBanner / 2, 0.4f}, 0.1f), {width / 2, kHeight / 2 + kBanner / 4, 0}),
+      color));
+  Append(frame, Moved(isLast ? ChequeredBanner(width, kBanner) : Tinted(BoxMesh({width, kBanner, 0.3f}), color * 0.45f),
+                      kUp * kHeight));
   AddMesh(gate, "Frame", std::move(frame), Material::Unlit());
   if (!isLast) gate.AddChild("Sign", {0, kHeight, -0.2f}).Add<TextMesh>("检查点", 0.95f);
 
@@ -142,7 +157,8 @@ void BuildKey(GameObject& key) {
   Spin(model);
   Bob(model, 0.3f);
   SetVisibleRange(model, key, 0, 150);
-  AddMesh(key, "Halo", Curtain(EllipseOutline({1.5f, 1.5f}, 16), 0.9f, 0.55f, Ends::Closed), Material::Transparent(kAmber));
+  AddMesh(key, "Halo", Curtain(EllipseOutline({1.5f, 1.5f}, 16), 0.9f, 0.55f, Ends::Closed),
+          Material::Transparent(kAmber));
   AddBeacon(key, kAmber, 2.8f);
 
   AddTrigger(key, Vec3(3));

@@ -31,9 +31,9 @@ void RegisterLevel(const std::string& path) {
   level->levelNumberID = level->IsChallengeLevel() ? static_cast<int>(LevelsOf(level->levelType).size()) + 1 : 0;
   Resources::Register(level->resourcesPath() + level->levelID(),
                       [file, layout = file.As<LevelLayout>()](GameObject& root) {
-BuildLevel(root, layout);
-AddProps(root, file);
-});
+                        BuildLevel(root, layout);
+                        AddProps(root, file);
+                      });
   Shared<Catalogue>().levels.push_back(std::move(level));
 }
 

@@ -34,7 +34,8 @@ Flight Timed(const FlightPlan& plan) {
 
 void AddLevelIntro(GameObject& root, const LevelLayout& layout) {
   std::vector<Flight> flights;
-  for (const FlightPlan& plan : layout.flyThrough ? *layout.flyThrough : UsualFlights(layout)) flights.push_back(Timed(plan));
+  for (const FlightPlan& plan : layout.flyThrough ? *layout.flyThrough : UsualFlights(layout))
+    flights.push_back(Timed(plan));
   if (!flights.empty()) AddFlyThrough(root, flights, kCityFarClip);
 }
 

@@ -65,7 +65,8 @@ GameCanvas& AddGameShell(SceneBuilder& scene, LevelDataPtr ownLevel) {
   AddPlayerRig(scene);
   AddGameSounds(scene);
   GameCanvas& canvas = AddGameCanvas(scene);
-  scene.Add("GameController").Add<GameController>().levelData = chosen.empty() ? std::move(ownLevel) : FindLevel(chosen);
+  scene.Add("GameController").Add<GameController>().levelData =
+      chosen.empty() ? std::move(ownLevel) : FindLevel(chosen);
   return canvas;
 }
 

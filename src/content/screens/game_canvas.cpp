@@ -45,7 +45,8 @@ Node ScorePane() {
 
 Node ComboPane() {
   return Widget<DriftScorePane>("DriftScorePane", [](DriftScorePane& pane) {
-    return Column({Row({Display().TextShadow().Bind(pane.scoreText), Title().Italic().Tint(theme::kAccent).TextShadow().Bind(pane.multiperText)}),
+    return Column({Row({Display().TextShadow().Bind(pane.scoreText),
+                        Title().Italic().Tint(theme::kAccent).TextShadow().Bind(pane.multiperText)}),
                    ProgressBar().Height(12).Bind(pane.pregrassBar)})
         .Gap(0)
         .Width(380)
@@ -69,14 +70,16 @@ Node KeyPane() {
 
 Node Pointer() {
   return Widget<GoalPointer>("GoalPointer", [](GoalPointer& pointer) {
-    const Node pill = Glass({Icon("navigate", 52).Tint(theme::kGood).Bind(pointer.arrow), Label().Bold().Bind(pointer.distanceText)}, 72);
+    const Node pill = Glass(
+        {Icon("navigate", 52).Tint(theme::kGood).Bind(pointer.arrow), Label().Bold().Bind(pointer.distanceText)}, 72);
     return Column({pill.Hidden().Bind(pointer.content)});
   });
 }
 
 Node InfoPanes() {
   return Widget<GameInfoShowPane>("GameInfoShowPane", [](GameInfoShowPane& panes) {
-    const Node centre = Column({ClockPane().Bind(panes.timePane), ScorePane().Bind(panes.scorePane), Pointer(), ComboPane().Bind(panes.driftScorePane)});
+    const Node centre = Column({ClockPane().Bind(panes.timePane), ScorePane().Bind(panes.scorePane), Pointer(),
+                                ComboPane().Bind(panes.driftScorePane)});
     const Node side = Column({CupPane().Bind(panes.levelAchievementPane), KeyPane().Bind(panes.freeKeyPane)});
     return Box({centre.Gap(10).At(Anchor::Top, {0, -kTopEdge}),
                 side.Align(Anchor::TopLeft).At(Anchor::TopLeft, {theme::kMargin, -kTopEdge - kDiscSize - theme::kGap})})
@@ -86,13 +89,15 @@ Node InfoPanes() {
 
 Node ResetButton() {
   return Widget<ResetPositionButton>("ResetPositionButton", [](ResetPositionButton& button) {
-    return HudDisc("ResetPositionButton", "refresh", kDiscSize).OnClickOrKey({button, &ResetPositionButton::TouchButton}, Control::Reset);
+    return HudDisc("ResetPositionButton", "refresh", kDiscSize)
+        .OnClickOrKey({button, &ResetPositionButton::TouchButton}, Control::Reset);
   });
 }
 
 Node Hud() {
   return Widget<GamePanel>("GamePanel", [](GamePanel& hud) {
-    const Node pause = HudDisc("PauseButton", "pause", kDiscSize).OnClickOrKey({hud, &GamePanel::PauseButton}, Control::Pause);
+    const Node pause =
+        HudDisc("PauseButton", "pause", kDiscSize).OnClickOrKey({hud, &GamePanel::PauseButton}, Control::Pause);
     return Box({
         DrivingControls().Bind(hud.hugPane).Bind(hud.testFinishHideUIList),
         InfoPanes().Bind(hud.infoShowPane),
@@ -107,7 +112,11 @@ Node StartLights() {
     constexpr float kStripHeight = 400;  // with the empty part that hangs the lights below the clock
     for (int i = 0; i < kLightPictures; ++i) pane.lightSprites.emplace_back(fmt::format("art/start_lights/{}.svg", i));
     const Node lights = Picture().Size(440, 150).At(Anchor::Bottom).Bind(pane.lightImage);
-    return Box({Node("LightPane").Size(440, kStripHeight).Add({lights}).At(Anchor::Top, {0, kStripHeight}).Bind(pane.lightPane),
+    return Box({Node("LightPane")
+                    .Size(440, kStripHeight)
+                    .Add({lights})
+                    .At(Anchor::Top, {0, kStripHeight})
+                    .Bind(pane.lightPane),
                 Box().Name("BlackCover").Background(kBlack).Fill(-200).Opacity(1).Bind(pane.blackCover)});
   });
 }
@@ -125,7 +134,8 @@ Node Effects() {
 
 Node StartWait() {
   return Widget<StartWaitPane>("StartWaitPane", [](StartWaitPane& pane) {
-    const Node go = PrimaryButton("Close", "开始测试", {pane, &StartWaitPane::Close}, "play").Size(420, 112).FontSize(45);
+    const Node go =
+        PrimaryButton("Close", "开始测试", {pane, &StartWaitPane::Close}, "play").Size(420, 112).FontSize(45);
     return Box({go.At(Anchor::Bottom, {0, 240})}).Background(theme::kScrim.WithAlpha(0.3f)).Hidden();
   });
 }

@@ -1,6 +1,6 @@
-#include "content/services/service_widgets.h"
 #include "content/garage/car_pictures.h"
 #include "content/screens/screens.h"
+#include "content/services/service_widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/math/random.h"
 #include "engine/ui/ui.h"
@@ -32,7 +32,9 @@ Node CityAtDusk() { return Picture("art/title.svg", Fit::Cover).Fill(); }
 }  // namespace
 
 Node Logo(float scale) {
-  const auto stripe = [=](float width, Color color) { return Node().Size(width * scale, 9 * scale).Background(color, Shape::kRound); };
+  const auto stripe = [=](float width, Color color) {
+    return Node().Size(width * scale, 9 * scale).Background(color, Shape::kRound);
+  };
   return Column({Display("汽车<color=#FFA526>沙盒</color>").FontSize(126 * scale).TextShadow(),
                  Row({stripe(210, theme::kAccent), stripe(36, theme::kText), stripe(12, theme::kText),
                       Heading("C A R B O X").FontSize(36 * scale).Italic().TextShadow()})
@@ -55,7 +57,8 @@ GameObject& AddTitleScreen(SceneBuilder& scene) {
 void AddTransitionScreen(SceneBuilder& scene) {
   AddScreen(scene, "TransitionCanvas", Widget<TransitionController>("Transition", [](TransitionController& screen) {
               const Node truck = Icon("truck", 84).At(Anchor::TopLeft, {0, -6}).Pivot({0.5f, 0});
-              const Node track = ProgressBar().Bind(screen.bar).Bind(screen.canvasRect).Add({truck.Bind(screen.truckRect)});
+              const Node track =
+                  ProgressBar().Bind(screen.bar).Bind(screen.canvasRect).Add({truck.Bind(screen.truckRect)});
               return Box({
                   CityAtDusk().Tint(Color::Gray(0.62f)),
                   Logo(1).At(Anchor::Top, {0, -160}),

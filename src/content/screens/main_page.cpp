@@ -14,7 +14,8 @@ constexpr float kMenuWidth = 500;
 constexpr const char* kGiftArt = "art/gift.svg";
 
 Node MenuEntry(std::string name, Sprite icon, std::string title, std::string detail, Handler<> onClick) {
-  const Node words = Column({Heading(std::move(title)), Caption(std::move(detail)).FontSize(24)}).Gap(0).Align(Anchor::Left);
+  const Node words =
+      Column({Heading(std::move(title)), Caption(std::move(detail)).FontSize(24)}).Gap(0).Align(Anchor::Left);
   return Row({Icon(std::move(icon), 58).Tint(theme::kAccent), words.Grow(), Icon("next", 30).Tint(theme::kMuted)})
       .Name(std::move(name))
       .Pad({30, 0})
@@ -31,8 +32,10 @@ Node MenuColumn(MainPanel& panel) {
                     start.Height(136).FontSize(60).Italic().Part("Icon", Node().Size(60)).Stretch(),
                     MenuEntry("CarShopButton", "garage", "车库", "挑选和购买车辆", {panel, &MainPanel::CarShopButton})
                         .Add({NoticeDot().Hidden().Bind(panel.shopNew)}),
-                    MenuEntry("PaintingButton", "spray", "涂装", "车漆、贴花与外观套件", {panel, &MainPanel::PaintingButton}),
-                    MenuEntry("onShowRefiPanel", "wrench", "改装", "引擎、变速箱与悬挂", {panel, &MainPanel::onShowRefiPanel}),
+                    MenuEntry("PaintingButton", "spray", "涂装", "车漆、贴花与外观套件",
+                              {panel, &MainPanel::PaintingButton}),
+                    MenuEntry("onShowRefiPanel", "wrench", "改装", "引擎、变速箱与悬挂",
+                              {panel, &MainPanel::onShowRefiPanel}),
                     MenuEntry("SettingButton", "gear", "设置", "操控、画面与声音", {panel, &MainPanel::SettingButton}),
                 })
       .Gap(16)
@@ -43,7 +46,8 @@ Node GiftButton(MainPanel& panel) {
   const Node next = Card("onShowReceive", {panel, &MainPanel::onShowReceive},
                          {Icon("money", 84).Hidden().Bind(panel.awardImg), Icon(kGiftArt, 84).Bind(panel.awardImg1),
                           Label("免费礼包").FontSize(28).Bold().Tint(theme::kGold).Bind(panel.awardLab), NoticeDot()});
-  const Node spent = Card("onShowReceive", {panel, &MainPanel::onShowReceive}, {Icon(kGiftArt, 84).Opacity(0.5f), Caption("已领完")});
+  const Node spent =
+      Card("onShowReceive", {panel, &MainPanel::onShowReceive}, {Icon(kGiftArt, 84).Opacity(0.5f), Caption("已领完")});
   return Column({next.Gap(0).Bind(panel.receiveAward), spent.Gap(0).Hidden().Bind(panel.receiveBtn),
                  Caption().Tint(theme::kText).TextShadow().Bind(panel.receiveTime)})
       .Gap(6)
@@ -95,7 +99,8 @@ Node GiftLadder() {
     }
     return Dialog("免费礼包", {ladder, &ReceiveAward::onClose},
                   {Caption("每看一段视频领取一份，第五份是神秘礼包"), Row(steps).Gap(8),
-                   RewardedVideoButton("观看视频领取").Bind(ladder.videoButton), Caption().Height(36).Bind(ladder.timeLab)})
+                   RewardedVideoButton("观看视频领取").Bind(ladder.videoButton),
+                   Caption().Height(36).Bind(ladder.timeLab)})
         .Part("Pane", Node().Width(1480).Gap(24).Bind(ladder.listTransform))
         .Hidden();
   });

@@ -21,7 +21,9 @@ using namespace ui;
 Node SettingsPage() {
   return Widget<SettingPanel>("SettingPanel", [](SettingPanel& panel) {
     return Page("设置", {panel, &SettingPanel::BackButton},
-                {Row({Panel({MenuSettingRows(), Divider(), PublisherButtons()}).Width(1040), Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})}).Width(620)})
+                {Row({Panel({MenuSettingRows(), Divider(), PublisherButtons()}).Width(1040),
+                      Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})})
+                          .Width(620)})
                      .Gap(theme::kPadding)
                      .Align(Anchor::Top)
                      .At(Anchor::Center)})

@@ -44,8 +44,9 @@ Node ModeCard(std::string name, Handler<> onClick, const ModeLook& look, Vec2 si
   const float carWidth = std::min(size.x - 8, 430.f);
   const Node car = Picture(look.car ? CarPicture(look.car) : Sprite()).Size(carWidth, 280).At(Anchor::Top, {0, -250});
   const Node words = Column({Title(look.title).Italic(), Caption(look.detail).Stretch()}).Gap(4).Height(170);
-  return CardBase(std::move(name), std::move(onClick),
-                  {Illustration(Picture(ModeArt(look.art), Fit::Cover), 540), car, words.Dock(Anchor::Bottom, {20, 10})})
+  return CardBase(
+             std::move(name), std::move(onClick),
+             {Illustration(Picture(ModeArt(look.art), Fit::Cover), 540), car, words.Dock(Anchor::Bottom, {20, 10})})
       .Add(std::move(extras))
       .Size(size.x, size.y);
 }
@@ -60,7 +61,8 @@ Node BestResult(LevelDataPtr level = nullptr) {
 }
 
 Node ModePane(std::string name, std::string title, Modes& panel, Nodes cards) {
-  return Page(std::move(title), {panel, &Modes::BackButton}, {Row(std::move(cards)).Gap(kCardGap).At(Anchor::Center, {0, 20})})
+  return Page(std::move(title), {panel, &Modes::BackButton},
+              {Row(std::move(cards)).Gap(kCardGap).At(Anchor::Center, {0, 20})})
       .Name(std::move(name))
       .With<ModePaneUnit>()
       .Hidden();
@@ -68,41 +70,56 @@ Node ModePane(std::string name, std::string title, Modes& panel, Nodes cards) {
 
 Node MainModes(Modes& panel) {
   const Node driftBest = BestResult(FirstLevelOf(LevelType::Drift)).At(Anchor::Bottom, {0, 14});
-  return ModePane("MainModePane", "选择模式", panel, {
-      ModeCard("LevelButton", {panel, &Modes::LevelButton}, {"关卡挑战", "停车与计时，赢取奖杯", "level", "falcon"}, kNarrowCard),
-      ModeCard("FreeModeButton", {panel, &Modes::FreeModeButton}, {"自由模式", "漫游城市，寻找钥匙", "free", "stallion"}, kNarrowCard, {CostTag()})
-          .Bind(panel.freeButton),
-      ModeCard("DriftModeButton", {panel, &Modes::DriftModeButton}, {"漂移模式", "连续漂移，分数换金币", "drift", "blade"}, kNarrowCard, {CostTag(), driftBest})
-          .Bind(panel.driftButton),
-      ModeCard("TestModeButton", {panel, &Modes::TestModeButton}, {"测试模式", "碰撞、竞速与爬坡", "test", "regent"}, kNarrowCard),
-      ModeCard("OnlineModeBtn", {panel, &Modes::OnlineModeBtn}, {"联机模式", "和朋友同城争夺空投", "online", "summit"}, kNarrowCard),
-  });
+  return ModePane(
+      "MainModePane", "选择模式", panel,
+      {
+          ModeCard("LevelButton", {panel, &Modes::LevelButton}, {"关卡挑战", "停车与计时，赢取奖杯", "level", "falcon"},
+                   kNarrowCard),
+          ModeCard("FreeModeButton", {panel, &Modes::FreeModeButton},
+                   {"自由模式", "漫游城市，寻找钥匙", "free", "stallion"}, kNarrowCard, {CostTag()})
+              .Bind(panel.freeButton),
+          ModeCard("DriftModeButton", {panel, &Modes::DriftModeButton},
+                   {"漂移模式", "连续漂移，分数换金币", "drift", "blade"}, kNarrowCard, {CostTag(), driftBest})
+              .Bind(panel.driftButton),
+          ModeCard("TestModeButton", {panel, &Modes::TestModeButton},
+                   {"测试模式", "碰撞、竞速与爬坡", "test", "regent"}, kNarrowCard),
+          ModeCard("OnlineModeBtn", {panel, &Modes::OnlineModeBtn},
+                   {"联机模式", "和朋友同城争夺空投", "online", "summit"}, kNarrowCard),
+      });
 }
 
 Node LevelModes(Modes& panel) {
-  return ModePane("LevelModePane", "关卡挑战", panel, {
-      ModeCard("ParkingLevelButton", {panel, &Modes::ParkingLevelButton}, {"停车挑战", "避开障碍，把车稳稳停进车位", "parking", nullptr}, kWideCard),
-      ModeCard("TimeLevelButton", {panel, &Modes::TimeLevelButton}, {"计时挑战", "在时间耗尽前穿过所有检查点", "time", "comet"}, kWideCard),
-  });
+  return ModePane("LevelModePane", "关卡挑战", panel,
+                  {
+                      ModeCard("ParkingLevelButton", {panel, &Modes::ParkingLevelButton},
+                               {"停车挑战", "避开障碍，把车稳稳停进车位", "parking", nullptr}, kWideCard),
+                      ModeCard("TimeLevelButton", {panel, &Modes::TimeLevelButton},
+                               {"计时挑战", "在时间耗尽前穿过所有检查点", "time", "comet"}, kWideCard),
+                  });
 }
 
 Node TestModes(Modes& panel) {
   const auto card = [&](std::string name, TestModeType type, const ModeLook& look) {
-    return ModeCard(std::move(name), [&panel, type] { panel.TestTypeSelectButton(static_cast<int>(type)); }, look, kWideCard);
+    return ModeCard(
+        std::move(name), [&panel, type] { panel.TestTypeSelectButton(static_cast<int>(type)); }, look, kWideCard);
   };
-  return ModePane("TestModePane", "测试模式", panel, {
-      card("CrashTestButton", TestModeType::Crash, {"碰撞测试", "带上假人，撞向各种障碍", "test", "regent"}),
-      card("LineSpeedButton", TestModeType::LineSpeed, {"直线竞速", "一脚油门，和对手比比加速", "race", "comet"}),
-      card("JumpButton", TestModeType::Jump, {"爬坡测试", "看看你的车能冲多高", "climb", "ridge"}),
-  });
+  return ModePane(
+      "TestModePane", "测试模式", panel,
+      {
+          card("CrashTestButton", TestModeType::Crash, {"碰撞测试", "带上假人，撞向各种障碍", "test", "regent"}),
+          card("LineSpeedButton", TestModeType::LineSpeed, {"直线竞速", "一脚油门，和对手比比加速", "race", "comet"}),
+          card("JumpButton", TestModeType::Jump, {"爬坡测试", "看看你的车能冲多高", "climb", "ridge"}),
+      });
 }
 
 Node LevelCell() {
   return Widget<SelectLevelUnit>("TouchButton", [](SelectLevelUnit& cell) {
     cell.bgSprites = {ModeArt("parking"), ModeArt("time")};
-    const Node words = Column({Heading().FontSize(theme::kBodySize).OneLine().Bind(cell.nameText), BestResult().Bind(cell.bestResultPane)});
+    const Node words = Column(
+        {Heading().FontSize(theme::kBodySize).OneLine().Bind(cell.nameText), BestResult().Bind(cell.bestResultPane)});
     const Node play = SelectionFrame(theme::kPanelRadius).Add({CostTag()});
-    const Node lock = Box({Icon("lock", 72).Tint(theme::kMuted).At(Anchor::Center, {0, 60})}).Background(theme::kScrim, theme::kPanelRadius);
+    const Node lock = Box({Icon("lock", 72).Tint(theme::kMuted).At(Anchor::Center, {0, 60})})
+                          .Background(theme::kScrim, theme::kPanelRadius);
     return CardBase("TouchButton", {cell, &SelectLevelUnit::TouchButton},
                     {
                         Illustration(Picture({}, Fit::Cover).Bind(cell.bgImage), 270),
@@ -120,9 +137,7 @@ Node LevelCell() {
 Node ModePage() {
   return Widget<Modes>("SelectModePanel", [](Modes& panel) {
     return Box({
-                   Backdrop(),
-                   MainModes(panel).Bind(panel.mainModePane),
-                   LevelModes(panel).Bind(panel.levelModePane),
+                   Backdrop(), MainModes(panel).Bind(panel.mainModePane), LevelModes(panel).Bind(panel.levelModePane),
                    TestModes(panel).Bind(panel.testModePane),
                    // TODO: the online page (onlineModePane) and the nickname dialog (changeNamePanel).
                })

@@ -16,7 +16,9 @@ using namespace ui;
 constexpr int kPopUpOrder = 1000;
 
 Node PopUp(PopUpBase& popUp, std::string title, Handler<> onClose, Nodes children) {
-  return Dialog(std::move(title), std::move(onClose), std::move(children)).Part("Pane", Node().Bind(popUp.pane)).Hidden();
+  return Dialog(std::move(title), std::move(onClose), std::move(children))
+      .Part("Pane", Node().Bind(popUp.pane))
+      .Hidden();
 }
 
 Node Message(MessagePopUp& popUp) {
@@ -25,8 +27,10 @@ Node Message(MessagePopUp& popUp) {
 
 Node MessageBox() {
   return Widget<PopUpPanel>("PopUpPanel", [](PopUpPanel& popUp) {
-    return PopUp(popUp, "提示", {},
-                 {Message(popUp), PrimaryButton("CloseButton", "确定", {popUp, &PopUpPanel::CloseButton}).Width(320).Bind(popUp.buttonText)});
+    return PopUp(
+        popUp, "提示", {},
+        {Message(popUp),
+         PrimaryButton("CloseButton", "确定", {popUp, &PopUpPanel::CloseButton}).Width(320).Bind(popUp.buttonText)});
   });
 }
 
@@ -34,16 +38,22 @@ Node PictureBox() {
   return Widget<PopItemUpPanel>("PopItemUpPanel", [](PopItemUpPanel& popUp) {
     return PopUp(popUp, "提示", {},
                  {Picture().Size(480, 280).Bind(popUp.carImg), Message(popUp),
-                  PrimaryButton("CloseButton", "确定", {popUp, &PopItemUpPanel::CloseButton}).Width(320).Bind(popUp.buttonText)});
+                  PrimaryButton("CloseButton", "确定", {popUp, &PopItemUpPanel::CloseButton})
+                      .Width(320)
+                      .Bind(popUp.buttonText)});
   });
 }
 
 Node QuestionBox() {
   return Widget<PopUpTwoButtonPanel>("PopUpTwoButtonPanel", [](PopUpTwoButtonPanel& popUp) {
-    return PopUp(popUp, "提示", {},
-                 {Message(popUp),
-                  Row({SecondaryButton("CloseButton", "取消", {popUp, &PopUpTwoButtonPanel::CloseButton}).Grow().Bind(popUp.closeButtonText),
-                       PrimaryButton("OKButton", "确定", {popUp, &PopUpTwoButtonPanel::OKButton}).Grow().Bind(popUp.okButtonText)})});
+    return PopUp(
+        popUp, "提示", {},
+        {Message(popUp), Row({SecondaryButton("CloseButton", "取消", {popUp, &PopUpTwoButtonPanel::CloseButton})
+                                  .Grow()
+                                  .Bind(popUp.closeButtonText),
+                              PrimaryButton("OKButton", "确定", {popUp, &PopUpTwoButtonPanel::OKButton})
+                                  .Grow()
+                                  .Bind(popUp.okButtonText)})});
   });
 }
 
@@ -51,7 +61,8 @@ template <class T>
 Node TopUp(std::string name, std::string title, Sprite icon, std::string hint) {
   return Widget<T>(std::move(name), [=](T& popUp) {
     return PopUp(popUp, title, {popUp, &TopUpPopUp::CloseButton},
-                 {Tile({Row({Icon(icon, 180), Display().Tint(theme::kGold).Bind(popUp.countText)}), Caption(hint)}).Pad(theme::kPadding),
+                 {Tile({Row({Icon(icon, 180), Display().Tint(theme::kGold).Bind(popUp.countText)}), Caption(hint)})
+                      .Pad(theme::kPadding),
                   RewardedVideoButton("观看视频免费获得").Bind(popUp.videoButton)});
   });
 }
@@ -64,8 +75,12 @@ PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
   root.Add<KeepAcrossScenesBehaviour>();
   auto& canvas = root.Add<PublicCanvas>();
   TopUp<CoinShopPopUp>("CoinShopPopUp", "获取金币", "coin", "车库里的纪念收藏").Bind(canvas.coinShopPopUp).Build(root);
-  TopUp<KeyShopPopUp>("KeyShopPopUp", "获取钥匙", "key", "钥匙可以解锁车辆，也能在失败时复活").Bind(canvas.keyShopPopUp).Build(root);
-  TopUp<BuyEnergyPopUp>("BuyEnergyPopUp", "补充能量", "energy", "每次出发都要消耗能量，它也会随时间恢复").Bind(canvas.buyEnergyPopUp).Build(root);
+  TopUp<KeyShopPopUp>("KeyShopPopUp", "获取钥匙", "key", "钥匙可以解锁车辆，也能在失败时复活")
+      .Bind(canvas.keyShopPopUp)
+      .Build(root);
+  TopUp<BuyEnergyPopUp>("BuyEnergyPopUp", "补充能量", "energy", "每次出发都要消耗能量，它也会随时间恢复")
+      .Bind(canvas.buyEnergyPopUp)
+      .Build(root);
   PictureBox().Bind(canvas.popItemUpPanel).Build(root);
   QuestionBox().Bind(canvas.popUpTwoButtonPanel).Build(root);
   MessageBox().Bind(canvas.popUpPanel).Build(root);

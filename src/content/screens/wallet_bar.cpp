@@ -12,7 +12,8 @@ constexpr float kPillHeight = 72;
 constexpr int kWalletOrder = 10;  ///< over every page, whenever that was added
 
 Node Pill(Sprite icon, const Node& content, Handler<> onAdd) {
-  const Node plus = Node("Plus").Size(44).Background(theme::kAccent, Shape::kRound).Add({Icon("plus", 28).Tint(theme::kOnAccent)});
+  const Node plus =
+      Node("Plus").Size(44).Background(theme::kAccent, Shape::kRound).Add({Icon("plus", 28).Tint(theme::kOnAccent)});
   const Node pill = Row({Icon(std::move(icon), 50), content, plus.Hidden(!onAdd)})
                         .Pad({16, 0, onAdd ? 14.f : 28.f, 0})
                         .Gap(14)

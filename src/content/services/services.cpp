@@ -79,7 +79,7 @@ void RegisterServices() {
   Resources::Register("HYKBManager", BuildHykbManager);
   RegisterPublisherScreens();
   RegisterChannelTemplates();
-  RegisterSdkDemoScenes();
+  // TODO: RegisterSdkDemoScenes();
 }
 
 void AddSdkRoot(SceneBuilder& scene) {

@@ -43,7 +43,6 @@ class PublicCanvas : public SingletonBehaviour<PublicCanvas> {
 
  private:
   void ReportSaveTrouble();
-
 };
 
 }  // namespace carbox

@@ -20,7 +20,9 @@ constexpr auto kFirstStartKey = "FirstGameTimeSpan";
 constexpr auto kTimePassKey = "TotalGameTimePass";
 
 DateTime Midnight(DateTime time) { return {time.year, time.month, time.day}; }
-int DayOfYear(DateTime time) { return static_cast<int>((time.ToSeconds() - DateTime{time.year}.ToSeconds()) / kDay) + 1; }
+int DayOfYear(DateTime time) {
+  return static_cast<int>((time.ToSeconds() - DateTime{time.year}.ToSeconds()) / kDay) + 1;
+}
 std::string CountDown(int period) { return GameTool::TimeToStringHMS(period - 1 - Clock::LocalSeconds() % period); }
 
 }  // namespace

@@ -18,13 +18,15 @@ void LoadingMenu::Start() {
   SettingSliderUnit::ApplySoundValue();
   if (auto* publisher = InterfaceManager::Instance())
     publisher->onInterfaceFinish.Subscribe(*this, &LoadingMenu::OnInterfaceFinish);
-  Invoke(kWithoutRecord, [this] { GotoMainScene(); }, "GotoMainScene");
+  Invoke(
+      kWithoutRecord, [this] { GotoMainScene(); }, "GotoMainScene");
 }
 
 void LoadingMenu::OnInterfaceFinish(const KestroveInterface& record) {
   Log::Info("+++++++++++++LoadingInterfaceFinish");
   const float delay = record.market_reviwed_status != 0 ? kAfterRecord : kAfterRecordInReview;
-  Invoke(delay, [this] { GotoMainScene(); }, "GotoMainScene");
+  Invoke(
+      delay, [this] { GotoMainScene(); }, "GotoMainScene");
 }
 
 void LoadingMenu::GotoMainScene() {

@@ -16,7 +16,8 @@ void BasePanel::SetAlpha(float alpha) {
 Tween& BasePanel::FadeTo(float alpha) {
   constexpr float kFadeSeconds = 0.3f;
   canvasTweener.Kill();
-  canvasTweener = tween::To(*this, [this] { return Alpha(); }, [this](float now) { SetAlpha(now); }, alpha, kFadeSeconds);
+  canvasTweener = tween::To(
+      *this, [this] { return Alpha(); }, [this](float now) { SetAlpha(now); }, alpha, kFadeSeconds);
   return canvasTweener.Unscaled();
 }
 

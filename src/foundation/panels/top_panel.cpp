@@ -15,7 +15,8 @@ bool IsOpen(const Component* page) { return page && page->Object().ActiveSelf();
 }  // namespace
 
 void TopPanel::Start() {
-  for (const Ref<GameObject>& pane : {keyPane, moneyPane, energyPane}) pane->SetSiblingIndex(pane->Parent()->ChildCount());
+  for (const Ref<GameObject>& pane : {keyPane, moneyPane, energyPane})
+    pane->SetSiblingIndex(pane->Parent()->ChildCount());
   if (paintingCardShow) paintingCardShow->SetShow({});
 }
 

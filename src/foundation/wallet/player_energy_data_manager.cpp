@@ -47,7 +47,8 @@ bool PlayerEnergyDataManager::CheckAndPayEnergy(int needCount) {
 }
 
 std::string PlayerEnergyDataManager::NextAddTimeShow() {
-  return EnergyIsMax() ? "能量已满" : GameTool::TimeToMS(static_cast<float>(std::max<int64_t>(NextAddTime() - Now(), 0)));
+  return EnergyIsMax() ? "能量已满"
+                       : GameTool::TimeToMS(static_cast<float>(std::max<int64_t>(NextAddTime() - Now(), 0)));
 }
 
 void PlayerEnergyDataManager::CheckEnergyAdd() {

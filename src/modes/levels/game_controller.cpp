@@ -119,10 +119,12 @@ void GameController::CreateCar() {
 
 void GameController::InitLevel() {
   if (GameCanvas* canvas = GameCanvas::Instance(); canvas && canvas->settingControl) {
-    canvas->settingControl->SetDriveMode(levelData->levelType == LevelType::Drift ? DriveMode::Drift : DriveMode::Simulator);
+    canvas->settingControl->SetDriveMode(levelData->levelType == LevelType::Drift ? DriveMode::Drift
+                                                                                  : DriveMode::Simulator);
     canvas->settingControl->ApplyControlChange();
   }
-  const bool waitsForPlayer = levelData->levelType == LevelType::CrashTest && levelData->testType == TestModeType::Crash;
+  const bool waitsForPlayer =
+      levelData->levelType == LevelType::CrashTest && levelData->testType == TestModeType::Crash;
   if (GamePanel* hud = GamePanel::Current(); waitsForPlayer && hud && hud->startWaitPane) hud->startWaitPane->Show();
 }
 
@@ -184,11 +186,13 @@ void GameController::CarRelive() {
   if (failType == GameFailType::Time) gameAddTime += gameTotalTime * kReviveTimeShare;
   if (auto* damage = PlayerDamage(); damage && failType == GameFailType::Health) damage->Repair();
   SetCameraStage(PlayerCameraStage::Driving);
-  if (auto* effects = GameEffectPane::Instance(); effects && effects->startTimePane) effects->startTimePane->StarShow(true);
+  if (auto* effects = GameEffectPane::Instance(); effects && effects->startTimePane)
+    effects->startTimePane->StarShow(true);
 }
 
 void GameController::ResetPosition() {
-  const CheckPointUnit* passed = CheckPointManager::Exists() ? CheckPointManager::Instance()->lastCheckPoint() : nullptr;
+  const CheckPointUnit* passed =
+      CheckPointManager::Exists() ? CheckPointManager::Instance()->lastCheckPoint() : nullptr;
   if (auto* damage = PlayerDamage()) damage->ResetPosition(passed ? &passed->Object() : LevelSpawnPoint());
 }
 

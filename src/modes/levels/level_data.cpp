@@ -27,7 +27,8 @@ std::string LevelData::resourcesPath() const {
 }
 
 SceneType LevelData::sceneType() const {
-  if (levelType == LevelType::CrashTest) return testType == TestModeType::Crash ? SceneType::CrashRoom : SceneType::CarTest;
+  if (levelType == LevelType::CrashTest)
+    return testType == TestModeType::Crash ? SceneType::CrashRoom : SceneType::CarTest;
   return levelType == LevelType::DuiDui ? SceneType::DuiDui : SceneType::City;
 }
 

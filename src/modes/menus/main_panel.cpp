@@ -38,7 +38,8 @@ void MainPanel::onShowRefiPanel() { OpenRefitView(repanel, *mainGo); }
 void MainPanel::onShowMainview() {
   mainGo->SetActive(true);
   onCheckShopPoint();
-  Invoke(1, [this] { onShowReceInfo(); }, "onShowReceInfo");
+  Invoke(
+      1, [this] { onShowReceInfo(); }, "onShowReceInfo");
 }
 
 void MainPanel::onCheckShopPoint() {
@@ -73,7 +74,9 @@ void MainPanel::Timer() {
   const int64_t left = ReceiveDataManager::SecondsToReset();
   receiveTime->SetText(left > 0 ? ReceiveAward::UpdateTime(left) : "");
   CancelInvoke("Timer");
-  if (left > 0) Invoke(1, [this] { Timer(); }, "Timer");
+  if (left > 0)
+    Invoke(
+        1, [this] { Timer(); }, "Timer");
 }
 
 }  // namespace carbox

@@ -54,7 +54,8 @@ void SelectLevelPanel::Show(LevelType type, Action finishAction) {
 void SelectLevelPanel::CreateLevel(LevelType type) {
   levelType = type;
   TransformUtil::RemoveAllChildren(*grid);
-  const auto levels = LevelDataManager::Exists() ? LevelDataManager::Instance()->GetLevelDataList(type) : LevelDataManager::Levels();
+  const auto levels =
+      LevelDataManager::Exists() ? LevelDataManager::Instance()->GetLevelDataList(type) : LevelDataManager::Levels();
   int cups = 0;
   for (const LevelDataPtr& level : levels) {
     Instantiate(unitClone, grid.Get()).Get<SelectLevelUnit>()->Init(level);

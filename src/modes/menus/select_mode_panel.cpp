@@ -45,7 +45,9 @@ void SelectModePanel::BackButton() {
 
 void SelectModePanel::ParkingLevelButton() { TurnTo(&MenuCanvas::selectLevelPanel, LevelType::Parking); }
 void SelectModePanel::TimeLevelButton() { TurnTo(&MenuCanvas::selectLevelPanel, LevelType::Time); }
-void SelectModePanel::TestTypeSelectButton(int typeID) { TurnTo(&MenuCanvas::carTestPanel, static_cast<TestModeType>(typeID)); }
+void SelectModePanel::TestTypeSelectButton(int typeID) {
+  TurnTo(&MenuCanvas::carTestPanel, static_cast<TestModeType>(typeID));
+}
 
 void SelectModePanel::FreeModeButton() {
   const LevelDataPtr level = Catalogued(&LevelDataManager::freeLevelData);
@@ -53,7 +55,9 @@ void SelectModePanel::FreeModeButton() {
   StartLevel(level, freeButton.Get());
 }
 
-void SelectModePanel::DriftModeButton() { StartLevel(Catalogued(&LevelDataManager::driftLevelData), driftButton.Get()); }
+void SelectModePanel::DriftModeButton() {
+  StartLevel(Catalogued(&LevelDataManager::driftLevelData), driftButton.Get());
+}
 
 void SelectModePanel::OnlineModeBtn() {
   if (GameSceneManager::IsSwitching()) return;  // it would swap the level that has just been paid for

@@ -43,7 +43,9 @@ std::optional<ReceiveAwardData> ReceiveAward::getData(int id) {
   return found;
 }
 
-std::string ReceiveAward::UpdateTime(int64_t inputTime) { return GameTool::TimeToStringHMS(static_cast<float>(inputTime)); }
+std::string ReceiveAward::UpdateTime(int64_t inputTime) {
+  return GameTool::TimeToStringHMS(static_cast<float>(inputTime));
+}
 
 void ReceiveAward::OnEnable() { videoButton->videoSuccess.Subscribe(*this, &ReceiveAward::VideoSuccess); }
 
@@ -58,7 +60,8 @@ void ReceiveAward::onInit() {
   listTransform->SetAnchoredPosition(kOffScreen);
   slide = tween::Slide(*listTransform, {}, kSlideInSeconds).Unscaled();
   onRefresh();
-  Invoke(1, [this] { getAward(); }, "getAward");
+  Invoke(
+      1, [this] { getAward(); }, "getAward");
 }
 
 void ReceiveAward::onClose() {
@@ -94,7 +97,9 @@ void ReceiveAward::Timer() {
   timeLab->SetText(left > 0 ? "重置倒计时:" + UpdateTime(left) : "");
   CancelInvoke("Timer");
   // Each tick refreshes the cards too, so the ladder starts over in front of the player when its time comes.
-  if (left > 0) Invoke(1, [this] { onRefresh(); }, "Timer");
+  if (left > 0)
+    Invoke(
+        1, [this] { onRefresh(); }, "Timer");
 }
 
 void ReceiveAward::VideoSuccess() {

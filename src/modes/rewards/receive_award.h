@@ -12,7 +12,7 @@ class GameVideoButton;
 class ReceiveAwardItem : public Component {
  public:
   Ref<ui::Text> moneyTx;
-  Ref<GameObject> suoImg, duihaoImg;  ///< the lock and the tick
+  Ref<GameObject> suoImg, duihaoImg;        ///< the lock and the tick
   Ref<GameObject> chaopiaoIcon, goodsIcon;  ///< money, and the mystery gift
   Ref<GameObject> nextFrame;
 

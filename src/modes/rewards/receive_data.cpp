@@ -17,7 +17,9 @@ GiftState ReceiveDataManager::GetReceiveAwardState(int id) {
   return static_cast<GiftState>(Prefs::GetInt(StateKey(id), static_cast<int>(GiftState::Open)));
 }
 
-void ReceiveDataManager::SetReceiveAwardState(int id, GiftState st) { Prefs::SetInt(StateKey(id), static_cast<int>(st)); }
+void ReceiveDataManager::SetReceiveAwardState(int id, GiftState st) {
+  Prefs::SetInt(StateKey(id), static_cast<int>(st));
+}
 int64_t ReceiveDataManager::GetReceiveAwardCd() { return StoredTime::Get(kResetTimeKey); }
 
 void ReceiveDataManager::SetReceiveAwardCd(int64_t time) {

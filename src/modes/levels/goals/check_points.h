@@ -34,7 +34,9 @@ class CheckPointManager : public SingletonBehaviour<CheckPointManager> {
   void Start() override;
 
  private:
-  CheckPointUnit* Unit(int index) const { return index >= 0 && index < Count() ? checkPointUnits[index].Get() : nullptr; }
+  CheckPointUnit* Unit(int index) const {
+    return index >= 0 && index < Count() ? checkPointUnits[index].Get() : nullptr;
+  }
   void ShowNextOnly();
 
   std::vector<Ref<CheckPointUnit>> checkPointUnits;

@@ -16,7 +16,8 @@ void ParkingAreaController::Update() {
   if (!player) return;
   const bool inPlace = Holds(player->Object());
   SetStage(inPlace ? ParkingStage::Finish : ParkingStage::Unfinish);
-  if (inPlace && player->CarSpeed() <= kMaxSpeed && GameController::Exists()) GameController::Instance()->GameOver(true);
+  if (inPlace && player->CarSpeed() <= kMaxSpeed && GameController::Exists())
+    GameController::Instance()->GameOver(true);
 }
 
 void ParkingAreaController::SetStage(ParkingStage parkingStage) {

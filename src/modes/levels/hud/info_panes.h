@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/fwd.h"
 #include "engine/math/color.h"
+#include "engine/ui/fwd.h"
 #include "foundation/templates/singleton.h"
 
 // The HUD's small panes. Each hides itself at its start unless the current level needs it.
@@ -14,8 +14,8 @@ class GameTimePane : public SingletonBehaviour<GameTimePane> {
  public:
   Ref<ui::Text> timeText;
   Ref<ui::Image> bgImage;
-  Color raceColor;    ///< of the background
-  Color hurryColor;   ///< of the text, in the last seconds
+  Color raceColor;   ///< of the background
+  Color hurryColor;  ///< of the text, in the last seconds
 
   void Start() override;
   void Update() override;

@@ -119,7 +119,8 @@ void StartTimePane::GreenLight() {
 void StartWaitPane::Show() {
   Object().SetActive(true);
   GameController::SetTimeScale(Time::kPausedScale);
-  if (auto* effects = GameEffectPane::Instance(); effects && effects->startTimePane) effects->startTimePane->HideBlack();
+  if (auto* effects = GameEffectPane::Instance(); effects && effects->startTimePane)
+    effects->startTimePane->HideBlack();
 }
 
 void StartWaitPane::LateUpdate() { GameController::SetTimeScale(Time::kPausedScale); }

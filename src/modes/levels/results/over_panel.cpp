@@ -15,7 +15,8 @@ namespace {
 
 void StoreBest(const GameController& run) {
   const LevelData& level = *run.levelData;
-  if (level.levelResultType() == LevelResultType::Time && run.gameTime < level.BestTime()) level.SetBestTime(run.gameTime);
+  if (level.levelResultType() == LevelResultType::Time && run.gameTime < level.BestTime())
+    level.SetBestTime(run.gameTime);
   if (level.levelResultType() == LevelResultType::Score && run.gameScore > level.BestScore())
     level.SetBestScore(static_cast<int>(run.gameScore));
 }

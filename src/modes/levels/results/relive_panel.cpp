@@ -20,7 +20,8 @@ void RelivePanel::OnDisable() {
 
 void RelivePanel::Show() {
   constexpr float kWarningSeconds = 2, kFadeSeconds = 0.3f;
-  const bool driftIsOver = LevelDataManager::CurrentLevelIs(LevelType::Drift) && GameController::failType == GameFailType::Time;
+  const bool driftIsOver =
+      LevelDataManager::CurrentLevelIs(LevelType::Drift) && GameController::failType == GameFailType::Time;
   if (driftIsOver || ReliveTimes() > 0) return CancleButton();
 
   coinText->SetText(std::to_string(needCoinCount));
