@@ -117,7 +117,7 @@ PartGeometry Panel(const Shell& shell, const KitVariant& kit) {
     panel.hinge = {{0, bounds.max.y, bounds.min.z}, -kRight, true, {-50, 0, 0}};
   } else if (id == PanelId::Boot) {
     panel.name = "Boot", panel.area = CarArea::Trunk;
-    panel.hinge = {{0, bounds.max.y, bounds.max.z}, kRight, true, {shell.car.panels.tailgate ? 72 : 58, 0, 0}};
+    panel.hinge = {{0, bounds.max.y, bounds.max.z}, kRight, true, {bounds.Size().y > bounds.Size().z ? 75 : 45, 0, 0}};
   } else {
     panel.name = "Bumper", panel.area = outward > 0 ? CarArea::BumperFront : CarArea::BumperBack;
     panel.hinge = {{bounds.max.x, bounds.max.y, bounds.Center().z}, kForward};
