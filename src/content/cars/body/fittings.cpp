@@ -26,6 +26,11 @@ Piece ChassisHalf(const Shell& shell) {
   }
   half.Add(finish::kPlastic,
            BoxBetween({width - 0.13f, floor + 0.02f, -sill}, {width - 0.02f, car.panels.sill - 0.005f, sill}));
+  if (car.panels.doors.size() > 1) {
+    const float z = car.glazing.sideWindows[0].x - 0.035f, x = Profile(car.cabin.halfWidth)(z) - 0.005f;
+    half.Add(finish::kPlastic,
+             BoxBetween({x - 0.04f, floor + 0.05f, z - 0.04f}, {x, shell.body.TopAt(x, z), z + 0.04f}));
+  }
   for (const float outward : {1.f, -1.f}) {
     const VolumeEnd& end = outward > 0 ? car.body.front : car.body.rear;
     const float tip = end.z - outward * (end.bow * 0.5f + 0.27f), low = bottom(tip) + 0.01f;

@@ -156,7 +156,7 @@ void Shell::FinishPanels() {
     DarkenTowardGround(halves[i][Surface::Paint], Profile(car.body.bottom)(0));
     if (detail == Detail::Coarse) continue;
     halves[i].Add(finish::kShadow, Ribbon(gaps[i], kGapWidth, kGapLift));
-    halves[i].Add(finish::kBlack, Backing(below, 0.03f));
+    halves[i].Add(panel == PanelId::Body ? finish::kBlack : finish::kPlastic, Backing(below, 0.03f));
     halves[i].Add(finish::kLining, Backing(above, 0.02f));
     if (panel == PanelId::FrontDoor || panel == PanelId::RearDoor)
       halves[i].Add(finish::kPlastic, Flange(below.Border(), {-0.05f, 0, 0}));

@@ -59,6 +59,8 @@ class Shell {
   void FinishPanels();
   void GlazeEnds();
   void GlazeSides();
+  int PanelOfWindow(int window) const;
+  void FrameSideWindows(const Sheet& glass);
   void AddPane(const Sheet& pane, int panel);
   void AddFeature(const Feature& feature, Vec2 offset);
   void AddPod(const Feature& feature, Vec3 place, Vec3 toward, Piece& piece);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/cars/body/seams.h"
 #include "content/cars/body/shell.h"
 #include "engine/geometry/shapes.h"
@@ -7,7 +9,7 @@ namespace {
 
 /// Heights up the cabin are shares; this makes them about metres, so that corners come out round.
 constexpr float kCabinHeight = 0.45f;
-constexpr float kSill = 0.05f;
+
 constexpr float kFrontPillar = 0.035f, kMiddlePillar = 0.07f;
 
 }  // namespace
@@ -41,24 +43,23 @@ void Shell::GlazeSides() {
   const bool full = detail == Detail::Full;
   const SheetView view{[](const SheetVertex& v) { return Vec2(v.position.z, v.chart.y * kCabinHeight); },
                        [](const SheetVertex& v) { return v.chart.x > 0.9f; }};
-  const float low = kSill * kCabinHeight, high = car.cabin.section.end()[-2].x * kCabinHeight;
+  const float high = car.cabin.section.end()[-2].x * kCabinHeight;
   const Outline& ends = car.glazing.sideWindows;
 
   Outline pillar = cabin.FrontPillar();
   for (Vec2& point : pillar) point = {point.y * kCabinHeight, point.x - kFrontPillar};
   const Profile front(pillar);
-  const Outline corners{{front(low), low}, {ends.back().x, low}, {ends.back().y, high}, {front(high), high}};
+  const Outline corners{{front(0), 0}, {ends.back().x, 0}, {ends.back().y, high}, {front(high), high}};
   Sheet glass = TakeOut(view, RoundCorners(corners, full ? car.glazing.round : 0, 3),
                         [](const SheetFace& face) { return face.volume == kCabin; });
-  if (full) halves[0].Add(FinishNamed(car.glazing.frame), Ribbon(glass.Border(), 0.022f, 0.004f));
 
   for (SheetFace& face : glass.faces) face.piece = static_cast<int>(ends.size()) - 1;
   constexpr int isPillar = -1;
   for (int window = static_cast<int>(ends.size()) - 2; window >= 0; --window) {
     const auto line = [&](float shift, float y) {
-      return Vec2(LerpUnclamped(ends[window].x, ends[window].y, (y - low) / (high - low)) + shift, y);
+      return Vec2(LerpUnclamped(ends[window].x, ends[window].y, y / high) + shift, y);
     };
-    const auto ahead = [&](float shift) { return Outline{line(shift, 0), line(shift, 1), {5, 1}, {5, 0}}; };
+    const auto ahead = [&](float shift) { return Outline{line(shift, -0.1f), line(shift, 1), {5, 1}, {5, -0.1f}}; };
     glass.Cut(view, ahead(-kMiddlePillar), {}, [&](SheetFace& face) { face.piece = isPillar; });
     glass.Cut(view, ahead(0), {}, [&](SheetFace& face) { face.piece = window; });
   }
@@ -66,11 +67,23 @@ void Shell::GlazeSides() {
   halves[0].Add(car.glazing.frame == "chrome" && car.panels.chromeBumpers ? finish::kChrome : finish::kPiano,
                 marked(isPillar).ToMesh());
   if (full) halves[0].Add(finish::kBlack, Backing(marked(isPillar), 0.01f));
-  for (size_t window = 0; window < ends.size(); ++window) {
-    const bool inDoor = full && window < car.panels.doors.size();
-    AddPane(marked(static_cast<int>(window)),
-            inDoor ? static_cast<int>(PanelId::FrontDoor) + static_cast<int>(window) : 0);
+  for (int window = 0; window < std::ssize(ends); ++window) AddPane(marked(window), PanelOfWindow(window));
+  if (full) FrameSideWindows(glass);
+}
+
+int Shell::PanelOfWindow(int window) const {
+  const bool inDoor = detail == Detail::Full && window >= 0 && window < std::ssize(car.panels.doors);
+  return inDoor ? static_cast<int>(PanelId::FrontDoor) + window : static_cast<int>(PanelId::Body);
+}
+
+/// The doors have no frames, so only the strip under a window goes with its door.
+void Shell::FrameSideWindows(const Sheet& glass) {
+  std::map<int, std::vector<SheetEdge>> edges;
+  for (const SheetEdge& edge : glass.Border()) {
+    const bool under = std::max(edge.from.chart.y, edge.to.chart.y) < 0.01f;
+    edges[under ? PanelOfWindow(edge.face->piece) : static_cast<int>(PanelId::Body)].push_back(edge);
   }
+  for (const auto& [panel, own] : edges) HalfOf(panel).Add(FinishNamed(car.glazing.frame), Ribbon(own, 0.026f, 0.004f));
 }
 
 }  // namespace carbox::content
