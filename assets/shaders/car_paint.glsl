@@ -32,8 +32,11 @@ uniform mat4 uPatternMatrix;
 // the right sill over the roof to the left one. `p` spans -1..1 across and along the car and 0..1 upwards.
 vec2 Pelt(vec3 p) {
   float drop = 1.0 - p.y;
-  float z2 = p.z * p.z;
-  return 0.5 + 0.5 * vec2(p.z * (0.78 + 0.24 * drop * z2 * z2 * z2), -p.x * (0.42 + 0.62 * drop * p.x * p.x));
+  float side = clamp(p.x / 0.82, -1.0, 1.0);  // a flank counts as the very side, however it bulges or tucks under
+  float end = clamp(p.z / 0.93, -1.0, 1.0);
+  float end3 = end * end * end;
+  return 0.5 + 0.5 * vec2(0.78 * p.z + 0.24 * drop * end3 * end3 * end,
+                          -0.1 * p.x - 0.31 * side - 0.62 * drop * side * side * side);
 }
 
 void main() {
@@ -55,7 +58,7 @@ void main() {
 #ifdef HAS_Carbon
 // A twill weave that fades to its mean before it can shimmer.
 float Weave() {
-  vec2 cell = vPelt * vec2(210.0, 150.0);
+  vec2 cell = vPelt * vec2(480.0, 330.0);
   float twill = abs(fract((cell.x + floor(cell.y)) * 0.25) * 2.0 - 1.0);
   return mix(twill, 0.5, clamp(fwidth(cell.x + cell.y) * 0.7 - 0.3, 0.0, 1.0));
 }
@@ -70,10 +73,10 @@ void main() {
   vec3 base = _MainColor.rgb;
   float bare = 1.0;  // how much of the finish shows past the decals
 #ifdef HAS_Carbon
-  base = mix(base, (base * 0.3 + 0.13) * (0.3 + 1.2 * Weave()), _Carbon);
+  base = mix(base, (base * 0.16 + 0.11) * (0.35 + 1.3 * Weave()), _Carbon);
 #endif
 #ifdef HAS_DiffuseTex
-  vec4 wrap = texture(_DiffuseTex, vPelt);
+  vec4 wrap = texture(_DiffuseTex, vPelt, kSharpen);
   base = mix(base, wrap.rgb, wrap.a);
 #endif
 #ifdef HAS_Pearl
@@ -81,7 +84,7 @@ void main() {
   base = mix(base + 0.06, shifted, _Pearl * (1.0 - facing * facing));
 #endif
 #ifdef HAS_DecalTex
-  vec4 decal = texture(_DecalTex, vUv);  // premultiplied
+  vec4 decal = texture(_DecalTex, vUv, 2.0 * kSharpen);  // premultiplied
   base = base * (1.0 - decal.a) + decal.rgb;
   bare -= decal.a;
 #endif
@@ -100,14 +103,18 @@ void main() {
 
   // Metal flakes are bright face on and dark at the edges, and spread the sun into a wide tinted bloom.
   vec3 diffuse = sqrt(light);
-  vec3 flakes = diffuse * (0.3 + 0.5 * facing) + mirrored * 0.4 + sun * (0.8 * Lobe(toSun, 5.0));
-  vec3 color = base * mix(diffuse, flakes, _Metallic * bare);
+  float brightness = dot(mirrored, vec3(0.3, 0.4, 0.3));
+  vec3 flakes = diffuse * (0.22 + 0.55 * facing) + brightness * 0.5 + sun * (0.8 * Lobe(toSun, 5.0));
+  // Even plain paint follows its surroundings a little, which draws the horizon along a flank in the car's own colour.
+  vec3 plain = diffuse * (0.72 + 0.16 * facing) + brightness * 0.2;
+  vec3 color = base * mix(plain, flakes, _Metallic * bare);
 #ifdef HAS_Chrome
-  color = mix(color, (base * 0.85 + 0.2) * (mirrored * 1.05 + diffuse * 0.12), _Chrome * bare);
+  vec3 plating = mix(vec3(brightness), mirrored, min(base.r, min(base.g, base.b)));
+  color = mix(color, (base + 0.06) * (plating * 1.15 + diffuse * 0.2), _Chrome * bare);
 #endif
 
   // The coat adds in linear light, which keeps the colour deep where the reflection is dim.
-  float coat = _ClearCoat * (0.07 + 0.6 * Fresnel(facing)) * max(vColor.g, vColor.r);
+  float coat = _ClearCoat * (0.04 + 0.5 * Fresnel(facing)) * max(vColor.g, vColor.r);
   color = sqrt(mix(color * color, mirrored * mirrored * 1.5, coat));
   float polish = 1.0 - _Roughness;
   color += sun * (Lobe(toSun, 5.0 + 400.0 * polish * polish * polish) * (0.12 + polish * polish) * _ClearCoat);

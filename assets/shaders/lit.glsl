@@ -76,7 +76,7 @@ void main() {
 void main() {
   vec4 color = vColor;
 #ifdef HAS_MainTex
-  vec4 texel = texture(_MainTex, vUv);
+  vec4 texel = texture(_MainTex, vUv, kSharpen);
 #ifdef _EMISSION_FROM_ALPHA
   color.rgb *= texel.rgb;
 #else
@@ -105,7 +105,7 @@ void main() {
 #ifdef GLOWS
   vec3 glow = _EmissionColor.rgb * mix(1.0, uToSun.w, _NightOnly);
 #ifdef HAS_EmissionMap
-  glow *= texture(_EmissionMap, vUv).rgb;
+  glow *= texture(_EmissionMap, vUv, kSharpen).rgb;
 #elif defined(_EMISSION_FROM_ALPHA) && defined(HAS_MainTex)
   glow *= 1.0 - texel.a;
 #endif

@@ -49,13 +49,16 @@ float Lobe(float cosine, float sharpness) {
 
 // The sky and the ground as a mirror sees them; `blur` widens the horizon line.
 vec3 Surroundings(vec3 ray, vec3 sky, float blur) {
-  vec3 ground = uGround.rgb * (0.55 - 0.35 * ray.y);
+  vec3 ground = uGround.rgb * (0.45 - 0.7 * ray.y);
   return mix(ground, sky, clamp(ray.y / blur + 0.5, 0.0, 1.0));
 }
 vec3 SkyGradient(float height) { return mix(uHorizon.rgb, uZenith.rgb, sqrt(max(height, 0.0))); }
 
 #ifdef FRAGMENT
 out vec4 oColor;
+
+// A mipmap bias. Without anisotropic filtering, whatever is seen at a slant would blur too early.
+const float kSharpen = -0.6;
 
 float FogAmount() {
   float fog = clamp(uFog.x / gl_FragCoord.w + uFog.y, 0.0, 1.0);

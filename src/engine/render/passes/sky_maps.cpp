@@ -18,13 +18,13 @@ Color City(Vec3 ray, Vec2 uv) {
   return {skyline * 0.85f, clouds * (1 - skyline), 0};
 }
 
-/// Long lamps under the ceiling, and a lit strip around the walls.
+/// A softbox overhead, and a band of lit panels around the walls that is brightest at its foot.
 Color Studio(Vec3 ray, Vec2) {
   const Vec2 ceiling = Vec2(ray.x, ray.z) / std::max(ray.y, 0.05f);
-  const float along = Band(ceiling.y, 1.9f, 0.5f);
-  const float lamps = (Band(ceiling.x, 0.16f, 0.06f) + Band(std::abs(ceiling.x) - 0.95f, 0.2f, 0.1f)) * along;
-  const float panels = Band(ray.y - 0.2f, 0.09f, 0.06f) * SmoothStep(std::sin(4 * std::atan2(ray.z, ray.x)) * 3 + 1.5f);
-  return {0, std::min(lamps + 0.5f * panels, 1.f), 0};
+  const float softbox = Band(ceiling.x, 0.55f, 0.08f) * Band(ceiling.y, 1.3f, 0.3f);
+  const float around = SmoothStep(std::cos(4 * std::atan2(ray.z, ray.x)) * 4 + 3);
+  const float panels = SmoothStep((ray.y - 0.13f) / 0.03f) * InverseLerp(0.56f, 0.13f, ray.y) * around;
+  return {0, std::min(0.8f * softbox + 0.62f * panels, 1.f), 0};
 }
 
 TexturePtr Stereographic(Color (*look)(Vec3 ray, Vec2 uv)) {
