@@ -2,6 +2,7 @@
 
 #include "content/cars/car_gallery.h"
 #include "content/city/city_view.h"
+#include "content/dev/painting_editor.h"
 #include "content/dev/shapes_scene.h"
 #include "content/dev/widget_scenes.h"
 #include "content/garage/garage.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   RegisterCarGallery();
   RegisterInterface();
   RegisterShapesScene();
+  RegisterPaintingEditor();
   RegisterWidgetScenes();
   RegisterCityView();
   RegisterSounds();

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "foundation/utility/layer_enum.h"
+#include "painting/tools/decal_and_camera_bridge.h"
 #include "vehicle/showroom/car_show_create.h"
 #include "vehicle/showroom/focus_parts.h"
 #include "vehicle/showroom/focus_rotate_camera_controller.h"
@@ -64,6 +65,9 @@ void AddCamera(SceneBuilder& scene) {
   orbit.yRotate = 8;
   const Pose start = orbit.TargetPose();
   eye.SetPose(start.position, start.rotation);
+  // With no target of its own to return to, it always ends up on the decal manager's.
+  orbit.target = nullptr;
+  rig.Add<DecalAndCameraBridge>().spotObj = eye.AddChild("Spot");
 }
 
 Node PartMarker() {

@@ -8,7 +8,7 @@ namespace carbox::content {
 
 void AddDecalSystem(GameObject& paintingSystem) {
   constexpr int kTextureSize = 2048;
-  constexpr Vec3 kMiddleOfCar{0, 0.6f, 0};
+  constexpr Vec3 kMiddleOfCar{0, 0.65f, 0};
 
   auto& painter = paintingSystem.AddChild("PaintController").Add<PaintController>();
   painter.isSharedDecal = true;

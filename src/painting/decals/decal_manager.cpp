@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "foundation/events/event_handler.h"
 #include "foundation/utility/transform_util.h"
+#include "vehicle/showroom/focus_rotate_camera_controller.h"
+#include "vehicle/showroom/orbit_camera_controller.h"
 
 namespace carbox {
 namespace {
@@ -23,7 +25,7 @@ void DecalManager::Awake() {
   SingletonBehaviour::Awake();
   if (!cameraVinyls) return;
   cameraVinylsComp = cameraVinyls->Get<Camera>();
-  // TODO: cameraController = cameraVinyls->Get<OrbitCameraController>();
+  cameraController = cameraVinyls->Get<OrbitCameraController>();
 }
 
 void DecalManager::Start() {
@@ -92,7 +94,10 @@ void DecalManager::SelectCommandDecal(int commandIdx) {
   commandManager.currentIdx = commandIdx;
   const DecalCommand& layer = *commandManager.current();
   MoveCameraTarget(target->TransformPoint(layer.cameraTargetPosition));
-  // TODO: turn the orbit camera and the focus camera to layer.cameraRotation.
+  if (cameraController) cameraController->TransitionTo(layer.cameraRotation);
+  if (auto* focus = FocusRotateCameraController::Instance(); focus && focus->rotateCamera) {
+    focus->rotateCamera->TransitionTo(layer.cameraRotation);
+  }
   currentSize = layer.decalSize;
   currentColor = layer.color;
   currentDegree = layer.degree;
