@@ -31,8 +31,8 @@ TEST(PaintingEditor, ADecalIsDraggedSizedTurnedMirroredDuplicatedAndKept) {
 
   Json rows = Blueprint(player)["decalStoreData"]["rowDatas"];
   ASSERT_EQ(rows.Size(), 2u);
-  const Vec3 moved = rows[0]["position"].As<Vec3>() - placed["position"].As<Vec3>();
-  EXPECT_NEAR(moved.z, 0.5f, 0.1f);
+  const Vec3 moved = rows[0]["cameraTargetPosition"].As<Vec3>() - placed["cameraTargetPosition"].As<Vec3>();
+  EXPECT_NEAR(moved.z, 0.67f, 0.1f);
   EXPECT_NEAR(moved.y, 0, 0.1f);
   EXPECT_NEAR(rows[0]["decalSize"].As<float>(), 1.13f, 0.05f);
   EXPECT_NEAR(rows[0]["degree"].As<float>(), 90, 2);

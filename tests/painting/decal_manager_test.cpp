@@ -104,7 +104,8 @@ TEST_F(DecalLayers, AStoredWrapAndMirroredDecalComeBackOnTheNextCar) {
   RunFor(1);
   EXPECT_NEAR(Covered(kRed), painted, painted / 20);
   for (const PaintableTexture* panel : Manager().target->GetAllInChildren<PaintableTexture>()) {
-    EXPECT_EQ(panel->TargetMaterial()->GetTexture("_DiffuseTex"), Catalogue().GetWrapData("WrapData_flames")->GetTexture());
+    EXPECT_EQ(panel->TargetMaterial()->GetTexture("_DiffuseTex"),
+              Catalogue().GetWrapData("WrapData_flames")->GetTexture());
   }
 }
 

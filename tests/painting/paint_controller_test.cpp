@@ -12,7 +12,8 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 constexpr int kTextureSize = 256;
 constexpr Rect kRightIsland{{0.05f, 0.05f}, {0.45f, 0.45f}}, kLeftIsland{{0.55f, 0.05f}, {0.95f, 0.45f}};
 
-/// A car of two flanks, each 2 m square and 1 m from the middle, with UVs in one atlas. Seen from outside, u runs right.
+/// A car of two flanks, each 2 m square and 1 m from the middle, with UVs in one atlas. Seen from outside, u runs
+/// right.
 class Painter : public WorldTest {
  protected:
   Painter() {

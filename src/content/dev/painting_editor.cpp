@@ -3,8 +3,6 @@
 #include "content/dev/widget_scenes.h"
 #include "content/garage/garage.h"
 #include "content/painting/decal_tool.h"
-#include "content/showroom/showroom_scenery.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "painting/decals/decal_manager.h"
@@ -12,6 +10,7 @@
 #include "painting/editor/editor_screens.h"
 #include "painting/schemes/painting_demos.h"
 #include "vehicle/assembly/painting_car_creater.h"
+#include "vehicle/assembly/wheel_controller.h"
 #include "vehicle/catalogue/database.h"
 #include "vehicle/showroom/orbit_camera_controller.h"
 
@@ -25,9 +24,10 @@ constexpr float kSideWidth = 400;
 
 template <class Cell>
 Prefab IconCellOf(const char* name, float size = kCellSize) {
-  return Widget<Cell>(name, [=](Cell& cell) {
-           return Card(name, {}, {Picture().Grow().Stretch().Bind(cell.icon)}).Pad(8).Size(size);
-         }).AsPrefab();
+  return Widget<Cell>(
+             name,
+             [=](Cell& cell) { return Card(name, {}, {Picture().Grow().Stretch().Bind(cell.icon)}).Pad(8).Size(size); })
+      .AsPrefab();
 }
 
 template <class Cell>
@@ -80,10 +80,10 @@ Node Body(BodyController& screen) {
   for (int index = 0; index < std::ssize(screen.colorList); ++index) {
     colors.push_back(Swatch(screen.colorList[index], 72).OnClick([&screen, index] { screen.OnClickColor(index); }));
   }
-  return Screen(screen, "部件",
-                {Side(Anchor::TopLeft, {Grid({172, 76}, 2).Gap(12).Bind(screen.rootCategory)}),
-                 Side(Anchor::TopRight, {Finishes(screen), Row(colors)}),
-                 Shelf(screen.rootItems, theme::kControlHeight)});
+  return Screen(
+      screen, "部件",
+      {Side(Anchor::TopLeft, {Grid({172, 76}, 2).Gap(12).Bind(screen.rootCategory)}),
+       Side(Anchor::TopRight, {Finishes(screen), Row(colors)}), Shelf(screen.rootItems, theme::kControlHeight)});
 }
 
 Node Colors(PaintColorController& screen) {
@@ -121,7 +121,8 @@ Node DecalEditor(DecalEditController& screen) {
   screen.decalCell = IconCellOf<DecalCell>("DecalCell");
   screen.decalCommandCell = IconCellOf<DecalCommandCell>("DecalCommandCell");
   const Node layers = ScrollList().Size(kCellSize, 560).Part("Content", Node().Bind(screen.rootDecalCommand));
-  const Node previews = Row({Picture().Size(150).Tint(kWhite).Bind(screen.imRT), Picture().Size(150).Bind(screen.imDepth)});
+  const Node previews =
+      Row({Picture().Size(150).Tint(kWhite).Bind(screen.imRT), Picture().Size(150).Bind(screen.imDepth)});
   return Screen(screen, "贴花",
                 {Panel({Caption("图层"), layers}).Pad(20).At(Anchor::TopLeft),
                  Panel({ColorField({screen, &DecalEditController::OnColorChanged}).Bind(screen.colorPicker), previews})
@@ -136,7 +137,8 @@ Node Editor() {
               Widget<PaintingMenuController>("Menu", Menu), Widget<PaintingController>("Painting", Hub),
               Widget<BodyController>("Body", Body), Widget<PaintColorController>("Colors", Colors),
               Widget<WrapController>("Wraps", Wraps), Widget<WheelController>("Wheels", Wheels),
-              Widget<DecalController>("Decals", DecalCategories), Widget<DecalEditController>("DecalEdit", DecalEditor)})
+              Widget<DecalController>("Decals", DecalCategories),
+              Widget<DecalEditController>("DecalEdit", DecalEditor)})
       .With<UIManager>([](UIManager& manager) {
         manager.GetAllControllers();
         manager.rootController = manager.controllers.front();
@@ -148,7 +150,7 @@ void AddVinylCamera(SceneBuilder& scene, DecalManager& decals) {
   eye.Add<Camera>().fieldOfView = 38;
   auto& orbit = eye.Add<OrbitCameraController>();
   orbit.target = decals.cameraTarget;
-  orbit.distance = 6;
+  orbit.distance = 7;
   orbit.maxDistance = 8;
   orbit.clampY = orbit.enableInteraction = true;
   orbit.yLimitClamp = {0, 85};
@@ -162,8 +164,7 @@ void BuildEditor(SceneBuilder& scene) {
   GameObject& painting = AddCarManagers(scene);
   DestroyNow(*painting.Get<PaintingCarCreater>());
   painting.Add<PaintingDemo>();
-  AddShowroomScenery(scene);
-  scene.Add("Floor").Add<BoxCollider>(Vec3(12, 1, 12), Vec3(0, -0.5f, 0));
+  AddHall(scene);
   AddVinylCamera(scene, *painting.GetInChildren<DecalManager>());
   AddPage(scene, Editor());
 }

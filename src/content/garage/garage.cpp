@@ -2,7 +2,6 @@
 
 #include "content/garage/car_templates.h"
 #include "content/garage/catalogue.h"
-#include "content/garage/demo_scene.h"
 #include "content/painting/decal_system.h"
 #include "engine/core/scenes.h"
 #include "engine/driving/drive_camera.h"
@@ -19,7 +18,6 @@ namespace carbox::content {
 void RegisterGarage() {
   RegisterCatalogue();
   RegisterCarTemplates();
-  RegisterPaintingDemo();
 }
 
 GameObject& AddCarManagers(SceneBuilder& scene) {

@@ -49,7 +49,9 @@ Node DecalTool(Handler<> onSave, Handler<> onDelete) {
               Disc("SaveButton", "check", theme::kGood, kWhite)
                   .At(Anchor::Center, {kCorner, kCorner})
                   .OnClick(onSave ? onSave : Handler<>(tool, &DecalToolView::Apply)),
-              Disc("ScaleKnob", "scale", theme::kAccent, theme::kOnAccent).At(Anchor::Center, knobRest).With<ScaleView>()});
+              Disc("ScaleKnob", "scale", theme::kAccent, theme::kOnAccent)
+                  .At(Anchor::Center, knobRest)
+                  .With<ScaleView>()});
   });
 }
 

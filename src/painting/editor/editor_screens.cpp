@@ -4,8 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/color_picker.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/slider.h"
 #include "foundation/events/event_handler.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/editor/editor_cells.h"
@@ -13,6 +11,7 @@
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
 #include "vehicle/assembly/base_car.h"
+#include "vehicle/assembly/wheel_controller.h"
 #include "vehicle/catalogue/database.h"
 
 namespace carbox {
@@ -147,26 +146,10 @@ void WrapController::OnClickColor(int index) {
   RepaintBody([&](auto&, MaterialDisplayData& body) { body.wrapId = wrapDatas[index]->ID(); });
 }
 
-void WheelController::OnEnable() {
-  blueprintRuntimeData = CurrentCar().BlueprintRuntimeData();
-  sizeSlider->SetValue(CurrentCar().GetTireThickness(currentAxe));
-}
-
-void WheelController::OnAxeChanged(int) {
-  currentAxe = dropdown->Value();
-  sizeSlider->SetValue(CurrentCar().GetTireThickness(currentAxe));
-}
-
-void WheelController::OnSizeChanged(float v) {
-  CurrentCar().SetTireThickness(currentAxe, std::trunc(v));
-  if (currentAxe >= std::ssize(blueprintRuntimeData.tireDisplayDatas)) return;
-  blueprintRuntimeData.tireDisplayDatas[currentAxe].thickness = v;
-  Store(blueprintRuntimeData);
-}
-
 void DecalController::OnEnable() {
   dataList = Catalogue().decalCategorys;
-  ListCells<DecalCategoryCell>(*rootCategory, categoryCell, dataList, *this, &DecalController::OnClickCategory, ShowName);
+  ListCells<DecalCategoryCell>(*rootCategory, categoryCell, dataList, *this, &DecalController::OnClickCategory,
+                               ShowName);
 }
 
 void DecalController::OnClickCategory(int index) {
@@ -193,7 +176,8 @@ void DecalEditController::Update() {
 
 void DecalEditController::OnDisable() {
   if (DecalManager* manager = DecalManager::Instance()) {
-    EventHandler::UnregisterEvent(manager->Object(), kCommandChangedEvent, *this, &DecalEditController::OnCommandChanged);
+    EventHandler::UnregisterEvent(manager->Object(), kCommandChangedEvent, *this,
+                                  &DecalEditController::OnCommandChanged);
   }
   const PaintingManager* painting = PaintingManager::Instance();
   if (painting && painting->currentCar) painting->currentCar->SetMeshColliderEnabled(true);
@@ -206,7 +190,9 @@ void DecalEditController::OnClickDecalCommand(int index) {
   if (!manager.commandManager.current()) manager.SelectCommandDecal(index);
 }
 
-void DecalEditController::OnColorChanged(Color) { DecalManager::Instance()->currentColor = colorPicker->CurrentColor(); }
+void DecalEditController::OnColorChanged(Color) {
+  DecalManager::Instance()->currentColor = colorPicker->CurrentColor();
+}
 
 void DecalEditController::OnCommandChanged() {
   const DecalManager& manager = *DecalManager::Instance();

@@ -83,20 +83,6 @@ class WrapController : public BaseController {
   void OnClickColor(int index);
 };
 
-/// The tyres' thickness, one axle at a time.
-class WheelController : public BaseController {
- public:
-  Ref<ui::Slider> sizeSlider;
-  Ref<ui::Dropdown> dropdown;
-  int currentAxe = 0;
-  std::shared_ptr<VehiclePaitingData> Data;
-  BlueprintRuntimeData blueprintRuntimeData;
-
-  void OnEnable() override;
-  void OnAxeChanged(int index);
-  void OnSizeChanged(float v);
-};
-
 /// Lists the categories of decals.
 class DecalController : public BaseController {
  public:
