@@ -43,5 +43,19 @@ TEST(WidgetsJourney, TheDebugScenesOfTheWidgetsRunAndDrawWithoutErrors) {
   }
 }
 
+TEST(WidgetsJourney, AMutedGameIsStillMutedAfterARestart) {
+  Player player({"--size", "1280x720"});
+  player.Tap("同意", 30);
+  player.Tap("@SettingButton");
+  player.Until("100%");
+  for (int i = 0; i < 10; ++i) player.Tap("@SoundLessButton");
+  player.Quit();
+
+  player.Tap("@SettingButton", 30);
+  player.Until("0%");
+  EXPECT_FALSE(player.Sees("100%"));
+  EXPECT_EQ(player.Pref("SoundValue").As<float>(), 0);
+}
+
 }  // namespace
 }  // namespace carbox

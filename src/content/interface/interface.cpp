@@ -1,5 +1,8 @@
 #include "content/interface/interface.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui.h"
 #include "foundation/effects/ui_effect_controller.h"
 #include "foundation/navigation/alert_controller.h"
@@ -8,6 +11,19 @@ namespace carbox::content {
 namespace {
 
 using namespace ui;
+
+/// The soft, woody tick of every control.
+struct ClickSound : Tracked {
+  ClickSound() {
+    const AudioClipPtr clip = AudioClip::Synthesize(0.06f, [](float time) {
+      const auto partial = [time](float hertz, float decay) {
+        return std::sin(2 * kPi * hertz * time) * std::exp(-decay * time);
+      };
+      return 0.22f * partial(880, 110) + 0.1f * partial(2350, 260);
+    });
+    Clicked().Subscribe(*this, [clip] { Audio::Play(clip); });
+  }
+};
 
 Node MarkText() {
   return Widget<UIEffectMarkText>("UIEffectMarkText", [](UIEffectMarkText& effect) {
@@ -29,6 +45,7 @@ Node MarkText() {
 }  // namespace
 
 void RegisterInterface() {
+  Shared<ClickSound>();
   Resources::Register(std::string(UIEffectController::kMarkTextPath), [](GameObject& root) { MarkText().Into(root); });
 }
 

@@ -4,7 +4,7 @@
 
 namespace carbox::content {
 
-/// The shared templates of the interface.
+/// The shared templates of the interface, and its click sound.
 void RegisterInterface();
 
 /// The two overlays that a UIManager may hold; both start hidden.
