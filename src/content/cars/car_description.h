@@ -78,7 +78,7 @@ struct GlazingDescription {
   /// Where the side windows end, front to back, as z at their bottom and at their top. Pillars stand between them.
   Outline sideWindows;
   float round = 0.06f;
-  std::string frame = "piano";  ///< the finish around the side windows
+  std::string frame = "carbon";  ///< the finish around the side windows
   std::string roof = "paint";
   Vec2 rearWindow{0.12f, 0.84f};  ///< its bottom and top, as heights 0..1 of the cabin
   float rearWindowWidth = 0.8f;   ///< as a share of the cabin's

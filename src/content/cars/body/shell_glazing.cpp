@@ -32,7 +32,8 @@ void Shell::GlazeEnds() {
     AddPane(pane, panel);
     if (detail == Detail::Coarse) return;
     const bool bright = car.panels.chromeBumpers;
-    HalfOf(panel).Add(bright ? finish::kChrome : finish::kPiano, Ribbon(pane.Border(), bright ? 0.02f : 0.03f, 0.003f));
+    HalfOf(panel).Add(bright ? finish::kChrome : finish::kCarbon,
+                      Ribbon(pane.Border(), bright ? 0.02f : 0.03f, 0.003f));
   };
   constexpr float windscreenWidth = 0.945f;
   glaze(1, {0.02f, top}, windscreenWidth);
