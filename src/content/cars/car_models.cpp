@@ -96,8 +96,9 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
   const Shell& shell = kit.shell;
   const CarDescription& car = shell.car;
   constexpr float clear = 0.06f;
-  const float front = kit.bounds.max.z + clear, rear = kit.bounds.min.z - clear, left = kit.bounds.min.x - clear;
-  const float belt = shell.body.TopAt(left, 0), hub = car.wheels.radius;
+  // The side markers are on the right flank, which the showroom shows first.
+  const float front = kit.bounds.max.z + clear, rear = kit.bounds.min.z - clear, flank = kit.bounds.max.x + clear;
+  const float belt = shell.body.TopAt(flank, 0), hub = car.wheels.radius;
   const float bonnet = Lerp(car.cabin.front.z, front, 0.55f), cabin = car.interior.seat.z;
   const struct {
     CarArea area;
@@ -105,17 +106,17 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
     Vec2 angles;  ///< the camera's pitch and yaw
     float distance;
   } rows[] = {
-      {CarArea::Body, {left, belt - 0.05f, car.AxleZ(1) * 0.8f}, {8, 90}, 5.2f},
-      {CarArea::Roof, {0, kit.bounds.max.y + clear, cabin}, {24, 135}, 4},
-      {CarArea::Trunk, {0, shell.body.TopAt(0, rear) + clear, rear}, {16, 32}, 3.4f},
-      {CarArea::Hood, {0, shell.body.TopAt(0, bonnet) + 0.16f, bonnet}, {28, 150}, 3.4f},
-      {CarArea::BumperFront, {0, car.plateHeights.x, front}, {8, 155}, 3.2f},
-      {CarArea::BumperBack, {0, car.panels.rearBumper.y - 0.15f, rear}, {8, 25}, 3.2f},
-      {CarArea::BumperSide, {left, car.panels.sill - 0.05f, 0}, {10, 110}, 3.4f},
-      {CarArea::WheelFront, {left, hub, car.AxleZ(0)}, {8, 112}, 2.3f},
-      {CarArea::WheelBack, {left, hub, car.AxleZ(1)}, {8, 68}, 2.3f},
-      {CarArea::Door, {left, belt - 0.2f, cabin + 0.35f}, {10, 125}, 4.4f},
-      {CarArea::BodyColor, {left, belt, car.AxleZ(0) * 0.85f}, {12, 135}, 5},
+      {CarArea::Body, {flank, belt - 0.05f, car.AxleZ(1) * 0.8f}, {8, -90}, 5.2f},
+      {CarArea::Roof, {0, kit.bounds.max.y + clear, cabin}, {24, -135}, 4},
+      {CarArea::Trunk, {0, shell.body.TopAt(0, rear) + clear, rear}, {16, -32}, 3.4f},
+      {CarArea::Hood, {0, shell.body.TopAt(0, bonnet) + 0.16f, bonnet}, {28, -150}, 3.4f},
+      {CarArea::BumperFront, {0, car.plateHeights.x, front}, {8, -155}, 3.2f},
+      {CarArea::BumperBack, {0, car.panels.rearBumper.y - 0.15f, rear}, {8, -25}, 3.2f},
+      {CarArea::BumperSide, {flank, car.panels.sill - 0.05f, 0}, {10, -110}, 3.4f},
+      {CarArea::WheelFront, {flank, hub, car.AxleZ(0)}, {8, -112}, 2.3f},
+      {CarArea::WheelBack, {flank, hub, car.AxleZ(1)}, {8, -68}, 2.3f},
+      {CarArea::Door, {flank, belt - 0.2f, cabin + 0.35f}, {10, -125}, 4.4f},
+      {CarArea::BodyColor, {flank, belt, car.AxleZ(0) * 0.85f}, {12, -135}, 5},
   };
   GameObject& group = root.AddChild("Markers");
   std::vector<CarMarker> markers;

@@ -68,7 +68,7 @@ Node CarCell() {
   return Widget<CarShopItem>("CarShopItem", [](CarShopItem& item) {
     return Card("CarShopItem", {item, &CarShopItem::onClick},
                 {
-                    Picture().Size(256, 140).Bind(item.icon),
+                    Picture().Size(246, 136).Bind(item.icon),
                     Caption().Tint(theme::kText).Bind(item.carName),
                     Icon("lock", 36).Tint(theme::kMuted).At(Anchor::TopLeft, {12, -12}).Bind(item.suo),
                     Badge("可购买", theme::kGood).At(Anchor::TopRight, {-10, -10}).Bind(item.newImg),
@@ -110,11 +110,11 @@ Node Actions(CarShopPanel& shop) {
   });
   return Row({
       video.Bind(shop.videoBtn),
-      PrimaryButton("BuyButton", "", {shop, &CarShopPanel::onBuy}, "money")
+      PrimaryButton("BuyButton", "0", {shop, &CarShopPanel::onBuy}, "money")
           .Grow()
           .Bind(shop.buyBtn)
           .Bind(shop.moneyLab),
-      PrimaryButton("DriveButton", "", {shop, &CarShopPanel::onJiaShi}, "steering")
+      PrimaryButton("DriveButton", "驾驶", {shop, &CarShopPanel::onJiaShi}, "steering")
           .Grow()
           .Bind(shop.jiashiBtn)
           .Bind(shop.jiashiState),
@@ -131,8 +131,8 @@ Node Shop() {
         ScrollRow().Height(216).Part("Content", Node().Gap(16).Bind(shop.grid)),
         Row({Title().Grow().Bind(shop.carTitle)}),
         Divider(),
-        Column({Figure("马力", "PS", shop.mali), Figure("扭矩", "N·m", shop.niuju),
-                Figure("极速", "km/h", shop.zhuansu), Figure("零百加速", "", shop.zhiliang)})
+        Column({Figure("马力", "PS", shop.mali), Figure("扭矩", "Nm", shop.niuju), Figure("极速", "km/h", shop.zhuansu),
+                Figure("零百加速", "", shop.zhiliang)})
             .Gap(4),
         Spacer(),
         Actions(shop),

@@ -17,7 +17,7 @@ using namespace DriveAction;
 using Lamp = CarLampButton::Lamp;
 
 constexpr float kEdge = theme::kMargin;
-constexpr float kSteerSize = 184, kSmallDisc = 88;
+constexpr float kSteerSize = 184, kSmallDisc = 84;
 constexpr float kPedalRadius = 34;
 
 /// Two reeds a major third apart; whole numbers of cycles, so that it loops without a click.
@@ -134,10 +134,8 @@ Node DrivingControls() {
         SpeedDial(false).At(Anchor::BottomRight, dialPlace),
         SpeedDial(true).At(Anchor::BottomRight, dialPlace),
         Row({LampButton("LeftLampButton", "back", Lamp::Left), LampButton("HazardButton", "hazard", Lamp::Hazard),
-             LampButton("RightLampButton", "next", Lamp::Right)})
-            .Gap(14)
-            .At(Anchor::BottomLeft, {kEdge + 2 * kSteerSize + 90, kEdge}),
-        Row({LampButton("HeadLightButton", "low_beam", Lamp::HeadLights), Horn(), CameraButton()})
+             LampButton("RightLampButton", "next", Lamp::Right),
+             LampButton("HeadLightButton", "low_beam", Lamp::HeadLights), Horn(), CameraButton()})
             .Gap(14)
             .At(Anchor::TopRight, {-kEdge, -kEdge + 12}),
     });

@@ -1,0 +1,97 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "support/garage_test.h"
+#include "vehicle/parts/part_animation.h"
+#include "vehicle/showroom/car_show_create.h"
+#include "vehicle/showroom/focus_parts.h"
+#include "vehicle/showroom/focus_rotate_camera_controller.h"
+
+namespace carbox {
+namespace {
+
+class ShowroomTest : public GarageTest {
+ protected:
+  ShowroomTest() {
+    Scenes::Register("Showroom", content::AddShowroom);
+    Scenes::Load("Showroom");
+    RunFor(1);
+  }
+
+  static GameObject& CarOnShow() { return *CarShowCreate::Instance()->currentShowCar; }
+  /// The rightmost, which faces the camera.
+  template <class T>
+  static T& Find(FocusPartType type) {
+    auto all = CarOnShow().GetAllInChildren<T>();
+    std::erase_if(all, [&](const T* each) { return each->partType != type; });
+    return **std::max_element(all.begin(), all.end(),
+                              [](T* a, T* b) { return a->Object().Position().x < b->Object().Position().x; });
+  }
+  void SetPointer(const GameObject& over, bool down) {
+    Shared<InputDevices>().MovePointer(Vec2(Camera::Main()->WorldToScreenPoint(over.Position())));
+    Shared<InputDevices>().SetPointerDown(down);
+    Step(2);
+  }
+};
+
+TEST_F(ShowroomTest, ADoorNeedsAWholeTapAndReturnsExactlyToItsPlace) {
+  auto& door = Find<PartAnimationJointUnit>(FocusPartType::Door);
+  const auto& hood = Find<PartAnimationJointUnit>(FocusPartType::Hood);
+  const GameObject& model = *door.targetObj;
+  const GameObject* home = model.Parent();
+  const Vec3 closed = model.LocalPosition();
+  SetPointer(model, true);
+  SetPointer(*hood.targetObj, false);
+  EXPECT_FALSE(door.isOpen() || hood.isOpen());
+
+  RunFor(4);
+  FocusRotateCameraController::Instance()->rotateCamera->TransitionTo(Euler(8, 260, 0));
+  RunFor(1);
+  SetPointer(model, true);
+  SetPointer(model, false);
+  RunFor(0.5f);
+  EXPECT_GT(Angle(model.Rotation(), CarOnShow().Rotation()), 10);
+
+  PartAnimationManager::NeedClose = true;
+  RunFor(1.1f);
+  EXPECT_EQ(model.Parent(), home);
+  EXPECT_THAT(model.LocalPosition(), IsNear(closed, 1e-3f));
+}
+
+TEST_F(ShowroomTest, EveryMarkerOfEveryCarShowsFromSomeSideButNotFromAll) {
+  FocusRotateCamera& camera = *FocusRotateCameraController::Instance()->rotateCamera;
+  camera.SetEnabled(false);
+  for (const auto& car : content::CatalogueCars()) {
+    CarShowCreate::Instance()->CreateCar(car->id);
+    RunFor(1);
+    std::map<FocusPartType, int> sightings;
+    for (camera.xRotate = 0; camera.xRotate < 360; camera.xRotate += 45) {
+      camera.Object().SetPosition(camera.TargetPose().position);
+      Step();
+      for (const auto* part : CarOnShow().GetAllInChildren<FocusPartUnit>()) sightings[part->partType] += part->canShow;
+    }
+    EXPECT_EQ(FocusPartBoard::Instance()->Object().ChildCount(), 11) << "the last car's markers have gone";
+    EXPECT_LT(sightings[FocusPartType::BumperFront], 8);
+    for (const auto& [type, count] : sightings) EXPECT_GT(count, 0) << car->id << FocusPartConfig::FocusPartName(type);
+  }
+}
+
+TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
+  const auto& hood = Find<FocusPartUnit>(FocusPartType::Hood);
+  std::optional<FocusPartType> picked;
+  FocusPartUIUnit::FocusPartSelect().Subscribe(hood, [&](FocusPartType type) { picked = type; });
+  FocusPartBoard::Instance()->SetShow(true);
+  RunFor(1);
+  SetPointer(*hood.partPoint, true);
+  SetPointer(*hood.partPoint, false);
+  FocusPartBoard::Instance()->SetShow(false);
+  RunFor(2);
+  EXPECT_EQ(picked, FocusPartType::Hood);
+  EXPECT_THAT(Camera::Main()->Object().Position(), IsNear(hood.focusCameraPoint->Position(), 0.05f));
+
+  SetPointer(*hood.partPoint, true);
+  SetPointer(CarOnShow(), true);
+  EXPECT_TRUE(FocusRotateCameraController::Instance()->rotateCamera->Enabled());
+}
+
+}  // namespace
+}  // namespace carbox
