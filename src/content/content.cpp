@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/damage/damage_rig.h"
+#include "content/dev/pad_scene.h"
 #include "content/cars/car_gallery.h"
 #include "content/city/city_view.h"
 #include "content/dev/painting_editor.h"
@@ -17,7 +19,9 @@ namespace carbox::content {
 void RegisterContent() {
   // One line for each area.
   RegisterCarGallery();
+  RegisterDamage();
   RegisterInterface();
+  RegisterPadScene();
   RegisterShapesScene();
   RegisterPaintingEditor();
   RegisterWidgetScenes();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/damage/damage_rig.h"
 #include "content/garage/catalogue.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/driving/vehicle_effects.h"
@@ -40,6 +41,7 @@ void RigPanel(const CarPanel& panel) {
 void RigPieces(const CarPieces& pieces) {
   for (GameObject* surface : pieces.paintable) surface->Add<PaintableTexture>();
   for (const CarPanel& panel : pieces.panels) RigPanel(panel);
+  RigBreakables(pieces);
 }
 
 void RigDriving(GameObject& root, const CarBodyModel& body, const std::string& carId) {
@@ -92,6 +94,7 @@ void BuildPlayerBody(GameObject& root, const std::string& carId) {
   const CarBodyModel body = RigCarBody(root, carId);
   RigDashboard(root, body.cockpit);
   RigMarkers(body);
+  RigDamage(root, body);
   root.Add<CarPaintingController>();
   root.Add<MappedInput>();
   root.Add<Car>();

@@ -1,5 +1,6 @@
 #include "content/garage/garage.h"
 
+#include "foundation/utility/layer_enum.h"
 #include "content/garage/car_templates.h"
 #include "content/garage/catalogue.h"
 #include "content/painting/decal_system.h"
@@ -41,7 +42,7 @@ void AddPlayerRig(SceneBuilder& scene) {
   eye.SetTag("MainCamera");
   eye.Add<Camera>();
   eye.Add<CameraController>();
-  rig.Add<DriveCamera>();
+  rig.Add<DriveCamera>().obstacleLayers = ~LayerEnum::Bits({LayerEnum::IgnoreRaycast, LayerEnum::DrivenCar, LayerEnum::AirWall});
   rig.Add<PlayerCameraController>();
 }
 

@@ -1,5 +1,6 @@
 #include "content/hud/driving_controls.h"
 
+#include "content/damage/damage_rig.h"
 #include "engine/audio/audio_source.h"
 #include "engine/driving/steering_wheel.h"
 #include "engine/ui/ui.h"
@@ -131,6 +132,7 @@ Node DrivingControls() {
     return Box({
         Steering(settings, settings.Object().Add<CarHudController>()).At(Anchor::BottomLeft, {kEdge, kEdge}),
         Pedals().At(Anchor::BottomRight, {-kEdge, kEdge}),
+        HealthPane().At(Anchor::TopRight, {-kEdge, -kEdge - 100}),
         SpeedDial(false).At(Anchor::BottomRight, dialPlace),
         SpeedDial(true).At(Anchor::BottomRight, dialPlace),
         Row({LampButton("LeftLampButton", "back", Lamp::Left), LampButton("HazardButton", "hazard", Lamp::Hazard),

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "engine/driving/driving_settings.h"
+#include "engine/driving/vehicle_controller.h"
 #include "engine/app/pilot_command.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
@@ -26,6 +28,11 @@ Json PoseJson(const GameObject& object) {
   return Json::Object()
       .Set("position", std::array{position.x, position.y, position.z})
       .Set("yaw", object.EulerAngles().y);
+}
+
+Json CarJson(const VehicleController* car) {
+  if (!car) return {};
+  return PoseJson(car->Object()).Set("kmh", car->Speed()).Set("gear", car->DisplayGear()).Set("rpm", car->EngineRpm()).Set("engineHealth", car->engineHealth).Set("drifting", car->driftingNow);
 }
 
 bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
@@ -60,7 +67,7 @@ Json ReportButtons() {
 }
 
 void ReportState(Json& answer) {
-  answer.Set("scene", Scenes::ActiveName()).Set("timeScale", Time::Scale()).Set("car", Json());
+  answer.Set("scene", Scenes::ActiveName()).Set("timeScale", Time::Scale()).Set("car", CarJson(ActiveVehicle::Player()));
 }
 
 Json ReportObjects(std::string_view className) {

@@ -16,7 +16,8 @@ struct ActiveRecord {
 }  // namespace
 
 DrivingSettings::DrivingSettings() {
-  const Json presets = Json::LoadAsset("driving/settings.json")["behaviors"];
+  const Json file = Json::LoadAsset("driving/settings.json"), presets = file["behaviors"];
+  for (const int layer : file["harmlessLayers"].As<std::vector<int>>()) damageMask &= ~LayerBit(layer);
   presets.ReadInto(behaviors);
   if (behaviors.empty()) presets.Fail("needs at least one preset");
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/game_object.h"
 #include "engine/driving/stability.h"
 #include "engine/driving/tyre.h"
 
@@ -38,6 +38,7 @@ class DrivingSettings {
 
   MobileController mobileController = MobileController::TouchScreen;
   int vehicleLayer = 9;                   ///< the layer that the cars are kept on
+  LayerMask damageMask = kAllLayers;  ///< the layers whose colliders dent a car
   std::vector<BehaviorPreset> behaviors;  ///< Simulator, Racing, Drift
 
   int BehaviorIndex() const { return behaviorIndex; }

@@ -73,6 +73,8 @@ class VehicleController : public Component {
   VehicleInputs applied;
   /// The rear is sliding, at speed.
   bool driftingNow = false;
+  /// 1 when sound. Whatever damages the engine notes it here, for those who report on the car.
+  float engineHealth = 1;
 
   /// Km/h, never negative.
   float Speed() const;

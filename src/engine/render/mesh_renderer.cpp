@@ -57,7 +57,7 @@ Bounds MeshRenderer::WorldBounds() {
 Renderer::Shape MeshRenderer::Prepare(const View&, float distance) {
   Mesh* level = mesh.get();
   for (const Lod& lod : lods) {
-    if (distance >= lod.fromDistance) level = lod.mesh.get();
+    if (distance >= lod.fromDistance && !ownsMesh) level = lod.mesh.get();
   }
   if (!level) return {};
   Mesh& shaped = Blended(*level);

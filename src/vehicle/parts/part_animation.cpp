@@ -1,5 +1,6 @@
 #include "vehicle/parts/part_animation.h"
 
+#include "vehicle/damage/detachable_part.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -113,7 +114,17 @@ void PartAnimationJointUnit::ReadCurrentValue() {
 }
 
 void PartAnimationJointUnit::AddDetachablePart() {
-  // TODO: give the hinge's parent a DetachablePart with a joint on this hinge.
+  GameObject* panel = Object().Parent();
+  if (!panel) return;
+  auto& part = panel->GetOrAdd<DetachablePart>();
+  part.looseForce = 10;
+  part.breakForce = 100;
+  if (part.joints.empty()) part.joints.resize(1);
+  part.joints[0] = PartJoint{.hingeAnchor = defaultLocalPos, .hingeAxis = Normalized(openLocalRot), .useLimits = true, .maxLimit = 80};
+  if (partType == FocusPartType::Door)
+    part.partType = panel->LocalPosition().x < 0 ? CarPartType::LeftDoor : CarPartType::RightDoor;
+  else
+    part.partType = partType == FocusPartType::Hood || partType == FocusPartType::BumperFront ? CarPartType::CarFont : CarPartType::Body;
 }
 
 bool PartAnimationChangeMaterial::isOpen() const {

@@ -117,10 +117,12 @@ void Simulation::Step() {
 
   const int substeps = CountSubsteps(seconds);
   substepSeconds = seconds / substeps;
-  for (int i = 0; i < substeps; ++i) world.stepSimulation(substepSeconds, 0);
+  for (int i = 0; i < substeps; ++i) {
+    world.stepSimulation(substepSeconds, 0);
+    for (Link* link : links) link->EndStep();
+  }
 
   for (Body* body : bodies) body->EndStep();
-  for (Link* link : links) link->EndStep();
   Show(1);
   contacts.Deliver();
   Flush();
