@@ -30,7 +30,8 @@ class TestTrack {
   /// A factory car, settled at the origin. It replaces the one before.
   VehicleController& Spawn(size_t index, DriveMode mode = DriveMode::Simulator) {
     DrivingSettings::Instance().SetBehavior(static_cast<int>(mode));
-    GameObject& object = *PaintingCarCreater::Instance()->CreateCar(*content::CatalogueCars()[index], false, kZero, kIdentity);
+    GameObject& object =
+        *PaintingCarCreater::Instance()->CreateCar(*content::CatalogueCars()[index], false, kZero, kIdentity);
     object.Get<ModificationController>()->driveMode = mode;
     car = object.Get<VehicleController>();
     car->externalController = true;

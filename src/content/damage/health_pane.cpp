@@ -14,28 +14,39 @@ Node Area(CarPartType type, const Node& shape) {
 }
 
 Node Silhouette() {
-  const auto piece = [](CarPartType type, const std::string& name) { return Area(type, Picture("art/health_" + name + ".svg").Fill()); };
+  const auto piece = [](CarPartType type, const std::string& name) {
+    return Area(type, Picture("art/health_" + name + ".svg").Fill());
+  };
   const auto wheel = [](CarPartType type, Vec2 place) {
     return Area(type, Node("Wheel").Size(9, 26).Background(kWhite, 4).At(Anchor::Center, place));
   };
-  return Node("Silhouette").Size(100, 160).Opacity(0.8f).PassThrough().Add({
-      piece(CarPartType::Body, "body"),
-      piece(CarPartType::CarFont, "front"),
-      piece(CarPartType::Motor, "motor"),
-      piece(CarPartType::LeftDoor, "left_door"),
-      piece(CarPartType::RightDoor, "right_door"),
-      wheel(CarPartType::LFWheel, {-34, 47}),
-      wheel(CarPartType::RFWheel, {34, 47}),
-      wheel(CarPartType::LRWheel, {-34, -46}),
-      wheel(CarPartType::RRWheel, {34, -46}),
-  });
+  return Node("Silhouette")
+      .Size(100, 160)
+      .Opacity(0.8f)
+      .PassThrough()
+      .Add({
+          piece(CarPartType::Body, "body"),
+          piece(CarPartType::CarFont, "front"),
+          piece(CarPartType::Motor, "motor"),
+          piece(CarPartType::LeftDoor, "left_door"),
+          piece(CarPartType::RightDoor, "right_door"),
+          wheel(CarPartType::LFWheel, {-34, 47}),
+          wheel(CarPartType::RFWheel, {34, 47}),
+          wheel(CarPartType::LRWheel, {-34, -46}),
+          wheel(CarPartType::RRWheel, {34, -46}),
+      });
 }
 
 }  // namespace
 
 Node HealthPane() {
   return Widget<CarHealthPane>("CarHealthPane", [](CarHealthPane& pane) {
-    const Node repair = RewardedVideoButton("修复", "RepairButton").Size(144, 60).Pad(0).Gap(8).FontSize(26).Part("Icon", Node().Size(32));
+    const Node repair = RewardedVideoButton("修复", "RepairButton")
+                            .Size(144, 60)
+                            .Pad(0)
+                            .Gap(8)
+                            .FontSize(26)
+                            .Part("Icon", Node().Size(32));
     return Panel({Silhouette(), repair.Bind(pane.videoButton)}).Pad(12).Gap(10).Tint(kBlack.WithAlpha(0.4f));
   });
 }

@@ -47,7 +47,8 @@ class PadKeys : public Component {
     }
     if (const auto* player = PlayerController::Instance(); player && Input::ControlPressed(Control::Reset))
       player->vehicleDamage->ResetPosition(&Object());
-    caption->SetText(fmt::format("N 换车    M 模式：{}    F 修复    Backspace 回到起点", settings.behaviors[settings.BehaviorIndex()].name));
+    caption->SetText(fmt::format("N 换车    M 模式：{}    F 修复    Backspace 回到起点",
+                                 settings.behaviors[settings.BehaviorIndex()].name));
   }
 
  private:
@@ -63,7 +64,8 @@ Color Concrete(Vec2 uv) {
 
 void AddGround(SceneBuilder& scene) {
   GameObject& ground = scene.Add("Ground");
-  const MaterialPtr material = Material::Lit(kWhite, Texture::Lazy(256, 256, [] { return Bitmap::Generate(256, 256, Concrete); }));
+  const MaterialPtr material =
+      Material::Lit(kWhite, Texture::Lazy(256, 256, [] { return Bitmap::Generate(256, 256, Concrete); }));
   material->SetMainTextureScale(Vec2(kPadSize / kSlabSize));
   ground.Add<MeshRenderer>(Mesh::Create(PlaneMesh(Vec2(kPadSize), 20, 20)), material).castShadows = false;
   ground.Add<BoxCollider>(Vec3(kPadSize, 2, kPadSize), -kUp);

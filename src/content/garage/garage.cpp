@@ -1,12 +1,12 @@
 #include "content/garage/garage.h"
 
-#include "foundation/utility/layer_enum.h"
 #include "content/garage/car_templates.h"
 #include "content/garage/catalogue.h"
 #include "content/painting/decal_system.h"
 #include "engine/core/scenes.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/render/camera.h"
+#include "foundation/utility/layer_enum.h"
 #include "painting/schemes/painting_manager.h"
 #include "vehicle/assembly/painting_car_creater.h"
 #include "vehicle/camera/camera_controller.h"
@@ -42,7 +42,8 @@ void AddPlayerRig(SceneBuilder& scene) {
   eye.SetTag("MainCamera");
   eye.Add<Camera>();
   eye.Add<CameraController>();
-  rig.Add<DriveCamera>().obstacleLayers = ~LayerEnum::Bits({LayerEnum::IgnoreRaycast, LayerEnum::DrivenCar, LayerEnum::AirWall});
+  rig.Add<DriveCamera>().obstacleLayers =
+      ~LayerEnum::Bits({LayerEnum::IgnoreRaycast, LayerEnum::DrivenCar, LayerEnum::AirWall});
   rig.Add<PlayerCameraController>();
 }
 

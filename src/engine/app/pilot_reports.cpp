@@ -3,13 +3,13 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
-#include "engine/driving/driving_settings.h"
-#include "engine/driving/vehicle_controller.h"
 #include "engine/app/pilot_command.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/driving/driving_settings.h"
+#include "engine/driving/vehicle_controller.h"
 #include "engine/store/save_file.h"
 #include "engine/ui/inspect.h"
 
@@ -32,7 +32,12 @@ Json PoseJson(const GameObject& object) {
 
 Json CarJson(const VehicleController* car) {
   if (!car) return {};
-  return PoseJson(car->Object()).Set("kmh", car->Speed()).Set("gear", car->DisplayGear()).Set("rpm", car->EngineRpm()).Set("engineHealth", car->engineHealth).Set("drifting", car->driftingNow);
+  return PoseJson(car->Object())
+      .Set("kmh", car->Speed())
+      .Set("gear", car->DisplayGear())
+      .Set("rpm", car->EngineRpm())
+      .Set("engineHealth", car->engineHealth)
+      .Set("drifting", car->driftingNow);
 }
 
 bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
@@ -67,7 +72,9 @@ Json ReportButtons() {
 }
 
 void ReportState(Json& answer) {
-  answer.Set("scene", Scenes::ActiveName()).Set("timeScale", Time::Scale()).Set("car", CarJson(ActiveVehicle::Player()));
+  answer.Set("scene", Scenes::ActiveName())
+      .Set("timeScale", Time::Scale())
+      .Set("car", CarJson(ActiveVehicle::Player()));
 }
 
 Json ReportObjects(std::string_view className) {

@@ -38,7 +38,7 @@ class DrivingSettings {
 
   MobileController mobileController = MobileController::TouchScreen;
   int vehicleLayer = 9;                   ///< the layer that the cars are kept on
-  LayerMask damageMask = kAllLayers;  ///< the layers whose colliders dent a car
+  LayerMask damageMask = kAllLayers;      ///< the layers whose colliders dent a car
   std::vector<BehaviorPreset> behaviors;  ///< Simulator, Racing, Drift
 
   int BehaviorIndex() const { return behaviorIndex; }

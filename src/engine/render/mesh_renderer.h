@@ -16,7 +16,8 @@ class MeshRenderer : public Renderer {
   const MeshPtr& OwnMesh();
   void SetMesh(MeshPtr value);
 
-  /// Draws `coarser` instead from this distance on. Add levels from near to far. An own mesh is drawn at every distance.
+  /// Draws `coarser` instead from this distance on. Add levels from near to far. An own mesh is drawn at every
+  /// distance.
   void AddLod(float fromDistance, MeshPtr coarser) { lods.push_back({fromDistance, std::move(coarser)}); }
 
   /// 0..100, and beyond. An index that the mesh lacks does nothing.

@@ -35,7 +35,8 @@ void CrashEffects::OnCollisionEnter(const Collision& collision) {
 
   Spray(contact, blow, scrape);
   Sound(contact.point, blow, Length(scrape));
-  if (DriveCamera* camera = ActiveVehicle::PlayerCamera(); camera && camera->Target() == Object().Get<VehicleController>())
+  if (DriveCamera* camera = ActiveVehicle::PlayerCamera();
+      camera && camera->Target() == Object().Get<VehicleController>())
     camera->Shake(blow / kHardestBlow);
 }
 
@@ -54,7 +55,9 @@ void CrashEffects::Spray(const Contact& contact, float blow, Vec3 scrape) {
 }
 
 void CrashEffects::Sound(Vec3 point, float blow, float scrapeSpeed) {
-  const char* path = blow >= kCrunch ? "Sounds/Crash/Crunch" : scrapeSpeed > kSparkSpeed ? "Sounds/Crash/Scrape" : "Sounds/Crash/Bump";
+  const char* path = blow >= kCrunch             ? "Sounds/Crash/Crunch"
+                     : scrapeSpeed > kSparkSpeed ? "Sounds/Crash/Scrape"
+                                                 : "Sounds/Crash/Bump";
   if (const AudioClipPtr clip = Resources::Load<AudioClip>(path))
     Audio::PlayAt(clip, point, Lerp(0.45f, 1, blow / kHardestBlow), random.Range(0.85f, 1.15f));
 }

@@ -54,12 +54,14 @@ float DentedMesh::Dent(const Impact& impact, const DentStyle& style) {
   if (verts.empty()) verts = intact->Data().positions;
 
   // The blow's direction is taken into the same frame as the vertex, or a dent's depth would depend on the compass.
-  const Vec3 direction = (style.seamKeeper ? *style.seamKeeper : object).InverseTransformDirection(Normalized(impact.velocity));
+  const Vec3 direction =
+      (style.seamKeeper ? *style.seamKeeper : object).InverseTransformDirection(Normalized(impact.velocity));
   float moved = 0;
   for (Vec3& vertex : verts) {
     const float share = local.ShareAt(vertex);
     if (share == 0) continue;
-    const Vec3 place = style.seamKeeper ? style.seamKeeper->InverseTransformPoint(object.TransformPoint(vertex)) : vertex;
+    const Vec3 place =
+        style.seamKeeper ? style.seamKeeper->InverseTransformPoint(object.TransformPoint(vertex)) : vertex;
     const float noise = style.noisy ? 1 + PerlinNoise(place.x * kNoiseScale, place.y * kNoiseScale) : 1;
     const Vec3 displacement = (local.push - (style.seamless ? kZero : Project(direction, place) * noise)) * share;
     vertex += displacement;
@@ -84,7 +86,8 @@ void DentedMesh::Finalize(bool calculateNormals) {
   if (!calculateNormals || before.normals.empty()) return;
   if (intactFacings.empty()) intactFacings = Facings(before);
   const std::vector<Vec3> facings = Facings(after);
-  for (size_t i = 0; i < verts.size(); ++i) after.normals[i] = Normalized(before.normals[i] + facings[i] - intactFacings[i]);
+  for (size_t i = 0; i < verts.size(); ++i)
+    after.normals[i] = Normalized(before.normals[i] + facings[i] - intactFacings[i]);
 }
 
 void DentedMesh::Repair() {
@@ -93,7 +96,8 @@ void DentedMesh::Repair() {
   if (renderer) renderer->SetMesh(intact);
 }
 
-DentedCollider::DentedCollider(MeshCollider& meshCollider) : collider(meshCollider), intact(meshCollider.SharedMesh()) {}
+DentedCollider::DentedCollider(MeshCollider& meshCollider)
+    : collider(meshCollider), intact(meshCollider.SharedMesh()) {}
 
 void DentedCollider::Dent(const Impact& impact) {
   const LocalImpact local(impact, collider->Object());

@@ -74,7 +74,8 @@ void DetachablePart::Hang(const PartJoint& joint) {
   hinge->axis = joint.hingeAxis;
   hinge->connectedAnchor = initialPos + joint.hingeAnchor + parentDis;
   hinge->breakForce = hinge->breakTorque = breakForce;
-  hinge->turn = {.limited = joint.useLimits, .min = joint.minLimit, .max = joint.maxLimit, .bounciness = joint.bounciness};
+  hinge->turn = {
+      .limited = joint.useLimits, .min = joint.minLimit, .max = joint.maxLimit, .bounciness = joint.bounciness};
   if (!joint.useSpring) return;
   hinge->turn.spring = joint.springForce;
   hinge->turn.damper = joint.springDamper;

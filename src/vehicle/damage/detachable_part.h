@@ -26,8 +26,8 @@ class DetachablePart : public Component {
  public:
   float mass = 0.1f;  ///< taken from the car's while the part is off
   float drag = 0, angularDrag = 0.05f;
-  float looseForce = -1;  ///< a harder blow leaves it on a hinge; negative for never
-  float breakForce = 25;  ///< a harder blow tears it off, and a greater load breaks its hinge
+  float looseForce = -1;                         ///< a harder blow leaves it on a hinge; negative for never
+  float breakForce = 25;                         ///< a harder blow tears it off, and a greater load breaks its hinge
   std::vector<std::optional<PartJoint>> joints;  ///< one is picked at random; an empty one means no hinge
   CarPartType partType = CarPartType::Body;
 

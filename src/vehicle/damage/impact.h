@@ -10,8 +10,8 @@ struct Impact {
   static constexpr float kLeastFalloff = 0.001f;
 
   Vec3 point;
-  Vec3 velocity;        ///< of what struck, within its limit
-  float magnitude = 0;  ///< the speed, after the car's resistance
+  Vec3 velocity;            ///< of what struck, within its limit
+  float magnitude = 0;      ///< the speed, after the car's resistance
   float surfaceFactor = 1;  ///< 1 for a square hit toward the car's middle, 0 for a graze
   float massFactor = 1;     ///< less when what struck is lighter than the car
   /// The longest push, and the exponent of the falloff.

@@ -15,7 +15,9 @@ void VehicleEngine::Awake() {
   for (MeshRenderer* mesh : Object().GetAllInChildren<MeshRenderer>()) meshFilters.push_back(mesh);
 }
 
-bool VehicleEngine::IsEngineMesh(const MeshRenderer& mesh) const { return std::count(meshFilters.begin(), meshFilters.end(), &mesh) > 0; }
+bool VehicleEngine::IsEngineMesh(const MeshRenderer& mesh) const {
+  return std::count(meshFilters.begin(), meshFilters.end(), &mesh) > 0;
+}
 
 void VehicleEngine::HitDamage(float damage) {
   currentHealth -= damage;

@@ -5,7 +5,7 @@
 #include "engine/driving/vehicle_light.h"
 #include "engine/driving/wheel_collider.h"
 #include "engine/input/input.h"
-#include "engine/net/network.h"
+#include "engine/net/room_client.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/utility/layer_enum.h"
@@ -56,7 +56,8 @@ void VehiclePhysicDamage::Start() {
   helper->GetDeformMeshes();
   helper->GetDeformColliders();
   helper->GetDisplaceParts();
-  for (WheelDamagePart* wheel : Object().GetAllInChildren<WheelDamagePart>(Inactive::Include)) damageWheels.push_back(wheel);
+  for (WheelDamagePart* wheel : Object().GetAllInChildren<WheelDamagePart>(Inactive::Include))
+    damageWheels.push_back(wheel);
   for (const VehicleLight* lamp : Object().GetAllInChildren<VehicleLight>()) {
     GameObject& bulb = lamp->Object();
     bulb.SetLayer(LayerEnum::IgnoreRaycast);
@@ -84,7 +85,7 @@ void VehiclePhysicDamage::OnDestroy() {
 void VehiclePhysicDamage::OnCollisionEnter(const Collision& collision) {
   if (!rb) return;
   NoticeOtherPlayer(collision.Other());
-  if (Network::InRoom() && !PlayerDataManager::OnlinePhysic()) return;
+  if (net::Rooms().InRoom() && !PlayerDataManager::OnlinePhysic()) return;
   collisionEnter();
   if (hitTime != 0 || SqrLength(collision.relativeVelocity) * damageFactor <= 1 || strength >= 1) return;
   hitTime = collisionTimeGap;
@@ -111,15 +112,17 @@ void VehiclePhysicDamage::ApplyDamage(const Contact& contact, Vec3 velocity, flo
   FinalizeDamage();
 }
 
-void VehiclePhysicDamage::ApplyDamage(Vec3 point, Vec3 force, float limit) { ApplyDamage(std::span(&point, 1), force, limit); }
+void VehiclePhysicDamage::ApplyDamage(Vec3 point, Vec3 force, float limit) {
+  ApplyDamage(std::span(&point, 1), force, limit);
+}
 
 void VehiclePhysicDamage::ApplyDamage(std::span<const Vec3> points, Vec3 force, float limit) {
   for (const Vec3& point : points) DamageApplication(point, force, limit, Normalized(force));
   FinalizeDamage();
 }
 
-void VehiclePhysicDamage::DamageApplication(Vec3 damagePoint, Vec3 damageForce, float damageForceLimit, Vec3 surfaceNormal,
-                                            const Contact* colPoint) {
+void VehiclePhysicDamage::DamageApplication(Vec3 damagePoint, Vec3 damageForce, float damageForceLimit,
+                                            Vec3 surfaceNormal, const Contact* colPoint) {
   if (!rb) return;
   if (auto* run = GameController::Instance()) run->HitDamage();
   if (ragdollCreater) ragdollCreater->HitRagdoll(Length(damageForce));
@@ -131,7 +134,8 @@ void VehiclePhysicDamage::DamageApplication(Vec3 damagePoint, Vec3 damageForce, 
       .point = point,
       .velocity = ClampLength(damageForce, damageForceLimit),
       .magnitude = std::max(std::min(Length(damageForce), maxCollisionMagnitude) * (1 - strength) * damageFactor, 0.f),
-      .surfaceFactor = Clamp01(Dot(normal, direction)) * (Dot(Normalized(Object().Position() - point), direction) + 1) / 2,
+      .surfaceFactor =
+          Clamp01(Dot(normal, direction)) * (Dot(Normalized(Object().Position() - point), direction) + 1) / 2,
       .massFactor = other ? Clamp01(other->Mass() / rb->Mass()) : 1};
   if (impact.reach == 0) return;
 

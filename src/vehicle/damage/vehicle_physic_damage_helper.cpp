@@ -24,13 +24,16 @@ bool IsRigid(const MeshRenderer& renderer) {
 
 void LogMissing(const std::vector<Ref<GameObject>>& objects, const std::vector<Ref<GameObject>>& among) {
   for (const Ref<GameObject>& object : objects)
-    if (object && std::none_of(among.begin(), among.end(), [&](const auto& other) { return other && other->Name() == object->Name(); }))
+    if (object && std::none_of(among.begin(), among.end(),
+                               [&](const auto& other) { return other && other->Name() == object->Name(); }))
       Log::Info("未找到 {}", object->Name());
 }
 
 }  // namespace
 
-VehiclePhysicDamage& VehiclePhysicDamageHelper::VehicleDamage() const { return Object().GetOrAdd<VehiclePhysicDamage>(); }
+VehiclePhysicDamage& VehiclePhysicDamageHelper::VehicleDamage() const {
+  return Object().GetOrAdd<VehiclePhysicDamage>();
+}
 VehicleController* VehiclePhysicDamageHelper::CarController() const { return Object().Get<VehicleController>(); }
 
 void VehiclePhysicDamageHelper::SetLayer() {
@@ -65,7 +68,8 @@ void VehiclePhysicDamageHelper::GetDeformMeshes() {
   for (MeshRenderer* mesh : Object().GetAllInChildren<MeshRenderer>()) {
     const GameObject& object = mesh->Object();
     if (IsRigid(*mesh) && !object.GetInParent<WheelCollider>() && object.Layer() != LayerEnum::Ragdoll &&
-        std::none_of(wheelGroups.begin(), wheelGroups.end(), [&](const GameObject* group) { return object.IsUnder(*group); }))
+        std::none_of(wheelGroups.begin(), wheelGroups.end(),
+                     [&](const GameObject* group) { return object.IsUnder(*group); }))
       meshes.emplace_back(*mesh);
   }
 }
@@ -83,7 +87,8 @@ void VehiclePhysicDamageHelper::GetDisplaceParts() {
   for (const DetachablePart* part : Object().GetAllInChildren<DetachablePart>())
     for (const Collider* collider : part->Object().GetAllInChildren<Collider>())
       if (collider->Object().Parent() == &part->Object()) parts.push_back(collider->Object());
-  for (const WheelCollider* wheel : Object().GetAllInChildren<WheelCollider>(Inactive::Include)) parts.push_back(wheel->Object());
+  for (const WheelCollider* wheel : Object().GetAllInChildren<WheelCollider>(Inactive::Include))
+    parts.push_back(wheel->Object());
 }
 
 std::shared_ptr<PhysicsMaterial> VehiclePhysicDamageHelper::carBodyPhysicMaterial() {
@@ -93,7 +98,8 @@ std::shared_ptr<PhysicsMaterial> VehiclePhysicDamageHelper::carBodyPhysicMateria
 void VehiclePhysicDamageHelper::CleanAllMeshCollider() {
   for (const MeshCollider* collider : Object().GetAllInChildren<MeshCollider>()) {
     GameObject& object = collider->Object();
-    if (&object != &Object() && !object.Get<MeshRenderer>() && !object.GetInParent<DetachablePart>()) DestroyNow(object);
+    if (&object != &Object() && !object.Get<MeshRenderer>() && !object.GetInParent<DetachablePart>())
+      DestroyNow(object);
   }
 }
 
@@ -102,7 +108,8 @@ void VehiclePhysicDamageHelper::CreateMeshCollider() {
   const auto surface = carBodyPhysicMaterial();
   for (const MeshRenderer* mesh : Object().GetAllInChildren<MeshRenderer>()) {
     const GameObject& object = mesh->Object();
-    if (!IsRigid(*mesh) || object.GetInParent<WheelCollider>() || object.Get<Collider>() || object.GetInParent<DetachablePart>())
+    if (!IsRigid(*mesh) || object.GetInParent<WheelCollider>() || object.Get<Collider>() ||
+        object.GetInParent<DetachablePart>())
       continue;
     rig::AddHullChild(*mesh, LayerEnum::DrivenCar, surface.get());
     if (!surface) Log::Error("未设置车体物理材质");

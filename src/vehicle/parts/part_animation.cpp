@@ -1,12 +1,12 @@
 #include "vehicle/parts/part_animation.h"
 
-#include "vehicle/damage/detachable_part.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/utility/layer_enum.h"
 #include "vehicle/assembly/material_sets.h"
+#include "vehicle/damage/detachable_part.h"
 #include "vehicle/showroom/focus_rotate_camera.h"
 
 namespace carbox {
@@ -120,11 +120,13 @@ void PartAnimationJointUnit::AddDetachablePart() {
   part.looseForce = 10;
   part.breakForce = 100;
   if (part.joints.empty()) part.joints.resize(1);
-  part.joints[0] = PartJoint{.hingeAnchor = defaultLocalPos, .hingeAxis = Normalized(openLocalRot), .useLimits = true, .maxLimit = 80};
+  part.joints[0] = PartJoint{
+      .hingeAnchor = defaultLocalPos, .hingeAxis = Normalized(openLocalRot), .useLimits = true, .maxLimit = 80};
   if (partType == FocusPartType::Door)
     part.partType = panel->LocalPosition().x < 0 ? CarPartType::LeftDoor : CarPartType::RightDoor;
   else
-    part.partType = partType == FocusPartType::Hood || partType == FocusPartType::BumperFront ? CarPartType::CarFont : CarPartType::Body;
+    part.partType = partType == FocusPartType::Hood || partType == FocusPartType::BumperFront ? CarPartType::CarFont
+                                                                                              : CarPartType::Body;
 }
 
 bool PartAnimationChangeMaterial::isOpen() const {

@@ -9,7 +9,9 @@
 namespace carbox {
 namespace {
 
-std::vector<GameObject*> ChildrenOf(const GameObject& object) { return {object.Children().begin(), object.Children().end()}; }
+std::vector<GameObject*> ChildrenOf(const GameObject& object) {
+  return {object.Children().begin(), object.Children().end()};
+}
 
 MeshPtr MeshOf(const Ref<GameObject>& object) {
   const auto* renderer = object ? object->Get<MeshRenderer>() : nullptr;
@@ -19,7 +21,8 @@ MeshPtr MeshOf(const Ref<GameObject>& object) {
 /// The component of `copy` that stands where `component` does under `original`.
 template <class T>
 T* Counterpart(const Ref<T>& component, GameObject& original, GameObject& copy) {
-  const std::vector<T*> originals = original.GetAllInChildren<T>(Inactive::Include), copies = copy.GetAllInChildren<T>(Inactive::Include);
+  const std::vector<T*> originals = original.GetAllInChildren<T>(Inactive::Include),
+                        copies = copy.GetAllInChildren<T>(Inactive::Include);
   const size_t index = std::find(originals.begin(), originals.end(), component.Get()) - originals.begin();
   return index < copies.size() ? copies[index] : nullptr;
 }
@@ -43,7 +46,7 @@ T* CopyInPlaceOf(const GameObject& placeholder, const CarCreaterTool& tool, std:
 /// The copy takes the placeholder's size, looks and children, and the placeholder goes.
 void Replace(GameObject& placeholder, GameObject& copy, bool keepParticles) {
   copy.SetLocalScale(placeholder.LocalScale());
-  if (auto *from = placeholder.Get<MeshRenderer>(), *to = copy.Get<MeshRenderer>(); from && to) {
+  if (auto* from = placeholder.Get<MeshRenderer>(), *to = copy.Get<MeshRenderer>(); from && to) {
     to->SetMesh(from->SharedMesh());
     to->SetMaterials(from->SharedMaterials());
   }
@@ -136,11 +139,13 @@ void CarCreaterTool::GetDisplaceParts() {
   std::vector<Ref<GameObject>>& parts = vehicleDamage->displaceParts;
   parts.clear();
   for (const Collider* collider : Object().GetAllInChildren<Collider>()) parts.push_back(collider->Object());
-  for (const rig::Suspension* suspension : Object().GetAllInChildren<rig::Suspension>()) parts.push_back(suspension->Object());
+  for (const rig::Suspension* suspension : Object().GetAllInChildren<rig::Suspension>())
+    parts.push_back(suspension->Object());
 }
 
 void CarWheelCreaterHelper::CreateWheels(const CarCreaterTool& tool) {
-  const auto references = tool.copyCar ? tool.copyCar->GetAllInChildren<rig::Suspension>() : std::vector<rig::Suspension*>();
+  const auto references =
+      tool.copyCar ? tool.copyCar->GetAllInChildren<rig::Suspension>() : std::vector<rig::Suspension*>();
   if (references.size() != newCarWheels.size()) Log::Error("轮胎数量不符");
 
   for (int i = 0; i < std::ssize(newCarWheels); ++i) {
@@ -186,7 +191,8 @@ void CarStreeringWheelCreaterHelper::CreateStreeringWheel(const CarCreaterTool& 
   steeringControl = CopyInPlaceOf<rig::SteeringControl>(Object(), tool, "steeringwheel");
   if (!steeringControl) return;
   const auto suspensions = tool.Object().GetAllInChildren<rig::Suspension>();
-  steeringControl->steeredWheels.assign(suspensions.begin(), suspensions.begin() + std::min<int>(suspensions.size(), 2));
+  steeringControl->steeredWheels.assign(suspensions.begin(),
+                                        suspensions.begin() + std::min<int>(suspensions.size(), 2));
   Replace(Object(), steeringControl->Object(), false);
 }
 

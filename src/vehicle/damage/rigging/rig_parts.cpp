@@ -40,7 +40,8 @@ void Suspension::Damage(const Impact& impact, float distance) {
     wheel->connected &= hit <= wheel->detachForce;
   }
   for (SuspensionPart* part : Object().GetAllInChildren<SuspensionPart>())
-    if (part->HoldsToBody()) part->connectPoint += part->connectObj->InverseTransformDirection(impact.Push() * impact.Share(distance));
+    if (part->HoldsToBody())
+      part->connectPoint += part->connectObj->InverseTransformDirection(impact.Push() * impact.Share(distance));
 }
 
 void Suspension::Repair() {
@@ -62,11 +63,14 @@ GameObject& CopyOf(const GameObject& original, GameObject* parent) {
     copy.SetLocalRotation(original.LocalRotation());
     copy.SetLocalScale(original.LocalScale());
     copy.SetLayer(original.Layer());
-    if (const auto* mesh = original.Get<MeshRenderer>()) copy.Add<MeshRenderer>(mesh->SharedMesh(), mesh->SharedMaterials());
-    if (const auto* particles = original.Get<ParticleSystem>()) copy.Add<ParticleSystem>(particles->settings, particles->SharedMaterial());
+    if (const auto* mesh = original.Get<MeshRenderer>())
+      copy.Add<MeshRenderer>(mesh->SharedMesh(), mesh->SharedMaterials());
+    if (const auto* particles = original.Get<ParticleSystem>())
+      copy.Add<ParticleSystem>(particles->settings, particles->SharedMaterial());
     if (const auto* sound = original.Get<AudioSource>()) {
       auto& source = copy.Add<AudioSource>();
-      std::tie(source.clip, source.volume, source.loop, source.spatial) = std::tie(sound->clip, sound->volume, sound->loop, sound->spatial);
+      std::tie(source.clip, source.volume, source.loop, source.spatial) =
+          std::tie(sound->clip, sound->volume, sound->loop, sound->spatial);
     }
     for (const Part* part : original.GetAll<Part>()) part->CopyTo(copy);
     for (const GameObject* child : original.Children()) CopyOf(*child, &copy);
