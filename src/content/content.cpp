@@ -2,9 +2,9 @@
 
 #include "content/cars/car_gallery.h"
 #include "content/city/city_view.h"
-#include "content/dev/painting_editor.h"
 #include "content/damage/damage_rig.h"
 #include "content/dev/pad_scene.h"
+#include "content/dev/painting_editor.h"
 #include "content/dev/shapes_scene.h"
 #include "content/dev/widget_scenes.h"
 #include "content/garage/garage.h"
