@@ -88,21 +88,27 @@ void Painter::Rounded(const Rect& area, float radius, float border, float shadow
   const Rect uv = atlas.Corner(tile);
   UseAtlas();
 
-  const float outside = static_cast<float>(tile.Outside()) / density,
-              inside = static_cast<float>(tile.Inside()) / density;
-  const auto side = static_cast<float>(tile.Side());
-  const float cornerEnd = static_cast<float>(tile.Outside() + tile.Inside()) / side, edge = cornerEnd + 1 / side;
-  const float from[] = {0, edge, cornerEnd}, to[] = {cornerEnd, edge, 0};
-  const auto stops = [&](int axis) {
-    return Stops{box.min[axis] - outside, box.min[axis] + inside, box.max[axis] - inside, box.max[axis] + outside};
+  // One cell's extent on one axis, and the part of the tile that it shows. `depth` is in pixels into the box.
+  struct Span {
+    float low, high, from, to;
   };
-  const Stops xs = stops(0), ys = stops(1);
+  const auto span = [&](int axis, int cell, int depth) -> Span {
+    const float outside = static_cast<float>(tile.Outside()) / density, inside = static_cast<float>(depth) / density;
+    const auto side = static_cast<float>(tile.Side());
+    const float end = static_cast<float>(tile.Outside() + depth) / side;
+    if (cell == 0) return {box.min[axis] - outside, box.min[axis] + inside, 0, end};
+    if (cell == 2) return {box.max[axis] - inside, box.max[axis] + outside, end, 0};
+    return {box.min[axis] + inside, box.max[axis] - inside, end + 1 / side, end + 1 / side};
+  };
+  // Along its straight edges a border or shadow is much thinner than its corners, and the rest is not worth filling.
   const bool hollow = tile.border > 0 || tile.shadow > 0;
+  const int edgeDepth = hollow ? std::min(tile.border + 1, tile.Inside()) : tile.Inside();
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       if (hollow && row == 1 && column == 1) continue;
-      Quad({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-           Part(uv, {from[column], from[row]}, {to[column], to[row]}), colors, box);
+      const Span x = span(0, column, row == 1 && column != 1 ? edgeDepth : tile.Inside());
+      const Span y = span(1, row, column == 1 && row != 1 ? edgeDepth : tile.Inside());
+      Quad({{x.low, y.low}, {x.high, y.high}}, Part(uv, {x.from, y.from}, {x.to, y.to}), colors, box);
     }
   }
 }
