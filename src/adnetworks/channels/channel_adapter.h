@@ -26,6 +26,7 @@ void ReportBannerClose();
 template <class T>
 class ChannelAdapter : public LatestInstance<T> {
  public:
+  void DelayDo(float time, Action cb) { this->StartRoutine(DelayDoFunc(time, std::move(cb))); }
   /// Cancels every retry that has not fired yet.
   void StopRetries() { this->StopAllRoutines(); }
 
@@ -35,7 +36,7 @@ class ChannelAdapter : public LatestInstance<T> {
   /// Reactions for the listener tables: `work` at once, or after the retry delay. Neither outlives the manager.
   Action Now(Work work) { return WhileAlive(Self(), work); }
   Action Later(Work work) {
-    return WhileAlive(Self(), [now = Now(work)](T& self) { self.StartRoutine(DelayDoFunc(kAdRetryDelay, now)); });
+    return WhileAlive(Self(), [now = Now(work)](T& self) { self.DelayDo(kAdRetryDelay, now); });
   }
 
   /// Set by whichever callback this channel takes for the reward.

@@ -13,6 +13,7 @@
 #include "modes/menus/select_mode_panel.h"
 #include "modes/rewards/receive_award.h"
 #include "modes/rewards/wallet_labels.h"
+#include "services/adverts/ad_triggers.h"
 
 namespace carbox::content {
 
@@ -28,6 +29,7 @@ Node SettingsPage() {
                      .Align(Anchor::Top)
                      .At(Anchor::Center)})
         .Behind(Backdrop())
+        .With<KVADBannerShow>()
         .Hidden();
   });
 }

@@ -7,6 +7,7 @@
 #include "modes/levels/results/over_panel.h"
 #include "modes/levels/results/relive_panel.h"
 #include "modes/rewards/wallet_labels.h"
+#include "services/adverts/ad_triggers.h"
 #include "services/video/game_video_button.h"
 
 // The pages that interrupt or end a run.
@@ -76,7 +77,10 @@ Node PausePage() {
             .Bind(panel.replayButton),
         resume.Grow(),
     });
-    return Dialog("游戏暂停", {}, {PauseSettingRows(), buttons}).Part("Pane", Node().Width(1040)).Hidden();
+    return Dialog("游戏暂停", {}, {PauseSettingRows(), buttons})
+        .Part("Pane", Node().Width(1040))
+        .With<KVADBannerShow>()
+        .Hidden();
   });
 }
 

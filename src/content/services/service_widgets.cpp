@@ -77,7 +77,11 @@ Node PublisherButtons() {
        QrCodeButton()});
 }
 
-Node GameWarning() { return Caption().FontSize(24).With<KVGameWarningText>(); }
+Node GameWarning() {
+  return Column({Caption().FontSize(24).With<KVGameWarningText>()})
+      .Pad({32, 10})
+      .Background(theme::kPanel, theme::kRadius);
+}
 
 Node ReviewModeBanner() {
   return Widget<FakeBanner>("FakeBanner", [](FakeBanner& banner) {
@@ -90,7 +94,7 @@ Nodes AdvertOverlays(PublicCanvas& canvas) {
   const Node busy =
       Widget<RoundPopup>("RoundPopup", [](RoundPopup&) { return Box({Spinner(120)}).Background(theme::kScrim); });
   const Node video = Widget<VideoRoundPopup>("VideoRoundPopup", [](VideoRoundPopup& overlay) {
-    return Box({Column({Icon("video", 110).Tint(theme::kMuted), Label("点击屏幕继续").Tint(theme::kMuted)})})
+    return Box({Chip("touch", "点击屏幕继续").At(Anchor::Bottom, {0, 120})})
         .Background(theme::kScrim)
         .OnClick({overlay, &VideoRoundPopup::TouchScreen})
         .With<Button>([](Button& button) { button.feedback = Feedback::None; });

@@ -79,7 +79,7 @@ void RegisterServices() {
   Resources::Register("HYKBManager", BuildHykbManager);
   RegisterPublisherScreens();
   RegisterChannelTemplates();
-  // TODO: RegisterSdkDemoScenes();
+  RegisterSdkDemoScenes();
 }
 
 void AddSdkRoot(SceneBuilder& scene) {

@@ -21,12 +21,14 @@ class Countdown : public Component {
   Form form = Form::Rewarded;
   Ref<Text> status;
   Ref<Image> progress;
+  Ref<GameObject> forfeitWarning;
 
   void LateUpdate() override {
     const Presenter& presenter = Shared<Presenter>();
     const float length = Presenter::Length(form);
     const int secondsLeft = std::max(1, static_cast<int>(std::ceil(length - presenter.Elapsed())));
     progress->fillAmount = Clamp01(presenter.Elapsed() / length);
+    forfeitWarning->SetActive(form == Form::Rewarded && !presenter.HasCompleted());
     if (form != Form::Rewarded) {
       status->SetText(fmt::format("{} 秒后关闭", secondsLeft));
     } else if (presenter.HasCompleted()) {
@@ -53,7 +55,7 @@ Node Tip(const Clip& clip) {
 Node Video(const Clip& clip, Form form) {
   return Widget<Countdown>("Video", [&clip, form](Countdown& countdown) {
     countdown.form = form;
-    const Node header = Row({PlaceholderMark(), Spacer(), Caption("提前关闭没有奖励").Hidden(form != Form::Rewarded),
+    const Node header = Row({PlaceholderMark(), Spacer(), Caption("提前关闭没有奖励").Bind(countdown.forfeitWarning),
                              Chip("clock").Bind(countdown.status), IconButton("AdCloseButton", "close", Close, 72)});
     const Node screen = Column({ClipStage(clip, 1, Presenter::Length(form)),
                                 ProgressBar().Height(8).Radius(0).Bind(countdown.progress)})

@@ -112,7 +112,15 @@ void Pilot::Until(const PilotCommand& command, Json&) {
 
 void Pilot::Tap(const PilotCommand& command, Json&) {
   InputDevices& devices = Shared<InputDevices>();
-  devices.MovePointer(PlaceToTap(command.Text(0)));
+  // A control that is still springing into place would slip away between the press and the release.
+  constexpr float kStillPixels = 2;
+  Vec2 place = PlaceToTap(command.Text(0));
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+    RunFrame();
+    const Vec2 before = std::exchange(place, PlaceToTap(command.Text(0)));
+    if (Distance(before, place) < kStillPixels) break;
+  }
+  devices.MovePointer(place);
   for (const bool down : {true, false}) {
     devices.SetPointerDown(down);
     RunFrame();
