@@ -6,6 +6,7 @@
 #include "content/dev/pad_scene.h"
 #include "content/dev/painting_editor.h"
 #include "content/dev/shapes_scene.h"
+#include "content/dev/tools_scene.h"
 #include "content/dev/widget_scenes.h"
 #include "content/garage/garage.h"
 #include "content/interface/interface.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterServices();
   RegisterLevels();
   RegisterScenes();
+  RegisterToolsScenes();
 }
 
 }  // namespace carbox::content

@@ -39,8 +39,8 @@ void BuildCityScene(SceneBuilder& scene) {
 
 }  // namespace
 
-// Everything that lasts for the run is made here and nowhere else, since a second singleton would never be destroyed.
-void BuildLoadingScene(SceneBuilder& scene) {
+void AddLastingObjects(SceneBuilder& scene) {
+  if (LoadingManager::Exists()) return;  // a second singleton would never be destroyed
   GameObject& managers = scene.Add("GameManagers");
   managers.Add<KeepAcrossScenesBehaviour>();
   managers.Add<LoadingManager>();
@@ -48,6 +48,10 @@ void BuildLoadingScene(SceneBuilder& scene) {
   managers.Add<PlayerEnergyDataManager>();
   AddSdkRoot(scene);
   AddPublicCanvas(scene);
+}
+
+void BuildLoadingScene(SceneBuilder& scene) {
+  AddLastingObjects(scene);
   AddTitleScreen(scene).Add<LoadingMenu>();
 }
 

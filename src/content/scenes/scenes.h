@@ -12,6 +12,9 @@ namespace carbox::content {
 /// The scenes of the main road: boot, transition, menu and city.
 void RegisterScenes();
 
+/// The managers and pop-ups that last for the run. Adds nothing when they are there already.
+void AddLastingObjects(SceneBuilder& scene);
+
 void BuildLoadingScene(SceneBuilder& scene);
 void BuildTransitionScene(SceneBuilder& scene);
 void BuildMenuScene(SceneBuilder& scene);

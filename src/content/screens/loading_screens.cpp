@@ -1,8 +1,9 @@
-#include "content/garage/car_pictures.h"
+#include "content/cars/car_models.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/math/random.h"
+#include "engine/render/picture.h"
 #include "engine/ui/ui.h"
 #include "foundation/flow/loading_manager.h"
 
@@ -27,7 +28,18 @@ GameObject& AddScreen(SceneBuilder& scene, std::string name, const Node& screen)
   return canvas;
 }
 
-Node CityAtDusk() { return Picture("art/title.svg", Fit::Cover).Fill(); }
+/// It darkens towards its foot, where the small print is.
+Node CityAtDusk() {
+  const Node shade = Node("Shade").Background(Color::Hex(0x080A16)).Shaded({kWhite.WithAlpha(0), kWhite});
+  return Picture("art/title.svg", Fit::Cover)
+      .Fill()
+      .Add({shade.Height(150).Dock(Anchor::Bottom, {0, 100}), shade.Shaded({}).Height(101).Dock(Anchor::Bottom)});
+}
+
+Node TitleCar() {
+  return Picture(PictureOf([](GameObject& root) { BuildShowCar(root, "comet"); },
+                           {.width = 960, .height = 540, .yaw = 218, .pitch = 6, .fill = 0.96f}));
+}
 
 }  // namespace
 
@@ -48,7 +60,7 @@ GameObject& AddTitleScreen(SceneBuilder& scene) {
   return AddScreen(scene, "LoadingCanvas",
                    Box({
                        CityAtDusk(),
-                       Picture(CarPicture("comet")).Size(1000, 620).At(Anchor::Center, {-20, -215}),
+                       TitleCar().Size(960, 540).At(Anchor::Center, {-20, -205}),
                        Logo(1.6f).At(Anchor::Top, {0, -80}),
                        GameWarning().At(Anchor::Bottom, {0, 20}),
                    }));

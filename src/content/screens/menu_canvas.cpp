@@ -21,13 +21,11 @@ using namespace ui;
 
 Node SettingsPage() {
   return Widget<SettingPanel>("SettingPanel", [](SettingPanel& panel) {
+    const Node options =
+        Panel({MenuSettingRows(), Divider(), Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)}),
+               Divider(), PublisherButtons()});
     return Page("设置", {panel, &SettingPanel::BackButton},
-                {Row({Panel({MenuSettingRows(), Divider(), PublisherButtons()}).Width(1040),
-                      Column({KeyLegend(), Panel({Row({Label("纪念金币").Grow(), BalancePill(GameDataType::Coin)})})})
-                          .Width(620)})
-                     .Gap(theme::kPadding)
-                     .Align(Anchor::Top)
-                     .At(Anchor::Center)})
+                {Row({options.Width(1040), KeyLegend().Width(620).Stretch()}).Gap(theme::kPadding).At(Anchor::Center)})
         .Behind(Backdrop())
         .With<KVADBannerShow>()
         .Hidden();

@@ -96,7 +96,7 @@ Node ReviveOffer() {
                        .Height(68)
                        .Tint(theme::kWell)})
         .Part("Pane", Node().Gap(24))
-        .Add({BalancePill(GameDataType::Key).PassThrough().At(Anchor::TopRight, Vec2(-theme::kMargin))})
+        .Add({BalancePill(GameDataType::Key, /*topUp=*/false).At(Anchor::TopRight, Vec2(-theme::kMargin))})
         .Opacity(0)
         .Bind(panel.canvasGroup)
         .Hidden();

@@ -41,7 +41,7 @@ ui::Node ResultPage();
 ui::Node Logo(float scale);
 /// A panel that lists the keys.
 ui::Node KeyLegend();
-/// A balance on a pill, with a plus where a video tops it up.
-ui::Node BalancePill(GameDataType type);
+/// A balance on a pill, with a plus if it is to offer the top-up.
+ui::Node BalancePill(GameDataType type, bool topUp = true);
 
 }  // namespace carbox::content

@@ -42,20 +42,21 @@ Node EnergyPill() {
 
 }  // namespace
 
-Node BalancePill(GameDataType type) {
+Node BalancePill(GameDataType type, bool topUp) {
   constexpr const char* kNames[] = {"MoneyPane", "AddCoinButton", "AddKeyButton"};
   constexpr const char* kIcons[] = {"money", "coin", "key"};
   const Sprite icon = kIcons[static_cast<int>(type)];
   return Widget<GameDataText>(kNames[static_cast<int>(type)], [=](GameDataText& balance) {
     balance.dataType = type;
     return Pill(icon, Label("0").Bold().OneLine().MinWidth(48).Bind(balance.text),
-                type == GameDataType::Money ? Handler<>() : Handler<>(balance, &GameDataText::AddButton));
+                topUp ? Handler<>(balance, &GameDataText::AddButton) : Handler<>());
   });
 }
 
 Node WalletBar() {
   return Widget<TopPanel>("TopPanel", [](TopPanel& bar) {
-    return Row({BalancePill(GameDataType::Key).Bind(bar.keyPane), BalancePill(GameDataType::Money).Bind(bar.moneyPane),
+    return Row({BalancePill(GameDataType::Key).Bind(bar.keyPane),
+                BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane),
                 EnergyPill().Bind(bar.energyPane)})
         .Gap(16)
         .Height(theme::kHeaderHeight)

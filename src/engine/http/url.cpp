@@ -1,5 +1,7 @@
 #include "engine/http/url.h"
 
+#include <charconv>
+
 #include <fmt/core.h>
 #include <strings.h>
 
@@ -25,6 +27,19 @@ std::string Escape(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::string Unescape(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char byte = 0;
+    const char* digits = text.data() + i + 1;
+    const bool escaped =
+        text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2;
+    plain += escaped ? static_cast<char>(byte) : text[i];
+    if (escaped) i += 2;
+  }
+  return plain;
 }
 
 std::string Encode(const Fields& fields) {

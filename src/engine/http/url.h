@@ -13,6 +13,9 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string Escape(std::string_view text);
 
+/// Decodes every "%XX", and leaves all else as it stands.
+std::string Unescape(std::string_view text);
+
 /// "a=1&b=2", with names and values escaped.
 std::string Encode(const Fields& fields);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <list>
+
 #include "engine/ui/painter.h"
 
 namespace carbox::ui {
@@ -18,11 +20,26 @@ void Image::PaintBody(Painter& painter, const Rect& area, const Gradient& colors
   if (sprite && slice > 0)
     painter.SlicedPicture(area, sprite, slice, colors);
   else if (sprite)
-    painter.Picture(area, sprite, fit, colors);
+    PaintPicture(painter, area, colors);
   else if (shape.hollow)
     painter.Outline(area, shape.radius, shape.borderWidth, colors);
   else
     painter.Box(area, shape.radius, colors);
+}
+
+void Image::PaintPicture(Painter& painter, const Rect& area, const Gradient& colors) const {
+  // Round corners are cut by a few tangents each.
+  constexpr int kSteps = 6;
+  const float radius = std::min(shape.radius, std::min(area.Width(), area.Height()) / 2);
+  std::list<Painter::Cut> cuts;
+  for (int i = 0; radius > 0 && i < 4 * kSteps; ++i) {
+    if (i % kSteps == 0) continue;
+    const float angle = i * kPi / (2 * kSteps);
+    const Vec2 outward{std::cos(angle), std::sin(angle)};
+    cuts.emplace_back(painter, area.Center() + glm::sign(outward) * (area.Size() / 2.f - radius) + outward * radius,
+                      -outward);
+  }
+  painter.Picture(area, sprite, fit, colors);
 }
 
 void Image::PaintFilled(Painter& painter, const Rect& area, const Gradient& colors) const {

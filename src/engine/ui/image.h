@@ -46,6 +46,7 @@ class Image : public Graphic {
 
  private:
   void PaintBody(Painter& painter, const Rect& area, const Gradient& colors) const;
+  void PaintPicture(Painter& painter, const Rect& area, const Gradient& colors) const;
   void PaintFilled(Painter& painter, const Rect& area, const Gradient& colors) const;
 };
 

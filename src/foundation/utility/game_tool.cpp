@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/text.h"
+#include "engine/render/material.h"
 
 namespace carbox::GameTool {
 namespace {
@@ -94,6 +95,16 @@ Vec3 GetInpectorEulers(const GameObject& tran) {
   if (angles.y > 180) angles.y -= 360;
   if (angles.z > 180) angles.z -= 360;
   return glm::roundEven(angles);
+}
+
+void SetMaterialRenderingMode(Material& material, RenderingMode renderingMode) {
+  constexpr int kCutoutQueue = 2450;
+  constexpr BlendMode kBlends[] = {BlendMode::Opaque, BlendMode::Opaque, BlendMode::Alpha, BlendMode::Premultiplied};
+  const auto index = static_cast<size_t>(renderingMode);
+  if (index >= std::size(kBlends)) return;
+  const bool cutout = renderingMode == RenderingMode::Cutout;
+  material.SetBlend(kBlends[index]).SetFloat("_Cutoff", cutout ? 0.5f : 0);
+  if (cutout) material.queue = kCutoutQueue;
 }
 
 }  // namespace carbox::GameTool

@@ -56,4 +56,9 @@ struct Database {
 /// The painting manager's catalogue or, in a scene without one, the one among the resources.
 const Database& Catalogue();
 
+/// How an editor's pickers reach the catalogue. The game has no editor, and answers none.
+struct EditorDatabaseProvider {
+  static const Database* GetPaintingDatabase() { return nullptr; }
+};
+
 }  // namespace carbox
