@@ -109,7 +109,8 @@ Node Notice(PopPanel&) {
   return Dialog("防沉迷提示", {},
                 {Icon("clock", 110).Tint(theme::kAccent), Paragraph("").Name("Content"),
                  PrimaryButton("CloseBtn", "退出游戏").Width(420)})
-      .Part("Pane", Node().Width(1040));
+      .Part("Pane", Node().Width(1040))
+      .Tint(theme::kScrim.WithAlpha(1));
 }
 
 Node ExitQuestion(HuaWeiExitPanel& panel) {

@@ -94,7 +94,7 @@ Nodes AdvertOverlays(PublicCanvas& canvas) {
   const Node busy =
       Widget<RoundPopup>("RoundPopup", [](RoundPopup&) { return Box({Spinner(120)}).Background(theme::kScrim); });
   const Node video = Widget<VideoRoundPopup>("VideoRoundPopup", [](VideoRoundPopup& overlay) {
-    return Box({Chip("touch", "点击屏幕继续").At(Anchor::Bottom, {0, 120})})
+    return Box({Chip("play", "点击屏幕继续").At(Anchor::Bottom, {0, 120})})
         .Background(theme::kScrim)
         .OnClick({overlay, &VideoRoundPopup::TouchScreen})
         .With<Button>([](Button& button) { button.feedback = Feedback::None; });
