@@ -4,6 +4,9 @@
 #include <locale>
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/devtools/spreadsheet.h"
+#include "foundation/devtools/authoring_tools.h"
 #include "engine/core/log.h"
 #include "foundation/clock/cn_time_data_manager.h"
 #include "foundation/math/interp_float.h"
@@ -79,6 +82,21 @@ TEST_F(TextFiles, GoUnderTheDataFolderWithTheirFoldersAndAFailureIsReported) {
   std::ofstream(folder.Path() + "/blocked") << "a file where a folder should be";
   EXPECT_FALSE(TxtWriteAndRead::WriteText("blocked", "chat", "lost"));
   EXPECT_TRUE(log.Contains("blocked"));
+}
+
+TEST_F(TextFiles, TheSpreadsheetConverterWritesJsonThatReadsBack) {
+  const devtools::Sheet sheet{"Cars", {{"id", "note", "extra"}, {"7", "say \"hi\"\nthen\\go"}, {"小鹿", "", "x"}}};
+  const Json rows = Json::Parse(Excel2Json2Cs::TableToJson(sheet).Dump());
+  ASSERT_EQ(rows.Size(), 2u);
+  EXPECT_EQ(rows[0]["note"].As<std::string>(), "say \"hi\"\nthen\\go");
+  EXPECT_EQ(rows[0]["extra"].As<std::string>(), "") << "a short row fills in empty cells";
+  EXPECT_EQ(rows[1]["id"].As<std::string>(), "小鹿");
+
+  const std::string sheets = folder.Path() + "/sheets";
+  EXPECT_FALSE(Excel2Json2Cs::Excel2Json(sheets, folder.Path())) << "no such folder";
+  Files::Write(sheets + "/broken.xlsx", "not an archive");
+  EXPECT_FALSE(Excel2Json2Cs::Excel2Json(sheets, folder.Path()));
+  EXPECT_TRUE(log.Contains("broken.xlsx"));
 }
 
 }  // namespace

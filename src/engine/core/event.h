@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -17,17 +18,22 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  void Subscribe(const Tracked& owner, Handler handler) {
-    Replace([](const Subscription&) { return true; }).push_back({&owner, std::move(handler)});
-  }
+  void Subscribe(const Tracked& owner, Handler handler) { Add(owner, std::move(handler), {}); }
   /// `Subscribe(*this, &Panel::Refresh)`
   template <class Owner, class Base>
   void Subscribe(Owner& owner, void (Base::*method)(Args...)) {
-    Subscribe(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
+    Add(owner, [&owner, method](Args... args) { (owner.*method)(args...); }, MethodKey(method));
   }
   /// Ends all of `owner`'s subscriptions.
   void Unsubscribe(const Tracked& owner) {
     Replace([&](const Subscription& each) { return each.owner.Id() != owner.Id(); });
+  }
+  /// Ends the subscriptions of `owner` to that one method, and leaves its others.
+  template <class Base>
+  void Unsubscribe(const Tracked& owner, void (Base::*method)(Args...)) {
+    Replace([&, key = MethodKey(method)](const Subscription& each) {
+      return each.owner.Id() != owner.Id() || each.method != key;
+    });
   }
   void Clear() { subscriptions.reset(); }
 
@@ -49,8 +55,18 @@ class Event {
   struct Subscription {
     Ref<const Tracked> owner;
     Handler handler;
+    std::string method;  ///< the member function's bytes, or empty for a plain handler
   };
   using List = std::vector<Subscription>;
+
+  /// Member function pointers can be compared but not ordered or hashed, so they are told apart by their bytes.
+  template <class Method>
+  static std::string MethodKey(Method method) {
+    return std::string(reinterpret_cast<const char*>(&method), sizeof method);
+  }
+  void Add(const Tracked& owner, Handler handler, std::string method) {
+    Replace([](const Subscription&) { return true; }).push_back({&owner, std::move(handler), std::move(method)});
+  }
 
   /// A list is never edited once it may be walked, so a raise needs no copy of it.
   List& Replace(auto keep) {

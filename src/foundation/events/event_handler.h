@@ -30,15 +30,15 @@ class EventHandler : public Component {
     Entry<Args...>(nullptr, eventName).Subscribe(owner, method);
   }
 
-  /// Removes `owner`'s handlers of the method's signature.
+  /// Removes that handler; the owner's others stay.
   template <class Base, class... Args>
   static void UnregisterEvent(const Tracked& obj, std::string_view eventName, const Tracked& owner,
-                              void (Base::*)(Args...)) {
-    if (auto* event = GetDelegate<Args...>(obj, eventName)) event->Unsubscribe(owner);
+                              void (Base::*method)(Args...)) {
+    if (auto* event = GetDelegate<Args...>(obj, eventName)) event->Unsubscribe(owner, method);
   }
   template <class Base, class... Args>
-  static void UnregisterEvent(std::string_view eventName, const Tracked& owner, void (Base::*)(Args...)) {
-    if (auto* event = GetDelegate<Args...>(eventName)) event->Unsubscribe(owner);
+  static void UnregisterEvent(std::string_view eventName, const Tracked& owner, void (Base::*method)(Args...)) {
+    if (auto* event = GetDelegate<Args...>(eventName)) event->Unsubscribe(owner, method);
   }
 
   template <class... Args>

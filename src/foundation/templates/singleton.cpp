@@ -18,7 +18,11 @@ bool IsOwnNetworkObject(const GameObject& object) {
 std::string TypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                         std::free);
-  return ReplaceAll(readable ? readable.get() : type.name(), "carbox::", "");
+  const std::string name = readable ? readable.get() : type.name();
+  // The class's own name, as written at its declaration: no namespaces, anonymous ones included.
+  const size_t arguments = name.find('<');
+  const size_t scope = name.rfind("::", arguments);
+  return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 }  // namespace carbox::detail
