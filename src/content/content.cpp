@@ -11,6 +11,7 @@
 #include "content/garage/garage.h"
 #include "content/interface/interface.h"
 #include "content/levels/level_catalogue.h"
+#include "content/painting/painting_cards.h"
 #include "content/scenes/scenes.h"
 #include "content/services/services.h"
 #include "content/sounds/sounds.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
   RegisterServices();
   RegisterLevels();
   RegisterScenes();
+  RegisterPaintingCards();
   RegisterToolsScenes();
 }
 

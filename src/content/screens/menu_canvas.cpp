@@ -2,12 +2,14 @@
 
 #include "content/garage/garage.h"
 #include "content/interface/settings_rows.h"
+#include "content/painting/painting_screen.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
 #include "foundation/panels/setting_panel.h"
+#include "painting/screen/painting_system_panel.h"
 #include "modes/menus/main_panel.h"
 #include "modes/menus/select_level_panel.h"
 #include "modes/menus/select_mode_panel.h"
@@ -42,6 +44,7 @@ MenuCanvas& AddMenuCanvas(SceneBuilder& scene) {
   ModePage().Bind(menu.selectModePanel).Build(root);
   LevelGridPage().Bind(menu.selectLevelPanel).Build(root);
   SettingsPage().Bind(menu.settingPanel).Build(root);
+  PaintingScreen().Bind(menu.paintingSystemPanel).Build(root);
   AddCarShopPages(menu);
   GiftLadder().Bind(menu.receivePanel).Build(root);
   WalletBar().Build(root);

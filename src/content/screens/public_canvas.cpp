@@ -1,5 +1,6 @@
 #include "foundation/canvas/public_canvas.h"
 
+#include "content/painting/painting_cards.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
 #include "engine/core/scenes.h"
@@ -83,6 +84,7 @@ PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
       .Build(root);
   PictureBox().Bind(canvas.popItemUpPanel).Build(root);
   QuestionBox().Bind(canvas.popUpTwoButtonPanel).Build(root);
+  AddPaintingCardPopUp(root, canvas);
   MessageBox().Bind(canvas.popUpPanel).Build(root);
   for (const Node& overlay : AdvertOverlays(canvas)) overlay.Build(root);
   return canvas;

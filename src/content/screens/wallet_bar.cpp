@@ -1,4 +1,6 @@
+#include "content/painting/painting_cards.h"
 #include "content/screens/screens.h"
+#include "painting/cards/painting_card_count_show_pane.h"
 #include "engine/ui/ui.h"
 #include "foundation/panels/top_panel.h"
 #include "modes/rewards/wallet_labels.h"
@@ -55,7 +57,7 @@ Node BalancePill(GameDataType type, bool topUp) {
 
 Node WalletBar() {
   return Widget<TopPanel>("TopPanel", [](TopPanel& bar) {
-    return Row({BalancePill(GameDataType::Key).Bind(bar.keyPane),
+    return Row({CardCounters().Bind(bar.paintingCardShow), BalancePill(GameDataType::Key).Bind(bar.keyPane),
                 BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane),
                 EnergyPill().Bind(bar.energyPane)})
         .Gap(16)
