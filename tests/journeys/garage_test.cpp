@@ -47,10 +47,13 @@ int OpenDoors(Player& player) {
   return open;
 }
 
-TEST(GarageJourney, TheFirstCarIsOnShowADragOrbitsItAndATappedDoorOpens) {
+TEST(GarageJourney, TheFirstCarIsOnShowWithItsDriverADragOrbitsItAndATappedDoorOpens) {
   Player player;
   EnterMenu(player);
   EXPECT_EQ(CarOnShow(player), "breeze");
+  const auto seated = player.Find("DriverController");
+  ASSERT_EQ(seated.size(), 1u) << "the first driver, and no copilot";
+  EXPECT_EQ(seated.front()["name"].As<std::string>(), "lintao");
 
   // Round to the car's right flank, and keep hold so that the camera comes to rest there.
   const float before = CameraYaw(player);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/damage/damage_rig.h"
+#include "content/drivers/drivers.h"
 #include "content/garage/catalogue.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/driving/vehicle_effects.h"
@@ -99,7 +100,7 @@ void BuildPlayerBody(GameObject& root, const std::string& carId) {
   root.Add<MappedInput>();
   root.Add<Car>();
   root.Add<PlayerController>();
-  // TODO: seat the driver and the copilot in `body.cockpit` with a CarDriverSystem.
+  RigSeats(root, body.cockpit);
 }
 
 void BuildPart(GameObject& root, const std::string& carId, const CarPartInfo& info) {

@@ -1,5 +1,6 @@
 #include "content/garage/garage.h"
 
+#include "content/drivers/drivers.h"
 #include "content/garage/car_templates.h"
 #include "content/garage/catalogue.h"
 #include "content/painting/decal_system.h"
@@ -18,6 +19,7 @@ namespace carbox::content {
 
 void RegisterGarage() {
   RegisterCatalogue();
+  RegisterDrivers();
   RegisterCarTemplates();
 }
 
@@ -25,7 +27,7 @@ GameObject& AddCarManagers(SceneBuilder& scene) {
   GameObject& configs = scene.Add("CarConfig");
   configs.Add<CarConfig>().carList = CatalogueCars();
   configs.Add<CarEningConfig>().carEningList = RefitParts();
-  // TODO: add the DriverManager with its drivers.
+  AddDriverManager(scene);
   scene.Add("DataManager").Add<DataManager>();
 
   GameObject& painting = scene.Add("PaintingSystem");

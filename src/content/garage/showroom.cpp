@@ -1,3 +1,4 @@
+#include "content/drivers/drivers.h"
 #include "content/garage/garage.h"
 #include "content/showroom/showroom_scenery.h"
 #include "engine/audio/audio_source.h"
@@ -112,6 +113,7 @@ void AddShowroom(SceneBuilder& scene) {
   AddCarManagers(scene);
   AddHall(scene);
   AddDisplay(scene);
+  AddDriverLineUp(scene);
   AddCamera(scene);
   AddOverlay(scene);
 }

@@ -1,0 +1,239 @@
+#include "content/drivers/figure_model.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/geometry/shapes.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace carbox::content {
+namespace {
+
+using B = HumanBone;
+
+struct Joint {
+  B bone;
+  B parent;  ///< the hips are their own
+  Vec3 position;
+  const char* name;
+};
+
+/// A standing figure of about 1.75 m, relative to the hip joint; the left side is -X.
+constexpr Joint kJoints[] = {
+    {B::Hips, B::Hips, {0, 0, 0}, "Hips"},
+    {B::Spine, B::Hips, {0, 0.1f, 0}, "Spine"},
+    {B::Chest, B::Spine, {0, 0.3f, 0}, "Chest"},
+    {B::Neck, B::Chest, {0, 0.5f, 0}, "Neck"},
+    {B::Head, B::Neck, {0, 0.59f, 0.01f}, "Head"},
+    {B::LeftUpperArm, B::Chest, {-0.185f, 0.46f, 0}, "LeftUpperArm"},
+    {B::LeftLowerArm, B::LeftUpperArm, {-0.205f, 0.18f, -0.01f}, "LeftLowerArm"},
+    {B::LeftHand, B::LeftLowerArm, {-0.215f, -0.07f, 0.01f}, "LeftHand"},
+    {B::RightUpperArm, B::Chest, {0.185f, 0.46f, 0}, "RightUpperArm"},
+    {B::RightLowerArm, B::RightUpperArm, {0.205f, 0.18f, -0.01f}, "RightLowerArm"},
+    {B::RightHand, B::RightLowerArm, {0.215f, -0.07f, 0.01f}, "RightHand"},
+    {B::LeftUpperLeg, B::Hips, {-0.095f, -0.05f, 0}, "LeftUpperLeg"},
+    {B::LeftLowerLeg, B::LeftUpperLeg, {-0.1f, -0.48f, 0.01f}, "LeftLowerLeg"},
+    {B::LeftFoot, B::LeftLowerLeg, {-0.1f, -0.87f, -0.02f}, "LeftFoot"},
+    {B::RightUpperLeg, B::Hips, {0.095f, -0.05f, 0}, "RightUpperLeg"},
+    {B::RightLowerLeg, B::RightUpperLeg, {0.1f, -0.48f, 0.01f}, "RightLowerLeg"},
+    {B::RightFoot, B::RightLowerLeg, {0.1f, -0.87f, -0.02f}, "RightFoot"},
+};
+
+Vec3 At(B bone) { return kJoints[static_cast<size_t>(bone)].position; }
+uint8_t Index(B bone) { return static_cast<uint8_t>(bone); }
+
+/// Triangles with the bones that move each vertex.
+struct SkinnedPart {
+  MeshData mesh;
+  std::vector<BoneWeight> weights;
+
+  void Add(const MeshData& piece, Color color, const std::function<BoneWeight(Vec3)>& weigh) {
+    const MeshData tinted = Tinted(piece, color);
+    Append(mesh, tinted);
+    for (const Vec3& position : tinted.positions) weights.push_back(weigh(position));
+  }
+  void Add(const MeshData& piece, Color color, B bone) {
+    Add(piece, color, [bone](Vec3) { return BoneWeight{Index(bone), Index(bone), 1}; });
+  }
+};
+
+/// Vertices along a bone from `from` to `to` follow it, and near `from` share themselves with `parent`.
+std::function<BoneWeight(Vec3)> Along(B bone, B parent, Vec3 from, Vec3 to, float blend = 0.3f) {
+  return [=](Vec3 p) {
+    const Vec3 axis = to - from;
+    const float t = std::clamp(Dot(p - from, axis) / std::max(Dot(axis, axis), 1e-6f), 0.f, 1.f);
+    const float weight = t >= blend ? 1 : 0.5f + 0.5f * t / blend;
+    return BoneWeight{Index(bone), Index(parent), weight};
+  };
+}
+
+/// A ring of `sides` points round `centre`, square to `axis`, with half-widths along the two square directions.
+Path Ring(Vec3 centre, Vec3 axis, Vec2 radii, int sides) {
+  axis = Normalized(axis);
+  const Vec3 across = Normalized(Cross(std::abs(axis.y) < 0.9f ? kUp : kForward, axis));
+  const Vec3 deep = Cross(axis, across);
+  Path ring;
+  for (int i = 0; i < sides; ++i) {
+    const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    ring.push_back(centre + across * (std::cos(angle) * radii.x) + deep * (std::sin(angle) * radii.y));
+  }
+  return ring;
+}
+
+/// A rounded limb from `from` to `to`, its radius going from `r0` to `r1`.
+MeshData Limb(Vec3 from, Vec3 to, float r0, float r1, int sides = 10) {
+  std::vector<Path> rings;
+  constexpr int kRings = 5;
+  const Vec3 axis = to - from;
+  for (int i = 0; i <= kRings; ++i) {
+    const float t = static_cast<float>(i) / kRings;
+    // A little fuller in the middle, like a muscle.
+    const float radius = Lerp(r0, r1, t) * (1 + 0.08f * std::sin(t * kPi));
+    rings.push_back(Ring(from + axis * t, axis, {radius, radius}, sides));
+  }
+  return Loft(rings, {.creaseAngle = 70});
+}
+
+MeshData Ellipsoid(Vec3 centre, Vec3 radii, int segments = 12) {
+  return Shaded(Moved(Scaled(SphereMesh(1, segments), radii), centre), 180);
+}
+
+/// The trunk from the seat to the collar: rings of (height, half-width, half-depth, forward shift).
+MeshData Trunk(std::initializer_list<Vec4> rows) {
+  std::vector<Path> rings;
+  for (const Vec4& row : rows) rings.push_back(Ring({0, row.x, row.w}, kUp, {row.y, row.z}, 14));
+  return Loft(rings, {.creaseAngle = 70});
+}
+
+BoneWeight TrunkWeight(Vec3 p) {
+  // Pelvis, waist and chest bend over each other smoothly.
+  if (p.y < 0.04f) return {Index(B::Hips), Index(B::Hips), 1};
+  if (p.y < 0.16f) return {Index(B::Spine), Index(B::Hips), 0.5f + 0.5f * (p.y - 0.04f) / 0.12f};
+  if (p.y < 0.26f) return {Index(B::Spine), Index(B::Spine), 1};
+  if (p.y < 0.36f) return {Index(B::Chest), Index(B::Spine), 0.5f + 0.5f * (p.y - 0.26f) / 0.1f};
+  return {Index(B::Chest), Index(B::Chest), 1};
+}
+
+SkinnedPart BodyOf(const FigureLook& look) {
+  SkinnedPart body;
+  body.Add(Trunk({{-0.14f, 0.13f, 0.1f, 0}, {-0.06f, 0.165f, 0.115f, 0}, {0.04f, 0.16f, 0.11f, 0}}), look.trousers,
+           TrunkWeight);
+  body.Add(Trunk({{0.02f, 0.158f, 0.108f, 0},
+                  {0.12f, 0.148f, 0.1f, 0},
+                  {0.24f, 0.165f, 0.108f, 0.005f},
+                  {0.36f, 0.19f, 0.115f, 0.01f},
+                  {0.45f, 0.18f, 0.1f, 0},
+                  {0.5f, 0.11f, 0.075f, 0},
+                  {0.52f, 0.055f, 0.05f, 0.005f}}),
+           look.shirt, TrunkWeight);
+  // A belt where the two meet.
+  body.Add(Trunk({{0.015f, 0.163f, 0.113f, 0}, {0.045f, 0.163f, 0.113f, 0}}), look.shoes, TrunkWeight);
+
+  for (const float side : {-1.f, 1.f}) {
+    const bool left = side < 0;
+    const B upperArm = left ? B::LeftUpperArm : B::RightUpperArm, lowerArm = left ? B::LeftLowerArm : B::RightLowerArm;
+    const B hand = left ? B::LeftHand : B::RightHand;
+    const B upperLeg = left ? B::LeftUpperLeg : B::RightUpperLeg, lowerLeg = left ? B::LeftLowerLeg : B::RightLowerLeg;
+    const B foot = left ? B::LeftFoot : B::RightFoot;
+
+    const Vec3 shoulder = At(upperArm), elbow = At(lowerArm), wrist = At(hand);
+    body.Add(Ellipsoid(shoulder + Vec3(side * -0.005f, -0.015f, 0), {0.054f, 0.056f, 0.054f}, 10), look.shirt,
+             [=](Vec3) {
+               return BoneWeight{Index(upperArm), Index(B::Chest), 0.6f};
+             });
+    // Short sleeves over bare forearms.
+    body.Add(Limb(shoulder, Lerp(shoulder, elbow, 0.72f), 0.054f, 0.048f), look.shirt,
+             Along(upperArm, B::Chest, shoulder, elbow, 0.15f));
+    body.Add(Limb(Lerp(shoulder, elbow, 0.6f), elbow, 0.043f, 0.039f), look.skin,
+             Along(upperArm, B::Chest, shoulder, elbow, 0.15f));
+    body.Add(Limb(elbow, wrist, 0.04f, 0.031f), look.skin, Along(lowerArm, upperArm, elbow, wrist, 0.2f));
+    // A mitten of a hand with a thumb, palm facing the thigh.
+    const Vec3 down = Normalized(wrist - elbow);
+    body.Add(Ellipsoid(wrist + down * 0.065f, {0.028f, 0.07f, 0.046f}, 10), look.skin, hand);
+    body.Add(Ellipsoid(wrist + down * 0.05f + Vec3(0, 0, 0.04f), {0.016f, 0.04f, 0.016f}, 8), look.skin, hand);
+
+    const Vec3 hip = At(upperLeg), knee = At(lowerLeg), ankle = At(foot);
+    body.Add(Limb(hip + Vec3(0, 0.04f, 0), knee, 0.085f, 0.058f, 12), look.trousers,
+             Along(upperLeg, B::Hips, hip, knee, 0.25f));
+    body.Add(Limb(knee, ankle + Vec3(0, 0.02f, 0), 0.057f, 0.045f, 12), look.trousers,
+             Along(lowerLeg, upperLeg, knee, ankle, 0.2f));
+    body.Add(Ellipsoid(ankle + Vec3(0, -0.035f, 0.055f), {0.05f, 0.045f, 0.13f}, 10), look.shoes, foot);
+  }
+  return body;
+}
+
+SkinnedPart HeadOf(const FigureLook& look) {
+  SkinnedPart head;
+  const Vec3 neck = At(B::Neck), skull = At(B::Head) + Vec3(0, 0.1f, 0.005f);
+  head.Add(Limb(neck - Vec3(0, 0.03f, 0), At(B::Head) + Vec3(0, 0.03f, 0), 0.05f, 0.046f), look.skin,
+           Along(B::Head, B::Neck, neck, At(B::Head), 0.8f));
+  head.Add(Ellipsoid(skull, {0.088f, 0.112f, 0.1f}, 14), look.skin, B::Head);
+  // Ears, nose and eyes.
+  for (const float side : {-1.f, 1.f}) {
+    head.Add(Ellipsoid(skull + Vec3(side * 0.087f, 0, -0.005f), {0.014f, 0.028f, 0.02f}, 6), look.skin, B::Head);
+    head.Add(Ellipsoid(skull + Vec3(side * 0.034f, 0.012f, 0.088f), {0.014f, 0.012f, 0.01f}, 6), Color::Hex(0x1C1A1A),
+             B::Head);
+    head.Add(Ellipsoid(skull + Vec3(side * 0.034f, 0.036f, 0.09f), {0.022f, 0.006f, 0.008f}, 6), look.hair, B::Head);
+  }
+  head.Add(Ellipsoid(skull + Vec3(0, -0.012f, 0.1f), {0.015f, 0.022f, 0.016f}, 6), look.skin, B::Head);
+  head.Add(Ellipsoid(skull + Vec3(0, -0.052f, 0.085f), {0.026f, 0.007f, 0.008f}, 6), Color::Hex(0x9A4A44), B::Head);
+
+  // Hair sits back on the skull, so the face stays clear.
+  if (look.hairStyle == "cap") {
+    head.Add(Ellipsoid(skull + Vec3(0, 0.03f, -0.012f), {0.095f, 0.095f, 0.105f}, 14), look.accent, B::Head);
+    head.Add(Ellipsoid(skull + Vec3(0, 0.035f, 0.1f), {0.08f, 0.012f, 0.07f}, 10), look.accent, B::Head);
+    head.Add(Ellipsoid(skull + Vec3(0, -0.01f, -0.03f), {0.09f, 0.07f, 0.085f}, 12), look.hair, B::Head);
+  } else {
+    head.Add(Ellipsoid(skull + Vec3(0, 0.028f, -0.018f), {0.095f, 0.098f, 0.1f}, 14), look.hair, B::Head);
+    if (look.hairStyle == "long")
+      head.Add(Ellipsoid(skull + Vec3(0, -0.06f, -0.05f), {0.09f, 0.13f, 0.065f}, 12), look.hair, [](Vec3) {
+        return BoneWeight{Index(B::Head), Index(B::Neck), 0.8f};
+      });
+  }
+  return head;
+}
+
+struct FigureMeshes {
+  MeshPtr body, head;
+};
+
+MeshPtr MeshOf(SkinnedPart part) {
+  MeshPtr mesh = Mesh::Create(std::move(part.mesh));
+  mesh->boneWeights = std::move(part.weights);
+  return mesh;
+}
+
+const FigureMeshes& MeshesOf(const FigureLook& look) {
+  return *Resources::Cached<FigureMeshes>("Figures/" + look.id, [&] {
+    return std::make_shared<FigureMeshes>(FigureMeshes{MeshOf(BodyOf(look)), MeshOf(HeadOf(look))});
+  });
+}
+
+}  // namespace
+
+FigureBones BuildFigure(GameObject& root, const FigureLook& look) {
+  FigureBones bones;
+  for (const Joint& joint : kJoints) {
+    GameObject* parent = joint.bone == B::Hips ? &root : bones[static_cast<size_t>(joint.parent)].Get();
+    const Vec3 offset = joint.bone == B::Hips ? joint.position : joint.position - At(joint.parent);
+    bones[static_cast<size_t>(joint.bone)] = &parent->AddChild(joint.name, offset);
+  }
+  std::vector<Ref<GameObject>> list(bones.begin(), bones.end());
+
+  const MaterialPtr material = Resources::Cached<Material>("Materials/Figure", [] {
+    MaterialPtr lit = Material::Lit();
+    lit->name = "Figure";
+    lit->SetFloat("_Gloss", 0.25f);
+    return lit;
+  });
+  const FigureMeshes& meshes = MeshesOf(look);
+  root.AddChild("Body").Add<MeshRenderer>(meshes.body, material).SetBones(list);
+  root.AddChild("Head").Add<MeshRenderer>(meshes.head, material).SetBones(list);
+  return bones;
+}
+
+}  // namespace carbox::content
