@@ -29,7 +29,7 @@ class HandlingTest : public WorldTest {
 
 TEST_F(HandlingTest, ABrakedCarStopsWithinASecondAndStaysOnTheFlatAndOnSlopes) {
   struct Case {
-    float climb;  ///< degrees, up in the direction of travel
+    float climb;             ///< degrees, up in the direction of travel
     float brakeOnceStopped;  ///< with nothing pressed, an automatic holds itself
   };
   constexpr Case kCases[] = {{0, 1}, {15, 1}, {-15, 1}, {0, 0}, {15, 0}};

@@ -81,6 +81,70 @@ TEST_F(CarModelsTest, BodiesHaveWhatARigNeeds) {
   });
 }
 
+TEST_F(CarModelsTest, PiecesStandWhereTheRigAndTheDamageLookForThem) {
+  ForEachCar([](const std::string& id, GameObject& root) {
+    const CarBodyModel car = BuildShowCar(root, id);
+    for (const CarSlot& slot : car.slots) {
+      EXPECT_EQ(slot.object->Rotation(), kIdentity) << slot.slotId;
+      EXPECT_EQ(slot.object->WorldScale(), kOne) << slot.slotId;
+      for (const CarSlot& other : car.slots)
+        EXPECT_TRUE(&other == &slot || !other.object->IsUnder(*slot.object)) << other.slotId << " in " << slot.slotId;
+    }
+    for (const GameObject* axle : car.axles)
+      for (const GameObject* wheel : axle->Children())
+        EXPECT_TRUE(std::ranges::count(car.wheels, wheel)) << wheel->Name() << " among the wheels";
+
+    const auto* box = car.boxCollider->Get<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->Enabled());
+    const Bounds enclosing = Bounds::Around(car.boxCollider->TransformPoint(box->Center()), box->Size());
+    float nose = -kInfinity;
+    for (const MeshCollider* collider : root.GetAllInChildren<MeshCollider>()) {
+      const Bounds bounds = collider->WorldBounds();
+      nose = std::max(nose, bounds.max.z);
+      // A hull's bounds include the physics engine's 2 cm margin.
+      const Vec3 beyond = glm::max(enclosing.min - bounds.min, bounds.max - enclosing.max);
+      EXPECT_LT(std::max({beyond.x, beyond.y, beyond.z}), 0.03f)
+          << collider->Object().Name() << " sticks out of the box";
+    }
+    EXPECT_NEAR(car.engine->Position().z, nose - 0.5f, 0.1f) << "the engine's pivot";
+
+    EXPECT_FALSE(car.panels.empty());
+    for (const CarPanel& panel : car.panels) {
+      SCOPED_TRACE(panel.group->Name());
+      EXPECT_EQ(panel.model->Parent(), panel.group);
+      EXPECT_EQ(panel.hinge->Parent(), panel.group);
+      EXPECT_TRUE(panel.model->Get<MeshCollider>() || panel.model->Get<BoxCollider>());
+      EXPECT_EQ(panel.hinge->LocalRotation(), kIdentity);
+    }
+
+    std::vector<float> edges;
+    for (const GameObject* object : car.paintable) {
+      const MeshData& mesh = MeshOf(*object);
+      for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        for (size_t k = 0; k < 3; ++k)
+          edges.push_back(Distance(mesh.positions[mesh.indices[i + k]], mesh.positions[mesh.indices[i + (k + 1) % 3]]));
+    }
+    std::ranges::sort(edges);
+    EXPECT_LE(edges[edges.size() * 9 / 10], 0.2f) << "too coarse for dents to show";
+
+    bool trimmed = false;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+      trimmed = trimmed || std::ranges::count(renderer->SharedMaterials(), CarColorMaterial(id));
+    EXPECT_TRUE(trimmed) << "nothing shows the car's own colour";
+
+    const CarCockpit& cockpit = car.cockpit;
+    for (const GameObject* point :
+         {cockpit.driverSeat, cockpit.copilotSeat, cockpit.eyePoint, cockpit.steeringWheel, cockpit.gearPoint,
+          cockpit.leftFoot, cockpit.rightFoot, cockpit.rpmNeedle, cockpit.speedNeedle, cockpit.leftIndicator,
+          cockpit.rightIndicator, cockpit.headLight})
+      EXPECT_TRUE(point);
+    for (const GameObject* hand : {cockpit.leftHand, cockpit.rightHand, cockpit.hornPoint})
+      EXPECT_EQ(hand->Parent(), cockpit.steeringWheel);
+    EXPECT_LT(cockpit.driverSeat->Position().x, 0) << "the driver sits on the left";
+  });
+}
+
 TEST_F(CarModelsTest, MarkersStandClearOfEveryCollider) {
   ForEachCar([](const std::string& id, GameObject& root) {
     const CarBodyModel car = BuildShowCar(root, id);
