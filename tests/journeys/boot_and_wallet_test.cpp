@@ -91,6 +91,20 @@ TEST(BootJourney, ADoubleTapOnAModeStartsOneLoadAndChargesOnce) {
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 9);
 }
 
+TEST(BootJourney, ADoubleTapOnReplayReloadsOnceAndChargesOnce) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.Tap("@StartButton", 30);
+  player.Tap("@FreeModeButton");
+  player.Tap("@PauseButton", 30);
+  player.Tap("@ReplayButton");
+  player.Try("tap @ReplayButton");
+  player.Step(3);
+  EXPECT_EQ(player.State()["timeScale"].As<double>(), 1) << "the level has started again";
+  EXPECT_FALSE(player.CanTap("@ReplayButton"));
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 8);
+}
+
 TEST(WalletJourney, ShortagesShowTheirPopUpsAndChangeNoBalance) {
   Player player({"--now", kNow});
   player.StorePref("HavePrivacty", 1);
