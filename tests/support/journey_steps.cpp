@@ -1,0 +1,44 @@
+#include "support/journey_steps.h"
+
+#include <regex>
+#include <stdexcept>
+
+namespace carbox {
+namespace {
+
+/// The text of the level's clock, or empty.
+std::string Clock(Player& player) {
+  static const std::regex kClock(R"(\d\d:\d\d\.\d\d\d)");
+  for (const Json& text : player.Run("texts")["texts"].Items())
+    if (const auto shown = text["text"].As<std::string>(); std::regex_match(shown, kClock)) return shown;
+  return "";
+}
+
+}  // namespace
+
+void EnterMenu(Player& player) {
+  player.Step(1);
+  player.UntilScene("MenuScene");
+  player.Step(1);
+  if (player.CanTap("同意")) player.Tap("同意");
+  player.Step(6);
+}
+
+void Confirm(Player& player) {
+  player.Step(0.6f);
+  player.Tap("确定");
+}
+
+void WaitForGreenLight(Player& player, float seconds) {
+  constexpr float kGlance = 0.1f;
+  std::string first;
+  for (; seconds > 0; seconds -= kGlance) {
+    const std::string now = Clock(player);
+    if (first.empty()) first = now;
+    if (!now.empty() && now != first) return;
+    player.Step(kGlance);
+  }
+  throw std::runtime_error("the start lights never went green");
+}
+
+}  // namespace carbox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/pilot.h"
+
+namespace carbox {
+
+/// From the start through the first run's consent, if that is still to give, to the main menu.
+void EnterMenu(Player& player);
+/// Lets a pop-up spring open, then presses its "确定".
+void Confirm(Player& player);
+/// Until the start lights have gone green, which the level's clock shows by running.
+void WaitForGreenLight(Player& player, float seconds = 20);
+
+}  // namespace carbox
