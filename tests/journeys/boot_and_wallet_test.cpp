@@ -44,6 +44,19 @@ void StoreEnergy(Player& player, int energy) {
   player.StorePref("EnergyNextAddTime", std::to_string(DateTime::Parse(kNow)->ToSeconds() + 600));
 }
 
+/// Past the consent, to the page of modes.
+void ToModes(Player& player) {
+  player.StorePref("HavePrivacty", 1);
+  player.Tap("@StartButton", 30);
+}
+
+/// Into free roam, and onto its pause page.
+void PauseInFreeRoam(Player& player) {
+  ToModes(player);
+  player.Tap("@FreeModeButton");
+  player.Tap("@PauseButton", 30);
+}
+
 TEST(BootJourney, AFreshDataFolderBootsThroughTheTransitionToAFullWallet) {
   Player player;
   player.Until("加载中", 10);
@@ -79,8 +92,7 @@ TEST(BootJourney, EnergyThatFellDueWhileTheGameWasClosedIsAddedInItsRhythm) {
 
 TEST(BootJourney, ADoubleTapOnAModeStartsOneLoadAndChargesOnce) {
   Player player;
-  player.StorePref("HavePrivacty", 1);
-  player.Tap("@StartButton", 30);
+  ToModes(player);
   player.Tap("@FreeModeButton");
   player.Try("tap @FreeModeButton");
   player.Step(0.3f);
@@ -93,10 +105,7 @@ TEST(BootJourney, ADoubleTapOnAModeStartsOneLoadAndChargesOnce) {
 
 TEST(BootJourney, ADoubleTapOnReplayReloadsOnceAndChargesOnce) {
   Player player;
-  player.StorePref("HavePrivacty", 1);
-  player.Tap("@StartButton", 30);
-  player.Tap("@FreeModeButton");
-  player.Tap("@PauseButton", 30);
+  PauseInFreeRoam(player);
   player.Tap("@ReplayButton");
   player.Try("tap @ReplayButton");
   player.Step(3);
@@ -107,9 +116,8 @@ TEST(BootJourney, ADoubleTapOnReplayReloadsOnceAndChargesOnce) {
 
 TEST(WalletJourney, ShortagesShowTheirPopUpsAndChangeNoBalance) {
   Player player({"--now", kNow});
-  player.StorePref("HavePrivacty", 1);
   StoreEnergy(player, 0);
-  player.Tap("@StartButton", 30);
+  ToModes(player);
   player.Tap("@FreeModeButton");
   player.Until(kEnergyShortage, 1);
   player.Step(0.6f);
@@ -125,13 +133,11 @@ TEST(WalletJourney, ShortagesShowTheirPopUpsAndChangeNoBalance) {
   player.Until("补充能量", 2);
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 0);
   player.Tap("@CloseButton");
-
 }
 
 TEST(WalletJourney, WithoutKeysTheReviveIsRefusedAndTheOfferStays) {
   Player player;
-  player.StorePref("HavePrivacty", 1);
-  player.Tap("@StartButton", 30);
+  ToModes(player);
   player.Tap("@LevelButton");
   player.Tap("@TimeLevelButton");
   player.Tap("@TouchButton");
@@ -147,11 +153,8 @@ TEST(WalletJourney, WithoutKeysTheReviveIsRefusedAndTheOfferStays) {
 
 TEST(WalletJourney, APopUpSpringsOpenWhileTheGameIsPaused) {
   Player player({"--now", kNow});
-  player.StorePref("HavePrivacty", 1);
   StoreEnergy(player, 1);
-  player.Tap("@StartButton", 30);
-  player.Tap("@FreeModeButton");
-  player.Tap("@PauseButton", 30);
+  PauseInFreeRoam(player);
   player.Step(0.5f);
   ASSERT_LT(player.State()["timeScale"].As<double>(), 0.001);
 
