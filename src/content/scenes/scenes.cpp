@@ -6,6 +6,7 @@
 #include "content/levels/level_catalogue.h"
 #include "content/screens/screens.h"
 #include "content/services/services.h"
+#include "content/traffic/traffic.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
@@ -34,6 +35,7 @@ void ProvidePrice(const std::string& id, const std::string& showName, const std:
 void BuildCityScene(SceneBuilder& scene) {
   AddCitySky(scene);
   AddCity(scene);
+  AddCityTraffic(scene);
   AddGameShell(scene, FirstLevelOf(LevelType::Free));
 }
 

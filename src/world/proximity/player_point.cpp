@@ -30,6 +30,8 @@ bool PlayerPoint::IsInForward(const GameObject& point, float distence) {
 void PlayerPoint::Awake() {
   const net::NetworkView* view = net::Rooms().InRoom() ? Object().Get<net::NetworkView>() : nullptr;
   if (!view || view->IsMine()) anchor = this;
+  // Traffic knows the player's car by its tag.
+  if (Object().Tag().empty()) Object().SetTag("Player");
 }
 
 Routine PlayerPoint::SaveOnceSettled() {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/color.h"
+
+#include "engine/core/resources.h"
+
+namespace carbox {
+
+class CarAIController;
+class TextMesh;
+class Renderer;
+
+/// A licence plate that shows a new random number each time its car comes out.
+class NPCLicensePlate : public Component {
+ public:
+  std::vector<Ref<TextMesh>> texts;
+  std::vector<std::string> letterList;  ///< A to Y without I and O
+
+  static std::string TitalString() { return "卡A"; }
+  static std::string OtherCityTitleString() { return "卡A"; }
+  /// Five characters: digits, with about one in five a letter.
+  std::string TrailNumber();
+  void SetNumber();
+
+  void Awake() override;
+  void OnEnable() override;
+};
+
+/// Brake lamps and indicators that follow the driver, near the player.
+class NpcCarLightingController : public Component {
+ public:
+  std::vector<Ref<Renderer>> breakLights, leftIndicatorLights, rightIndicatorLights, headLights;
+  Ref<CarAIController> carAIController;
+  float emergencyTime = 0;  ///< s of hazard lights left
+
+  void SetEmergency() { emergencyTime = 5; }
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetAll(const std::vector<Ref<Renderer>>& lamps, bool on, Color glow);
+  std::vector<int> states;
+};
+
+/// Shows the wheel meshes under it only near the player's car.
+class ShowHideWheels : public Component {
+ public:
+  std::vector<Ref<GameObject>> wheelsList;
+  float hideDistance = 100;  ///< m
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool shown = true;
+};
+
+}  // namespace carbox

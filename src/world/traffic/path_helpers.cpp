@@ -1,0 +1,100 @@
+#include "world/traffic/path_helpers.h"
+
+#include "engine/core/object_pool.h"
+#include "world/proximity/player_point.h"
+#include "world/traffic/car_ai_controller.h"
+#include "world/traffic/passersby.h"
+#include "world/traffic/traffic_managers.h"
+#include "world/traffic/walk_path.h"
+
+namespace carbox {
+namespace {
+
+const GameObject& ParentOf(const Component& component) {
+  const GameObject* parent = component.Object().Parent();
+  return parent ? *parent : component.Object();
+}
+
+}  // namespace
+
+Routine CarWalkPathHelper::Bake() {
+  if (!walkPath) walkPath = Object().Get<CarWalkPath>();
+  if (walkPath) walkPath->PathStartInit();
+  co_await NextFrame();
+  baked = true;
+}
+
+void CarWalkPathHelper::Update() {
+  if (!baked || !walkPath) return;
+  const GameObject& parent = ParentOf(*this);
+  if (isCreate) {
+    if (PlayerPoint::Instance() && !PlayerPoint::IsIn(parent, removeDistance)) DestoryCar();
+  } else if (!PlayerPoint::Instance() || PlayerPoint::IsIn(parent, createDistance)) {
+    StartRoutine(CreateCar());
+  }
+}
+
+Routine CarWalkPathHelper::CreateCar() {
+  isCreate = true;
+  co_await EndOfFrame();
+  if (!walkPath) walkPath = Object().Get<CarWalkPath>();
+  if (!walkPath) co_return;
+  walkPath->DrawCurved(false);
+  if (const TrafficCarManager* settings = TrafficCarManager::Instance())
+    walkPath->Density = settings->GetDensity(walkPath->isHighWay);
+  co_await NextFrame();
+  co_await EndOfFrame();
+  if (!isCreate || !walkPath) co_return;
+  walkPath->SpawnPeople();
+  if (checkDirection) walkPath->AddForwardCollider();
+}
+
+void CarWalkPathHelper::DestoryCar() {
+  if (!isCreate) return;
+  if (walkPath)
+    for (CarAIController* car : walkPath->Object().GetAllInChildren<CarAIController>()) car->Despawn();
+  if (walkPath && walkPath->forwardColliderParent) Destroy(*walkPath->forwardColliderParent);
+  isCreate = false;
+}
+
+Routine PeoplePathHelper::Bake() {
+  if (!walkPath) walkPath = Object().Get<WalkPath>();
+  if (walkPath) walkPath->PathStartInit();
+  co_await NextFrame();
+  baked = true;
+}
+
+void PeoplePathHelper::Update() {
+  if (!baked || !walkPath) return;
+  const GameObject& parent = ParentOf(*this);
+  if (isCreate) {
+    if (PlayerPoint::Instance() && !PlayerPoint::IsIn(parent, removeDistance)) DestoryPeople();
+  } else if (!PlayerPoint::Instance() || PlayerPoint::IsIn(parent, createDistance)) {
+    StartRoutine(CreatePeople());
+  }
+}
+
+Routine PeoplePathHelper::CreatePeople() {
+  isCreate = true;
+  co_await EndOfFrame();
+  if (!walkPath) co_return;
+  walkPath->DrawCurved(false);
+  walkPath->SpawnPeople();
+}
+
+void PeoplePathHelper::DestoryPeople() {
+  if (!isCreate) return;
+  if (walkPath)
+    for (Passersby* person : walkPath->Object().GetAllInChildren<Passersby>()) person->Despawn();
+  isCreate = false;
+}
+
+bool TrafficLineChecker::IsSameForward(Vec3 forward) const { return Angle(forward, Object().Forward()) < 90; }
+
+Vec3 TrafficLineChecker::ForwardCenterPoint(Vec3 point) const {
+  Vec3 local = Object().InverseTransformPoint(point);
+  local.x = local.y = 0;
+  return Object().TransformPoint(local);
+}
+
+}  // namespace carbox
