@@ -136,10 +136,14 @@ Node ItemList(PaintingItemListPane& list, PaintingDownPane& down) {
 
 Node UnlockButton() {
   return Widget<PaintingUnlockButton>("PaintingUnlockButton", [](PaintingUnlockButton& button) {
-    return PrimaryButton("BuyButton", "0", {button, &PaintingUnlockButton::BuyButton}, "unlock")
-        .Part("Icon", Node().Bind(button.markImage))
-        .Bind(button.priceText)
-        .Width(250)
+    return Row({Icon("unlock", 34).Tint(theme::kOnAccent), Label("解锁").Bold().Tint(theme::kOnAccent),
+                Picture().Size(34, 46).Bind(button.markImage), Label("0").Bold().Tint(theme::kOnAccent).Bind(button.priceText)})
+        .Name("BuyButton")
+        .Pad({24, 0})
+        .Gap(10)
+        .Height(theme::kControlHeight)
+        .Background(theme::kAccent, theme::kRadius)
+        .OnClick({button, &PaintingUnlockButton::BuyButton})
         .Hidden();
   });
 }

@@ -1,3 +1,5 @@
+#include "content/painting/refit_screens.h"
+#include "painting/refit/car_refit_panel.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
 #include "engine/ui/ui.h"
@@ -86,7 +88,7 @@ Node MainPage() {
         MenuColumn(panel).At(Anchor::BottomLeft, {theme::kMargin + 12, 84}),
         GiftButton(panel).At(Anchor::TopRight, {-theme::kMargin, -theme::kHeaderHeight}),
     });
-    return Box({content.Name("MainView").Bind(panel.mainGo)}).With<MenuView>();
+    return Box({content.Name("MainView").Bind(panel.mainGo), RefitHub(panel).Bind(panel.repanel)}).With<MenuView>();
   });
 }
 

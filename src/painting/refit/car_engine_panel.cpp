@@ -197,6 +197,7 @@ void CarEnginePanel::onClose() {
 
 void CarEningItem::onInit(std::shared_ptr<CarRefitData> data) {
   _data = std::move(data);
+  Object().SetName(_data->id);
   title->SetText(_data->itemName);
   if (icon) icon->sprite = _data->icon;
   moneyTxt->SetText(std::to_string(_data->money));

@@ -105,6 +105,7 @@ void PaintingItemUnitShow::SelectItem() {
 
 void PaintingItemUnitItemEntity::Init(std::shared_ptr<ItemEntity> item) {
   itemEntity = std::move(item);
+  Object().SetName(itemEntity->ID());
   if (nameText) nameText->SetText(itemEntity->descriptionName);
   if (markImage) markImage->sprite = itemEntity->icon;
 }
@@ -147,6 +148,7 @@ void PaintingItemUnitItemEntity::SelectItem() {
 
 void PaintingItemWrap::Init(std::shared_ptr<WrapData> wrap) {
   wrapData = std::move(wrap);
+  Object().SetName(wrapData->ID());
   if (markImage) markImage->sprite = wrapData->image ? wrapData->image : ui::Sprite("close");
   if (nameText) nameText->SetText(wrapData->IsNone() ? "无" : "");
 }
@@ -173,6 +175,7 @@ void PaintingItemWrap::SelectItem() {
 
 void PaintingItemDecal::Init(std::shared_ptr<DecalData> decal) {
   decalData = std::move(decal);
+  Object().SetName(decalData->ID());
   if (markImage) markImage->sprite = decalData->image;
 }
 

@@ -131,6 +131,7 @@ void PaintingColorPane::SaveToAllBody() {
 
 void PaintingChangeMaterialUnit::Init(std::shared_ptr<MaterialData> material) {
   materialData = std::move(material);
+  Object().SetName(materialData->ID());
   if (markImage) markImage->sprite = materialData->icon;
   if (nameText) nameText->SetText(materialData->descriptionName);
 }

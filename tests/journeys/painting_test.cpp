@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "support/pilot.h"
+
+namespace carbox {
+namespace {
+
+constexpr Vec2 kCentre{640, 360};
+constexpr Vec2 kKnob = kCentre + Vec2(75, 75);
+constexpr const char* kOnShow = "Blueprint_breeze_Current";
+
+/// On the painting screen, past the first run's consent.
+void OpenPainting(Player& player) {
+  player.StorePref("HavePrivacty", 1);
+  player.Tap("@PaintingButton", 30);
+  player.Step(0.5f);
+}
+
+Json Layers(const Player& player) { return player.StoredObject(kOnShow)["decalStoreData"]["rowDatas"]; }
+
+std::string BodyWrap(const Player& player) {
+  for (const Json& row : player.StoredObject(kOnShow)["itemBlueprintRowDatas"].Items())
+    if (row["id"].As<std::string>() == "Body") return row["materialDisplayData"]["wrapId"].As<std::string>();
+  return "";
+}
+
+/// The middle of the `nth` visible control of that name, in pixels from the top left.
+Vec2 CentreOf(Player& player, const std::string& name, size_t nth = 0) {
+  for (const Json& button : player.Run("buttons")["buttons"].Items()) {
+    if (button["name"].As<std::string>() != name || nth-- > 0) continue;
+    const Json rect = button["rect"];
+    return {rect[0].As<float>() + rect[2].As<float>() / 2, rect[1].As<float>() + rect[3].As<float>() / 2};
+  }
+  ADD_FAILURE() << name << " is not on screen";
+  return {};
+}
+
+TEST(PaintingJourney, ALockedWrapShowsAtOnceIsRevertedWhenDeclinedAndPaidInCardsWhenAccepted) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_rally");
+  EXPECT_EQ(BodyWrap(player), "WrapData_rally");
+
+  player.Tap("@BackButton");
+  player.Until("解锁外观");
+  EXPECT_TRUE(player.Sees("x3"));
+  player.Tap("@CancleButton");
+  player.Step(0.5f);
+  EXPECT_EQ(BodyWrap(player), "WrapData_none");
+  EXPECT_TRUE(player.Sees("方案"));
+
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_rally");
+  player.Tap("@BackButton");
+  player.Tap("全部解锁");
+  player.Step(0.5f);
+  EXPECT_EQ(BodyWrap(player), "WrapData_rally");
+  EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 10 - 3);
+  EXPECT_EQ(player.Pref("WrapData_rallyIsUnlock").As<int>(), 1);
+
+  // Paid for once, it is free from then on.
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_none");
+  player.Tap("@WrapData_rally");
+  player.Tap("@BackButton");
+  player.Step(0.5f);
+  EXPECT_FALSE(player.Sees("解锁外观"));
+  EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 7);
+}
+
+TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorderedAndKept) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("贴纸");
+  player.Tap("@StickerData_circle");
+  const Json placed = Layers(player)[0];
+
+  player.Drag(kCentre, kCentre + Vec2(100, 0));
+  player.Step(0.2f);
+  player.Drag(kKnob, kCentre + Vec2(150, -150));
+  player.Tap("@Swatch3");
+  player.Tap("@MirrorButton");
+  player.Step(0.2f);
+  player.Tap("@DuplicateButton");
+  player.Step(0.2f);
+  player.Tap("@SaveButton");
+  EXPECT_FALSE(player.CanTap("@MirrorButton"));
+
+  Json rows = Layers(player);
+  ASSERT_EQ(rows.Size(), 2u);
+  const Vec3 moved = rows[0]["cameraTargetPosition"].As<Vec3>() - placed["cameraTargetPosition"].As<Vec3>();
+  EXPECT_GT(std::abs(moved.z) + std::abs(moved.x), 0.3f);
+  EXPECT_NEAR(rows[0]["decalSize"].As<float>(), 1.13f, 0.05f);
+  EXPECT_NEAR(rows[0]["degree"].As<float>(), 90, 2);
+  EXPECT_LT(rows[0]["color"]["g"].As<float>(), 0.5f);  // no longer white
+  EXPECT_TRUE(rows[1]["mirror"].As<bool>());
+
+  // A new layer, then dragged from the bottom of the list to the top.
+  player.Tap("@StickerData_square");
+  player.Tap("@SaveButton");
+  ASSERT_EQ(Layers(player).Size(), 3u);
+  player.Step(0.3f);
+  const Vec2 last = CentreOf(player, "PaintingLayer", 2), first = CentreOf(player, "PaintingLayer", 0);
+  player.Run(fmt::format("pointer down {} {}", last.x, last.y));
+  player.Step(1);
+  for (int i = 1; i <= 10; ++i) {
+    const Vec2 at = Lerp(last, first - Vec2(0, 30), i / 10.f);
+    player.Run(fmt::format("pointer move {} {}", at.x, at.y));
+  }
+  player.Run(fmt::format("pointer up {} {}", first.x, first.y - 30));
+  player.Step(0.5f);
+  rows = Layers(player);
+  ASSERT_EQ(rows.Size(), 3u);
+  EXPECT_EQ(rows[0]["decalId"].As<std::string>(), "StickerData_square");
+  EXPECT_EQ(rows[1]["decalId"].As<std::string>(), "StickerData_circle");
+
+  player.Tap("@BackButton");
+  player.Step(1);
+  const Json kept = Layers(player);
+  player.Quit();
+  EXPECT_EQ(Layers(player).Dump(), kept.Dump());
+  player.Tap("@PaintingButton", 30);
+  player.Tap("车身涂装");
+  player.Tap("贴纸");
+  player.Step(0.5f);
+  EXPECT_EQ(player.Find("PaintingDecalEditUnit").size(), 3u);
+  EXPECT_EQ(Layers(player).Dump(), kept.Dump());
+}
+
+TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_twin_stripes");
+  player.Tap("@BackButton");
+  player.Tap("空");
+  player.Tap("@SaveButton");
+  player.Until("是否覆盖改方案");
+  player.Tap("@SchemeName");
+  player.Type("赛道");
+  player.Tap("@OKButton");
+  player.Step(0.3f);
+  EXPECT_TRUE(player.Sees("赛道"));
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[0]["showName"].As<std::string>(), "赛道");
+
+  player.Tap("默认");
+  player.Tap("@OKButton");
+  player.Step(0.5f);
+  EXPECT_EQ(BodyWrap(player), "WrapData_none");
+  player.Tap("赛道");
+  player.Until("是否加载该方案");
+  player.Tap("@OKButton");
+  player.Step(0.5f);
+  EXPECT_EQ(BodyWrap(player), "WrapData_twin_stripes");
+
+  player.Quit();
+  player.Tap("@PaintingButton", 30);
+  player.Tap("赛道");
+  player.Tap("@CancelButton");
+  player.Tap("@DeleteButton");
+  player.Until("是否删除该方案");
+  player.Tap("@OKButton");
+  player.Step(0.3f);
+  EXPECT_FALSE(player.Sees("赛道"));
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze").Size(), 0u);
+}
+
+TEST(PaintingJourney, LeavingWithAnUnsavedChangeOffersToSaveItAsANewScheme) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_twin_stripes");
+  player.Tap("@BackButton");
+  player.Tap("@BackButton");
+  player.Until("是否保存为新方案");
+  player.Tap("@OKButton");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.CanTap("@StartButton"));
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[0]["showName"].As<std::string>(), "未命名");
+}
+
+TEST(CardJourney, ABoxPaysExactlyItsCardsAlsoWhenTheGameIsKilledDuringTheReveal) {
+  const std::vector<std::string> kinds{"SprayPaint", "Wheel", "Item", "Door", "Material", "Car"};
+  const auto total = [&](Player& player) {
+    int sum = 0;
+    for (const auto& kind : kinds) sum += player.Pref("PaintingCardData" + kind + "count").As<int>();
+    return sum;
+  };
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.StorePref("PlayerMoney", 5000);
+  for (const char* box : {"CardBox_basic", "CardBox_advanced", "CardBox_premium"})
+    player.StorePref(std::string("PaintingCardBoxData") + box + "NextFreeTime", std::string("99999999999"));
+  for (const auto& kind : kinds) player.StorePref("PaintingCardData" + kind + "count", 1);
+  player.Tap("@PaintingButton", 30);
+  player.Tap("@CardBoxButton");
+  player.Tap("@BuyBoxButton");
+  player.Try("tap @BuyBoxButton");  // a second press while the boxes fade
+  player.Step(0.1f);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 3000);
+  EXPECT_EQ(total(player), 6 + 6);
+
+  player.Kill();
+  EXPECT_EQ(total(player), 12);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 3000);
+
+  player.Tap("@PaintingButton", 30);
+  player.Tap("@CardBoxButton");
+  player.Tap("@BuyBoxButton");
+  player.Step(2.5f);
+  player.Tap("@FastButton");
+  player.Tap("@OKButton");
+  EXPECT_EQ(total(player), 18);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 1000);
+  player.Tap("@BuyBoxButton");
+  player.Until("抱歉，您的金币不足");
+  EXPECT_EQ(total(player), 18);
+}
+
+}  // namespace
+}  // namespace carbox
