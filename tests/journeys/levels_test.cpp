@@ -26,18 +26,6 @@ std::vector<Course> Courses() {
   return courses;
 }
 
-/// The line that a player follows along the arrows on the road: the level's guide, leg after leg.
-std::vector<Vec2> RouteOf(const Json& level) {
-  std::vector<Vec2> route;
-  for (const Json& leg : level["guide"].Items()) {
-    std::vector<Vec2> points;
-    for (const Json& point : leg["points"].Items()) points.push_back(point.As<Vec2>());
-    for (const Vec2& point : Chauffeur::Rounded(points, leg["radius"].Or(0.f)))
-      if (route.empty() || Distance(route.back(), point) > 0.01f) route.push_back(point);
-  }
-  return route;
-}
-
 /// km/h; as fast as a careful driver goes where the road allows.
 float CruiseOn(const Course& course) {
   if (course.folder == "parking") return 32;
@@ -50,17 +38,13 @@ TEST_P(LevelRun, TheStarterCarFollowsTheArrowsWinsAndEarnsTheCup) {
   const Course& course = GetParam();
   const Json level = Json::LoadAsset("levels/" + course.folder + "/" + course.id + ".json");
   const bool parking = course.folder == "parking";
-  const std::vector<Vec2> route = RouteOf(level);
+  const std::vector<Vec2> route = Chauffeur::RouteOf(level);
   ASSERT_GE(route.size(), 2u) << course.id << " has no guide to follow";
 
   Player player;
   player.StorePref(parking ? "ParkingLevelPassed" : "TimeLevelPassed", course.number - 1);
   EnterMenu(player);
-  player.Tap("@StartButton");
-  player.Tap("@LevelButton");
-  player.Tap(parking ? "@ParkingLevelButton" : "@TimeLevelButton");
-  player.Step(0.5f);
-  player.Tap(fmt::format("{:02}", course.number));
+  StartGridLevel(player, parking, course.number);
   WaitForGreenLight(player);
 
   Chauffeur chauffeur(player);

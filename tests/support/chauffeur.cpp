@@ -97,6 +97,17 @@ std::vector<Vec2> Chauffeur::Rounded(const std::vector<Vec2>& points, float radi
   return line;
 }
 
+std::vector<Vec2> Chauffeur::RouteOf(const Json& level) {
+  std::vector<Vec2> route;
+  for (const Json& leg : level["guide"].Items()) {
+    std::vector<Vec2> points;
+    for (const Json& point : leg["points"].Items()) points.push_back(point.As<Vec2>());
+    for (const Vec2& point : Rounded(points, leg["radius"].Or(0.f)))
+      if (route.empty() || Distance(route.back(), point) > 0.01f) route.push_back(point);
+  }
+  return route;
+}
+
 void Chauffeur::SetAxis(const char* name, float value, float& current) {
   if (std::abs(value - current) < 0.02f && !(value == 0 && current != 0)) return;
   current = value;
@@ -128,7 +139,8 @@ void Chauffeur::Drive(const std::vector<Vec2>& route, const DrivingStyle& style,
     }
 
     // How far along the route the car has come: the nearest sample a little behind or ahead of the last one.
-    const size_t from = nearest > 10 ? nearest - 10 : 0, to = std::min(nearest + 200, samples.size());
+    const size_t from = nearest > 10 ? nearest - 10 : 0;
+    const size_t to = clock == 0 ? samples.size() : std::min(nearest + 200, samples.size());
     for (size_t i = from; i < to; ++i)
       if (Distance(samples[i].position, at) < Distance(samples[nearest].position, at)) nearest = i;
     const float along = samples[nearest].along, left = total - along;

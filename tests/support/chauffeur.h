@@ -25,6 +25,8 @@ class Chauffeur {
 
   /// `points` are (x, z); corners are rounded with `radius` as the level's guide arrows are.
   static std::vector<Vec2> Rounded(const std::vector<Vec2>& points, float radius);
+  /// The line that a player follows along the arrows on the road: a level's guide, leg after leg.
+  static std::vector<Vec2> RouteOf(const Json& level);
 
   /// Drives until the route is done, or until `finished` holds; fails when the car gets stuck or `seconds` run out.
   void Drive(const std::vector<Vec2>& route, const DrivingStyle& style, float seconds = 120,

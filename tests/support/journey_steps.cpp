@@ -1,5 +1,7 @@
 #include "support/journey_steps.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <stdexcept>
 
@@ -27,6 +29,21 @@ void EnterMenu(Player& player) {
 void Confirm(Player& player) {
   player.Step(0.6f);
   player.Tap("确定");
+}
+
+void StartGridLevel(Player& player, bool parking, int number) {
+  player.Tap("@StartButton");
+  player.Tap("@LevelButton");
+  player.Tap(parking ? "@ParkingLevelButton" : "@TimeLevelButton");
+  player.Step(0.5f);
+  player.Tap(fmt::format("{:02}", number));
+}
+
+void WatchVideo(Player& player) {
+  player.Until("已获得奖励", 40);
+  player.Step(2.5f);
+  if (player.CanTap("@AdCloseButton")) player.Tap("@AdCloseButton");
+  player.Step(0.5f);
 }
 
 void WaitForGreenLight(Player& player, float seconds) {

@@ -8,6 +8,10 @@ namespace carbox {
 void EnterMenu(Player& player);
 /// Lets a pop-up spring open, then presses its "确定".
 void Confirm(Player& player);
+/// From the main menu into level `number` of the parking or the timed grid.
+void StartGridLevel(Player& player, bool parking, int number);
+/// Plays a rewarded video through to its reward and lets it close.
+void WatchVideo(Player& player);
 /// Until the start lights have gone green, which the level's clock shows by running.
 void WaitForGreenLight(Player& player, float seconds = 20);
 

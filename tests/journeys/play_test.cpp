@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "support/chauffeur.h"
+#include "support/journey_steps.h"
+
+namespace carbox {
+namespace {
+
+constexpr const char* kNow = "2026-03-06T20:30:00";
+
+/// The text of the first button whose text begins with `start`, or empty.
+std::string ButtonText(Player& player, const std::string& start) {
+  for (const Json& button : player.Run("buttons")["buttons"].Items())
+    if (const auto text = button["text"].As<std::string>(); text.starts_with(start)) return text;
+  return "";
+}
+
+float EngineHealth(Player& player) { return player.State()["car"]["engineHealth"].As<float>(); }
+float TimeScale(Player& player) { return player.State()["timeScale"].As<float>(); }
+
+void Drive(Player& player, const Json& level, DrivingStyle style) {
+  Chauffeur chauffeur(player);
+  chauffeur.Drive(Chauffeur::RouteOf(level), style, 60, [&] { return player.Sees("挑战成功"); });
+}
+
+TEST(FirstRunJourney, TheFirstParkingLevelCostsEnergyPaysAndOpensTheNext) {
+  Player player;
+  EnterMenu(player);
+  StartGridLevel(player, /*parking=*/true, 1);
+  player.Step(0.3f);
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 9);
+
+  player.UntilScene("CityScene");
+  bool sawLights = false;
+  for (int glance = 0; glance < 100 && !sawLights; ++glance) {
+    sawLights = !player.Find("StartTimePane").empty();
+    player.Step(0.1f);
+  }
+  EXPECT_TRUE(sawLights);
+  WaitForGreenLight(player);
+  Drive(player, Json::LoadAsset("levels/parking/Park_01.json"), {.cruiseKmh = 30, .cornerGrip = 2.5f, .lookAhead = 0.55f, .stopAtEnd = true});
+  player.Until("挑战成功", 6);
+  EXPECT_EQ(EngineHealth(player), 1);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 5000);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
+  EXPECT_EQ(player.Pref("ParkingLevelPassed").As<int>(), 1);
+
+  player.Tap("@NextButton");
+  player.UntilScene("MenuScene");
+  player.Until("02", 10);
+  EXPECT_THAT(ButtonText(player, "01"), testing::HasSubstr("最短用时"));
+  EXPECT_THAT(ButtonText(player, "02"), testing::EndsWith(" 1")) << "the next level is the current one, at 1 energy";
+  EXPECT_THAT(ButtonText(player, "03"), testing::Not(testing::EndsWith(" 1")));
+}
+
+TEST(TimedJourney, ATimeOutOffersOneReviveForTwoKeysAndTheSecondEndsTheRun) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.StorePref("PlayerKey", 5);
+  EnterMenu(player);
+  StartGridLevel(player, /*parking=*/false, 1);
+  WaitForGreenLight(player);
+  player.Until("时间到！", 70);
+  player.Until("立即复活", 5);
+  EXPECT_EQ(ButtonText(player, "立即复活"), "立即复活 2");
+  player.Tap("@CoinButton");
+  player.Step(0.5f);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
+
+  // Half the level's time again, after the lights.
+  player.Until("00:29.9", 10);
+  EXPECT_LT(TimeScale(player), 0.001) << "the game waits for the lights";
+  WaitForGreenLight(player);
+  EXPECT_EQ(TimeScale(player), 1);
+  player.Until("时间到！", 40);
+  player.Until("挑战失败", 8);
+  EXPECT_FALSE(player.CanTap("@CoinButton"));
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
+  EXPECT_EQ(player.Pref("TimeLevelPassed").Or(0), 0);
+}
+
+TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene");
+  player.Step(4);
+  // Flat out up the avenue, across the ring highway and into its middle barrier.
+  player.Run("axis throttle 1");
+  player.Run("key \"Left Shift\" down");
+  player.Until("车辆损毁！", 60);
+  player.Run("axis throttle 0");
+  player.Run("key \"Left Shift\" up");
+  EXPECT_LT(EngineHealth(player), 0.1);
+  player.Until("免费复活", 8);
+  player.Tap("@VideoButton");
+  WatchVideo(player);
+  player.Step(1);
+  EXPECT_GT(EngineHealth(player), 0.99) << "repaired, and dropped back onto its wheels";
+  EXPECT_FALSE(player.Sees("免费复活"));
+  EXPECT_EQ(TimeScale(player), 1);
+  EXPECT_TRUE(player.CanTap("@GasButton"));
+}
+
+TEST(DriftJourney, ADriftRunScoresPaysForEachPointAndKeepsItsBest) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@DriftModeButton");
+  WaitForGreenLight(player);
+  // Round the drift circle with the tail out.
+  player.Run("axis throttle 1");
+  player.Step(2.5f);
+  player.Run("axis steer 1");
+  player.Press("Space", 0.4f);
+  player.Step(5);
+  player.Run("axis throttle 0");
+  player.Run("axis steer 0");
+  player.Run("axis brake 1");
+  player.Step(2);
+  player.Run("axis brake 0");
+  player.Until("本局结束", 100);
+  player.Step(1);
+  const int best = player.Pref("BestScoreDrift_01").Or(0);
+  EXPECT_GT(best, 50);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 2 * best);
+
+  // A worse run keeps the best.
+  player.Tap("@ReplayButton");
+  WaitForGreenLight(player);
+  player.Until("本局结束", 100);
+  player.Step(1);
+  EXPECT_EQ(player.Pref("BestScoreDrift_01").As<int>(), best);
+}
+
+TEST(FreeRoamJourney, ACollectedKeyStaysCollectedAfterARestart) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene");
+  player.Until("已收集 0/20", 10);
+  player.Step(2);
+  Chauffeur(player).Drive({{5.7f, -178}, {5.7f, -140}}, {.cruiseKmh = 30});
+  player.Until("已收集 1/20", 5);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 1);
+  EXPECT_EQ(player.Find("LevelKeyUnit").size(), 19u);
+
+  player.Quit();
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene");
+  player.Until("已收集 1/20", 10);
+  EXPECT_EQ(player.Find("LevelKeyUnit").size(), 19u);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 1);
+}
+
+TEST(EnergyJourney, AtNoEnergyAVideoTopsItUp) {
+  Player player({"--now", kNow});
+  player.StorePref("HavePrivacty", 1);
+  player.StorePref("PlayerEnergy", 0);
+  player.StorePref("EnergyNextAddTime", std::to_string(DateTime::Parse(kNow)->ToSeconds() + 600));
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@DriftModeButton");
+  player.Step(0.6f);
+  player.Tap("前往");
+  player.Until("补充能量", 2);
+  player.Tap("@VideoButton");
+  WatchVideo(player);
+  player.Until("恭喜，获得能量加5", 3);
+  Confirm(player);
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 5);
+
+  player.Tap("@DriftModeButton");
+  player.UntilScene("CityScene");
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 4);
+}
+
+TEST(GiftJourney, TheLadderPaysItsFiveStepsAndThenWaitsSixHours) {
+  Player player({"--now", kNow});
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@onShowReceive");
+  const int paid[] = {2000, 4000, 6000, 10000};
+  int money = 0;
+  for (int step = 0; step < 5; ++step) {
+    if (step > 0) player.Tap("@VideoButton");  // the first starts by itself
+    WatchVideo(player);
+    player.Until(step < 4 ? "领取成功" : "恭喜获得10钥匙", 3);
+    Confirm(player);
+    if (step < 4) money += paid[step];
+    EXPECT_EQ(player.Pref("PlayerMoney").Or(0), money) << "step " << step;
+    EXPECT_EQ(player.Pref("curReceiveAwardState" + std::to_string(step)).As<int>(), 2);
+  }
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 10);
+  // Six hours from the first claim, which the game's clock made a few seconds after it started.
+  const int64_t reset = std::stoll(player.Pref("awardCdTime").As<std::string>());
+  EXPECT_NEAR(reset - DateTime::Parse(kNow)->ToSeconds(), 21600, 60);
+  EXPECT_FALSE(player.CanTap("@VideoButton"));
+  player.Until("重置倒计时:05:5", 2);
+}
+
+}  // namespace
+}  // namespace carbox
