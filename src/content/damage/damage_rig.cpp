@@ -130,8 +130,11 @@ void RigPanel(const CarPanel& panel) {
 
 }  // namespace
 
+void RegisterCrashWallScene();
+
 void RegisterDamage() {
   RegisterCrashSounds();
+  RegisterCrashWallScene();
   Resources::Provide<Material>("Materials/GlassBreak", CrackedGlass);
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Car Body",
                                       [] { return std::make_shared<PhysicsMaterial>(kBodySurface); });

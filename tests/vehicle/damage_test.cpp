@@ -1,0 +1,117 @@
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/canvas/game_canvas.h"
+#include "support/garage_test.h"
+#include "vehicle/damage/car_damage_controller.h"
+#include "vehicle/damage/detachable_part.h"
+#include "vehicle/damage/shatter_part.h"
+#include "vehicle/damage/vehicle_engine.h"
+#include "vehicle/damage/vehicle_physic_damage.h"
+
+namespace carbox {
+namespace {
+
+constexpr float kWallZ = 0;
+
+/// The starter car in a yard with a concrete wall across it, in a game scene (damage needs a game canvas).
+class CrashTest : public GarageTest {
+ protected:
+  CrashTest() {
+    GameObject::Create("GameCanvas").Add<GameCanvas>();
+    GameObject::Create("Wall").Add<BoxCollider>(Vec3(12, 3, 1), Vec3(0, 1.5f, kWallZ + 0.5f));
+    car = BuildPlayerCar({0, 0, -30});
+    RunFor(1.5f);
+    for (MeshRenderer* mesh : car->Object().GetAllInChildren<MeshRenderer>(Inactive::Include))
+      intact.push_back({mesh, mesh->SharedMesh()->Data().positions});
+  }
+
+  /// Puts the car, mended or not, a little way back from the wall, and sends it in at `kmh`.
+  void HitTheWall(float kmh) {
+    GameObject& root = car->Object();
+    auto& body = *root.Get<Rigidbody>();
+    root.SetPose({0, 0.05f, kWallZ - 3.5f}, kIdentity);  // the nose a metre or so from the wall
+    body.SetAngularVelocity(kZero);
+    body.SetVelocity({0, 0, kmh / 3.6f});
+    RunFor(kmh < 10 ? 3.f : 2.f);
+  }
+
+  /// The farthest that a vertex of the body has moved.
+  float DeepestDent() const {
+    float deepest = 0;
+    for (const auto& [mesh, positions] : intact) {
+      if (!mesh) continue;
+      const auto& now = mesh->SharedMesh()->Data().positions;
+      for (size_t i = 0; i < std::min(now.size(), positions.size()); ++i)
+        deepest = std::max(deepest, Distance(now[i], positions[i]));
+    }
+    return deepest;
+  }
+  // Those that fell off the car are counted too.
+  static int CrackedPanes() {
+    return static_cast<int>(std::ranges::count_if(GameObject::FindAll<ShatterPart>(), [](const ShatterPart* glass) {
+      return glass->stage != ShatterStage::Normal;
+    }));
+  }
+  static int LostParts() {
+    return static_cast<int>(std::ranges::count_if(GameObject::FindAll<DetachablePart>(),
+                                                  [](const DetachablePart* part) { return part->detached; }));
+  }
+  VehicleEngine& Engine() const { return *car->Object().Get<CarDamageController>()->engine; }
+  CarDamageController& Health() const { return *car->Object().Get<CarDamageController>(); }
+
+  Ref<BaseCar> car;
+  std::vector<std::pair<Ref<MeshRenderer>, std::vector<Vec3>>> intact;
+};
+
+TEST_F(CrashTest, AHeadOnHitAt80DentsTheBodyCracksGlassShedsPartsAndHurtsTheEngine) {
+  HitTheWall(80);
+  EXPECT_GT(DeepestDent(), 0.1f);
+  EXPECT_GT(CrackedPanes(), 0);
+  EXPECT_GT(LostParts(), 0);
+  EXPECT_LT(Engine().healthPer(), 0.9f);
+  EXPECT_FALSE(Health().IsDestroy()) << "one hit is not yet the end";
+  EXPECT_LT(Health().TotalHealthValue(), 1);
+}
+
+TEST_F(CrashTest, ANudgeAtWalkingPaceLeavesNoMark) {
+  int touches = 0;
+  car->Object().Get<VehiclePhysicDamage>()->collisionEnter.Subscribe(*car, [&] { ++touches; });
+  HitTheWall(5);
+  ASSERT_GT(touches, 0) << "it reached the wall";
+  EXPECT_LT(DeepestDent(), 0.01f);
+  EXPECT_EQ(CrackedPanes(), 0);
+  EXPECT_EQ(LostParts(), 0);
+  EXPECT_GT(Engine().healthPer(), 0.97f);
+}
+
+TEST_F(CrashTest, AFewHitsMakeTheEngineSmokeAndThenWreckIt) {
+  int smokedAt = 0, wreckedAt = 0;
+  for (int hit = 1; hit <= 6 && !wreckedAt; ++hit) {
+    HitTheWall(80);
+    if (!smokedAt && Engine().smakeObj->ActiveSelf()) smokedAt = hit;
+    if (Health().IsDestroy()) wreckedAt = hit;
+  }
+  EXPECT_GE(smokedAt, 2);
+  EXPECT_GT(wreckedAt, smokedAt) << "it smokes for a while before it gives out";
+  EXPECT_LE(wreckedAt, 5);
+}
+
+TEST_F(CrashTest, ARepairUndoesEveryDentCrackAndLostPartAndMendsTheEngine) {
+  HitTheWall(80);
+  HitTheWall(80);
+  ASSERT_GT(LostParts(), 0);
+  car->Object().Get<VehiclePhysicDamage>()->Repair();
+  RunFor(0.5f);
+  EXPECT_EQ(DeepestDent(), 0);
+  EXPECT_EQ(CrackedPanes(), 0);
+  EXPECT_EQ(LostParts(), 0);
+  EXPECT_EQ(Engine().healthPer(), 1);
+  EXPECT_FALSE(Engine().smakeObj->ActiveSelf());
+  EXPECT_EQ(Health().TotalHealthValue(), 1);
+  for (DetachablePart* part : car->Object().GetAllInChildren<DetachablePart>(Inactive::Include))
+    EXPECT_TRUE(part->Object().IsUnder(car->Object())) << part->Object().Name() << " is back on the car";
+}
+
+}  // namespace
+}  // namespace carbox
