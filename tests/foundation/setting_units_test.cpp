@@ -67,5 +67,18 @@ TEST_F(SettingRows, TheShadowRowAndTheLightsAgreeAndDriftLeavesRacingAlone) {
   EXPECT_FALSE(IsMarked("DriftButton"));
 }
 
+/// Rows placed where no control settings are to be found.
+class LoneSettingRows : public UiTest {};
+
+TEST_F(LoneSettingRows, SayWhatIsMissingAndLeaveTheirStepsUndone) {
+  Show(content::PauseSettingRows().Width(900));
+  EXPECT_TRUE(log.Contains("没有找到灵敏度控制器ControlSettingBase"));
+  const bool drift = Named("DriftButton").Get<SettingToggleUnit>()->selectMark->ActiveSelf();
+  for (const char* button : {"SensitivityMoreButton", "ResetButton", "DriftButton", "SoundLessButton"}) Tap(button);
+  EXPECT_EQ(Named("DriftButton").Get<SettingToggleUnit>()->selectMark->ActiveSelf(), drift);
+  EXPECT_EQ(ControlSettingBase::DriveMode(), DriveMode::Simulator);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundValue"), 0.9f) << "the volume needs none";
+}
+
 }  // namespace
 }  // namespace carbox
