@@ -4,11 +4,80 @@
 
 namespace carbox {
 
-/// Seats the crash-test dummies in a car, and passes its impacts and repairs on to them.
+class Collider;
+class Puppet;
+class PlayerController;
+class Rigidbody;
+
+/// Marks the root of the dummy's template.
+class RagdollCabController : public Component {};
+
+/// Drives one crash-test dummy. Seated, it follows its pose; a hard impact makes it go limp over a few seconds; a
+/// wild spin can break it loose.
+class RagdollController : public Component {
+ public:
+  static constexpr std::string_view kBreakRoutine = "BreakRoutine";
+
+  Ref<Puppet> puppet;
+  // Copied to every muscle but those in `fixIDs`, every frame.
+  float mappingWeight = 1, pinWeight = 1, muscleWeight = 1, muscleDamper = 1;
+  std::vector<Ref<Rigidbody>> rigidbodies;
+  std::vector<Ref<Collider>> colliders;
+  std::vector<int> fixIDs{0};  ///< the hips stay belted in
+  float defaultMappingWeight = 1, defaultPinWeight = 1, defaultMuscleWeight = 1;
+  bool isBreak = false;
+
+  void Break();
+  void Fix();
+  void Hit();
+  /// Breaks loose with a chance of 1 in 100.
+  void RandomBreak();
+  void SetLayer(std::string_view layer);
+  void SetCollider(bool isEnable);
+
+  void Awake() override;
+  void Start() override { StartRoutine(SettleIn()); }
+  void Update() override;
+
+ private:
+  Routine SettleIn();
+  Routine BreakLoose();
+  Routine GoLimp();
+
+  RoutineId breakRoutine = 0;
+};
+
+/// A seat for a dummy.
+class RagdollPointUnit : public Component {
+ public:
+  static constexpr std::string_view kRagdollPath = "Prefabs/Ragdoll/RagdollCab";
+
+  Ref<GameObject> ragdoll;
+
+  void CreateRagdoll();
+  void RemoveRagdoll();
+};
+
+/// Seats the test's dummies in the player's car, and passes its impacts and repairs on to them.
 class RagdollCreater : public Component {
  public:
-  void HitRagdoll(float /*force*/) {}  // TODO: shake the dummies when the impact is hard enough.
-  void FixRagdoll() {}                 // TODO: put every dummy back in its seat.
+  static constexpr float kHitForce = 10;  ///< m/s of impact that shakes the dummies
+  static constexpr float kWildSpin = 5;   ///< rad/s at which a dummy may break loose
+
+  std::vector<Ref<RagdollPointUnit>> pointList;
+  std::vector<Ref<RagdollController>> ragdollList;
+  Ref<PlayerController> playerController;
+
+  void HitRagdoll(float force);
+  void FixRagdoll();
+  void BreakRagdoll();
+  void CreateRagdoll();
+  /// For authoring: a dummy on every seat, or none, whatever the setting.
+  void TestCreateRagdoll();
+  void TestRemoveRagdoll();
+
+  void Awake() override;
+  void Update() override;
 };
 
 }  // namespace carbox

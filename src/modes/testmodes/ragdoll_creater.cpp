@@ -1,0 +1,209 @@
+#include "modes/testmodes/ragdoll_creater.h"
+
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/puppet.h"
+#include "foundation/utility/layer_enum.h"
+#include "modes/levels/game_controller.h"
+#include "modes/levels/level_data_manager.h"
+#include "modes/testmodes/car_test_config.h"
+#include "vehicle/damage/vehicle_physic_damage.h"
+#include "vehicle/player/player_controller.h"
+
+namespace carbox {
+namespace {
+
+constexpr float kLimpMapping = 0.3f;  ///< outside a crash test a hit dummy keeps most of its pose
+constexpr float kPinFade = 0.5f;      ///< a second
+constexpr float kMuscleFade = 0.1f;   ///< a second
+constexpr float kLimpMuscle = 0.3f;
+constexpr float kSettleSeconds = 0.5f;
+
+int LayerNamed(std::string_view name) { return name == "Ragdoll" ? LayerEnum::Ragdoll : LayerEnum::Default; }
+
+bool InCrashOfTypeCrash() {
+  const LevelData* level = LevelDataManager::currentLevelData.get();
+  return level && level->levelType == LevelType::CrashTest && level->testType == TestModeType::Crash;
+}
+
+}  // namespace
+
+void RagdollController::Awake() {
+  for (Rigidbody* body : Object().GetAllInChildren<Rigidbody>(Inactive::Include)) rigidbodies.emplace_back(body);
+  for (Collider* collider : Object().GetAllInChildren<Collider>(Inactive::Include)) colliders.emplace_back(collider);
+  puppet = Object().GetInChildren<Puppet>();
+  defaultMappingWeight = mappingWeight;
+  defaultPinWeight = pinWeight;
+  defaultMuscleWeight = muscleWeight;
+  SetLayer("Ragdoll");
+  SetCollider(false);
+}
+
+Routine RagdollController::SettleIn() {
+  Break();
+  co_await Seconds(kSettleSeconds);
+  Fix();
+  SetCollider(true);
+}
+
+void RagdollController::Update() {
+  if (Puppet* body = puppet.Get()) {
+    for (size_t i = 0; i < body->muscles.size(); ++i) {
+      if (std::ranges::find(fixIDs, static_cast<int>(i)) != fixIDs.end()) continue;
+      Muscle& muscle = body->muscles[i];
+      muscle.mappingWeight = mappingWeight;
+      muscle.pinWeight = pinWeight;
+      muscle.muscleWeight = muscleWeight;
+      muscle.muscleDamper = muscleDamper;
+    }
+  }
+  if (!Input::DebugKeyHeld(Key::LeftCtrl)) return;
+  if (Input::DebugKeyPressed(Key::Z)) Break();
+  if (Input::DebugKeyPressed(Key::X)) Fix();
+  if (Input::DebugKeyPressed(Key::C)) Hit();
+}
+
+void RagdollController::Break() {
+  if (std::exchange(isBreak, true) || !puppet) return;
+  puppet->SetMode(Puppet::Mode::Active);
+  puppet->mappingWeight = 1;
+  puppet->muscleWeight = 0.3f;
+  breakRoutine = StartRoutine(BreakLoose());
+}
+
+Routine RagdollController::BreakLoose() {
+  while (puppet && puppet->pinWeight > 0) {
+    puppet->pinWeight -= kPinFade * Time::Delta();
+    co_await EndOfFrame();
+  }
+  if (puppet) puppet->pinWeight = std::max(puppet->pinWeight, 0.f);
+  SetLayer("Default");
+}
+
+void RagdollController::Fix() {
+  StopRoutine(std::exchange(breakRoutine, 0));
+  mappingWeight = defaultMappingWeight;
+  pinWeight = defaultPinWeight;
+  muscleWeight = defaultMuscleWeight;
+  if (puppet) {
+    puppet->mappingWeight = 1;
+    puppet->pinWeight = 1;
+    puppet->muscleDamper = 1;
+    puppet->SetMode(Puppet::Mode::Disabled);
+  }
+  SetLayer("Ragdoll");
+  isBreak = false;
+}
+
+void RagdollController::Hit() { StartRoutine(GoLimp()); }
+
+// Each impact runs one of these; side by side they lower the same weights, and so faster.
+Routine RagdollController::GoLimp() {
+  if (isBreak || !puppet) co_return;
+  puppet->mappingWeight = InCrashOfTypeCrash() ? 1 : kLimpMapping;
+  puppet->SetMode(Puppet::Mode::Active);
+  while (pinWeight > 0) {
+    pinWeight -= kPinFade * Time::Delta();
+    co_await EndOfFrame();
+  }
+  pinWeight = std::max(pinWeight, 0.f);
+  while (muscleWeight > kLimpMuscle) {
+    muscleWeight -= kMuscleFade * Time::Delta();
+    co_await EndOfFrame();
+  }
+  co_await NextFrame();
+}
+
+void RagdollController::RandomBreak() {
+  if (Random::Global().Range(0.f, 100.f) <= 1) Break();
+}
+
+void RagdollController::SetLayer(std::string_view layer) { Object().SetLayerRecursively(LayerNamed(layer)); }
+
+void RagdollController::SetCollider(bool isEnable) {
+  for (const Ref<Collider>& collider : colliders)
+    if (collider) collider->SetEnabled(isEnable);
+}
+
+void RagdollPointUnit::CreateRagdoll() {
+  RemoveRagdoll();
+  const Prefab dummy = Resources::FindPrefab(kRagdollPath);
+  if (!dummy) return;
+  GameObject& seated = Instantiate(dummy, &Object());
+  seated.SetLocalPosition(kZero);
+  seated.SetLocalRotation(kIdentity);
+  ragdoll = seated;
+}
+
+void RagdollPointUnit::RemoveRagdoll() {
+  if (ragdoll) DestroyNow(*ragdoll);
+  ragdoll = nullptr;
+}
+
+void RagdollCreater::Awake() {
+  if (!LevelDataManager::CurrentLevelIs(LevelType::CrashTest) || !GameController::Exists()) {
+    Object().SetActive(false);
+    return;
+  }
+  pointList.clear();
+  for (RagdollPointUnit* point : Object().GetAllInChildren<RagdollPointUnit>()) pointList.emplace_back(point);
+  CreateRagdoll();
+  playerController = Object().GetInParent<PlayerController>();
+  VehiclePhysicDamage* damage = playerController ? playerController->vehicleDamage.Get() : nullptr;
+  if (!damage) damage = Object().GetInParent<VehiclePhysicDamage>();
+  if (damage) damage->ragdollCreater = this;
+}
+
+void RagdollCreater::CreateRagdoll() {
+  ragdollList.clear();
+  // The car's own shell must not throw out a dummy that has broken loose inside it.
+  const std::vector<Collider*> carColliders = Object().Root().GetAllInChildren<Collider>(Inactive::Include);
+  for (size_t i = 0; i < pointList.size() && static_cast<int>(i) < CarTestConfig::ragdollCount; ++i) {
+    RagdollPointUnit* point = pointList[i].Get();
+    if (!point) continue;
+    point->CreateRagdoll();
+    auto* dummy = point->ragdoll ? point->ragdoll->GetInChildren<RagdollController>(Inactive::Include) : nullptr;
+    if (!dummy) continue;
+    ragdollList.emplace_back(dummy);
+    for (const Ref<Collider>& limb : dummy->colliders)
+      for (Collider* shell : carColliders)
+        if (limb) Physics::IgnoreCollision(*limb, *shell);
+  }
+}
+
+void RagdollCreater::TestCreateRagdoll() {
+  for (const Ref<RagdollPointUnit>& point : pointList)
+    if (point) point->CreateRagdoll();
+}
+
+void RagdollCreater::TestRemoveRagdoll() {
+  for (const Ref<RagdollPointUnit>& point : pointList)
+    if (point) point->RemoveRagdoll();
+  ragdollList.clear();
+}
+
+void RagdollCreater::HitRagdoll(float force) {
+  if (!LevelDataManager::currentLevelData || force < kHitForce) return;
+  for (const Ref<RagdollController>& dummy : ragdollList)
+    if (dummy) dummy->Hit();
+}
+
+void RagdollCreater::FixRagdoll() {
+  for (const Ref<RagdollController>& dummy : ragdollList)
+    if (dummy) dummy->Fix();
+}
+
+void RagdollCreater::BreakRagdoll() {
+  for (const Ref<RagdollController>& dummy : ragdollList)
+    if (dummy) dummy->RandomBreak();
+}
+
+void RagdollCreater::Update() {
+  const Rigidbody* car = playerController ? playerController->rigid.Get() : Object().GetInParent<Rigidbody>();
+  if (car && Length(car->AngularVelocity()) > kWildSpin) BreakRagdoll();
+}
+
+}  // namespace carbox
