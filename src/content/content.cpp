@@ -15,6 +15,7 @@
 #include "content/scenes/scenes.h"
 #include "content/services/services.h"
 #include "content/sounds/sounds.h"
+#include "content/testmodes/test_modes.h"
 
 namespace carbox::content {
 
@@ -32,6 +33,7 @@ void RegisterContent() {
   RegisterGarage();
   RegisterServices();
   RegisterLevels();
+  RegisterTestModes();
   RegisterScenes();
   RegisterPaintingCards();
   RegisterToolsScenes();

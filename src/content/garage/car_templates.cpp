@@ -5,6 +5,7 @@
 #include "content/damage/damage_rig.h"
 #include "content/drivers/drivers.h"
 #include "content/garage/catalogue.h"
+#include "content/testmodes/test_modes.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/driving/vehicle_effects.h"
 #include "engine/driving/vehicle_light.h"
@@ -101,6 +102,7 @@ void BuildPlayerBody(GameObject& root, const std::string& carId) {
   root.Add<Car>();
   root.Add<PlayerController>();
   RigSeats(root, body.cockpit);
+  AddRagdollSeats(root, body.cockpit, carId);
 }
 
 void BuildPart(GameObject& root, const std::string& carId, const CarPartInfo& info) {

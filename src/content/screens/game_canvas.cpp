@@ -3,6 +3,7 @@
 #include "content/hud/driving_controls.h"
 #include "content/screens/screens.h"
 #include "content/sounds/radio_pane.h"
+#include "content/testmodes/test_modes.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
 #include "foundation/panels/game_panel.h"
@@ -79,7 +80,7 @@ Node Pointer() {
 Node InfoPanes() {
   return Widget<GameInfoShowPane>("GameInfoShowPane", [](GameInfoShowPane& panes) {
     const Node centre = Column({ClockPane().Bind(panes.timePane), ScorePane().Bind(panes.scorePane), Pointer(),
-                                ComboPane().Bind(panes.driftScorePane)});
+                                ComboPane().Bind(panes.driftScorePane), TestScore(panes)});
     const Node side = Column({CupPane().Bind(panes.levelAchievementPane), KeyPane().Bind(panes.freeKeyPane)});
     return Box({centre.Gap(10).At(Anchor::Top, {0, -kTopEdge}),
                 side.Align(Anchor::TopLeft).At(Anchor::TopLeft, {theme::kMargin, -kTopEdge - kDiscSize - theme::kGap})})
@@ -151,6 +152,7 @@ GameCanvas& AddGameCanvas(SceneBuilder& scene) {
   StartWait().Bind(canvas.gamePanel->startWaitPane).Build(root);
   ReviveOffer().Bind(canvas.relivePanel).Build(root);
   ResultPage().Bind(canvas.overPanel).Build(root);
+  AddTestResultPages(canvas, root);
   PausePage().Bind(canvas.pausePanel).Build(root);
   return canvas;
 }

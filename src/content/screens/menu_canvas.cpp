@@ -5,6 +5,7 @@
 #include "content/painting/painting_screen.h"
 #include "content/screens/screens.h"
 #include "content/services/service_widgets.h"
+#include "content/testmodes/test_modes.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/ui.h"
@@ -43,6 +44,7 @@ MenuCanvas& AddMenuCanvas(SceneBuilder& scene) {
   MainPage().Bind(menu.mainPanel).Build(root);
   ModePage().Bind(menu.selectModePanel).Build(root);
   LevelGridPage().Bind(menu.selectLevelPanel).Build(root);
+  AddCarTestPage(menu, root);
   SettingsPage().Bind(menu.settingPanel).Build(root);
   PaintingScreen().Bind(menu.paintingSystemPanel).Build(root);
   AddCarShopPages(menu);

@@ -49,7 +49,9 @@ void TestLevelPaneUnit::Init(LevelDataPtr _levelData) {
 }
 
 void TestLevelPaneUnit::Reflash() {
-  if (lockCover) lockCover->SetActive(levelData && levelData->levelIsLock());
+  const bool locked = levelData && levelData->levelIsLock();
+  if (lockCover) lockCover->SetActive(locked);
+  if (locked && lockText) lockText->SetText(levelData->lockDescribe());
 }
 
 void TestLevelPaneUnit::SetSelect(bool isSelect) {

@@ -34,6 +34,7 @@ class TestLevelPaneUnit : public Component {
   Ref<ui::Image> levelImage;
   Ref<ui::Text> titleText;
   Ref<GameObject> lockCover;
+  Ref<ui::Text> lockText;  ///< on the cover: what unlocks it
   Ref<GameObject> selectFrame;
   std::vector<Color> wordColors;  ///< of the title: unselected, selected
   LevelDataPtr levelData;

@@ -1,0 +1,157 @@
+#include "content/cars/car_description.h"
+#include "content/testmodes/test_modes.h"
+#include "engine/core/resources.h"
+#include "engine/geometry/shapes.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/puppet.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/utility/layer_enum.h"
+#include "modes/testmodes/ragdoll_creater.h"
+
+// The crash-test dummy: a yellow figure of 1.7 m with black joints and target marks, seated with its hips at its
+// origin. Each limb is a capsule on a body of its own, jointed to the one above.
+namespace carbox::content {
+namespace {
+
+constexpr Color kYellow = Color::Hex(0xF4C21A), kBlack = Color::Hex(0x1A1B1F), kGrey = Color::Hex(0x6C7078);
+
+struct Limb {
+  const char* name;
+  int parent;
+  Vec3 joint;      ///< seated, from the hips
+  Vec3 direction;  ///< along the limb
+  float length, radius, mass;
+  float bend, swing;  ///< degrees either way from the seated pose
+};
+
+const Vec3 kBack = Normalized(Vec3(0, 0.94f, -0.34f));  ///< the recline of the back
+const Vec3 kShoulder = Vec3(0, 0.14f, -0.05f) + kBack * 0.42f;
+const Vec3 kUpperArm = Normalized(Vec3(0.03f, -0.72f, 0.69f)), kForearm = Normalized(Vec3(-0.06f, 0.2f, 0.98f));
+const Vec3 kThigh = Normalized(Vec3(0, 0.1f, 1)), kShin = Normalized(Vec3(0, -0.87f, 0.5f));
+
+Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
+
+std::vector<Limb> Limbs() {
+  const Vec3 shoulderL = kShoulder + Vec3(-0.21f, 0, 0), elbowL = shoulderL + Mirror(kUpperArm) * 0.28f;
+  const Vec3 hipL{-0.1f, 0, 0.02f}, kneeL = hipL + kThigh * 0.44f;
+  return {
+      {"Pelvis", -1, kZero, kBack, 0.16f, 0.15f, 12, 0, 0},
+      {"Spine", 0, {0, 0.14f, -0.05f}, kBack, 0.46f, 0.15f, 24, 30, 20},
+      {"Head", 1, Vec3(0, 0.14f, -0.05f) + kBack * 0.5f, Normalized(Vec3(0, 0.98f, -0.12f)), 0.27f, 0.11f, 5, 40, 30},
+      {"UpperArmL", 1, shoulderL, Mirror(kUpperArm), 0.28f, 0.05f, 2.5f, 70, 50},
+      {"ForearmL", 3, elbowL, Mirror(kForearm), 0.3f, 0.045f, 2, 60, 10},
+      {"UpperArmR", 1, Mirror(shoulderL), kUpperArm, 0.28f, 0.05f, 2.5f, 70, 50},
+      {"ForearmR", 5, Mirror(elbowL), kForearm, 0.3f, 0.045f, 2, 60, 10},
+      {"ThighL", 0, hipL, kThigh, 0.44f, 0.075f, 8, 40, 20},
+      {"ShinL", 7, kneeL, kShin, 0.44f, 0.055f, 5, 50, 8},
+      {"ThighR", 0, Mirror(hipL), kThigh, 0.44f, 0.075f, 8, 40, 20},
+      {"ShinR", 9, Mirror(kneeL), kShin, 0.44f, 0.055f, 5, 50, 8},
+  };
+}
+
+/// The limb's frame: +Z along it, +X across to the right, so that it bends about X.
+Quat FrameOf(Vec3 direction) { return LookRotation(direction, Cross(direction, kRight)); }
+
+/// A target mark: a disc of four quarters, yellow and black, facing +Z.
+MeshData TargetMark(float radius) {
+  MeshData mark;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    Outline slice{{0, 0}};
+    for (int i = 0; i <= 4; ++i) {
+      const float angle = (quarter + i / 4.f) * kPi / 2;
+      slice.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
+    }
+    Append(mark, Tinted(Extrude(slice, Axis::Z, 0, 0.004f), quarter % 2 ? kYellow : kBlack));
+  }
+  return mark;
+}
+
+MeshData LimbModel(const Limb& limb, size_t index) {
+  const std::string_view name = limb.name;
+  MeshData model;
+  if (name == "Pelvis") {
+    Append(model, Tinted(Moved(BevelledBoxMesh({0.34f, 0.22f, 0.2f}, 0.06f, 2), {0, 0, 0.06f}), kYellow));
+    for (const float x : {-0.175f, 0.175f})
+      Append(model, Moved(Rotated(TargetMark(0.06f), {0, x < 0 ? -90.f : 90.f, 0}), {x, 0, 0.04f}));
+  } else if (name == "Spine") {
+    Append(model, Tinted(Moved(BevelledBoxMesh({0.36f, 0.2f, 0.44f}, 0.07f, 2), {0, 0.01f, 0.26f}), kYellow));
+    Append(model, Tinted(Moved(BoxMesh({0.362f, 0.21f, 0.05f}), {0, 0.01f, 0.1f}), kBlack));
+    Append(model, Moved(Rotated(TargetMark(0.055f), {-90, 0, 0}), {0, 0.112f, 0.33f}));
+    Append(model, Tinted(Moved(Rotated(CylinderMesh(0.05f, 0.44f, 10), {0, 0, 90}), {0, 0, 0.42f}), kBlack));
+  } else if (name == "Head") {
+    Append(model, Tinted(Moved(Rotated(CylinderMesh(0.04f, 0.1f, 8), {90, 0, 0}), {0, 0, 0.05f}), kBlack));
+    Append(model, Tinted(Moved(Scaled(SphereMesh(0.11f, 14), {0.92f, 1.05f, 1.12f}), {0, 0.015f, 0.17f}), kYellow));
+    for (const float x : {-0.1f, 0.1f})
+      Append(model, Moved(Rotated(TargetMark(0.045f), {0, x < 0 ? -90.f : 90.f, 0}), {x, 0.01f, 0.17f}));
+    Append(model, Tinted(Moved(BoxMesh({0.13f, 0.02f, 0.03f}), {0, 0.11f, 0.2f}), kBlack));
+  } else {
+    const bool lower = name.starts_with("Shin") || name.starts_with("Forearm");
+    Append(model, Tinted(Moved(Rotated(CapsuleMesh(limb.radius, limb.length, 10), {90, 0, 0}), {0, 0, limb.length / 2}),
+                         kYellow));
+    Append(model, Tinted(Moved(SphereMesh(limb.radius * 1.15f, 10), kZero), kBlack));
+    if (name.starts_with("Shin"))
+      Append(model, Tinted(Moved(BevelledBoxMesh({0.1f, 0.08f, 0.24f}, 0.03f), {0, 0.07f, limb.length}), kBlack));
+    if (name.starts_with("Forearm"))
+      Append(model, Tinted(Moved(Scaled(SphereMesh(0.05f, 10), {0.7f, 1, 1.3f}), {0, 0, limb.length}), kGrey));
+    if (lower && name.starts_with("Shin"))
+      Append(model, Moved(Rotated(TargetMark(0.035f), {180, 0, 0}), {0, 0, -0.06f}));
+  }
+  (void)index;
+  return model;
+}
+
+void BuildDummy(GameObject& root) {
+  root.Add<RagdollCabController>();
+  auto& puppet = root.Add<Puppet>();
+  const std::vector<Limb> limbs = Limbs();
+  std::vector<GameObject*> bones;
+  std::vector<Pose> poses;
+  for (size_t i = 0; i < limbs.size(); ++i) {
+    const Limb& limb = limbs[i];
+    const Pose pose{limb.joint, FrameOf(limb.direction)};
+    GameObject* parent = limb.parent >= 0 ? bones[limb.parent] : &root;
+    const Pose above = limb.parent >= 0 ? poses[limb.parent] : Pose{kZero, kIdentity};
+    const Quat back = Inverse(above.rotation);
+    GameObject& bone = parent->AddChild(limb.name, back * (pose.position - above.position), back * pose.rotation);
+    GameObject& visual = bone.AddChild("Model");
+    visual.Add<MeshRenderer>(Mesh::Create(LimbModel(limb, i)), Material::Shiny(kWhite, 0.55f));
+
+    auto& body = bone.Add<Rigidbody>(limb.mass);
+    body.drag = 0.05f;
+    body.angularDrag = 0.6f;
+    if (limb.name == std::string_view("Head"))
+      bone.Add<SphereCollider>(0.12f, Vec3(0, 0, 0.17f));
+    else
+      bone.Add<CapsuleCollider>(limb.radius, std::max(limb.length, 2 * limb.radius), Vec3(0, 0, limb.length / 2),
+                                CapsuleCollider::Axis::Z);
+    if (limb.parent >= 0) {
+      auto& joint = bone.Add<RagdollJoint>();
+      joint.connectedBody = bones[limb.parent]->Get<Rigidbody>();
+      joint.axis = kRight;
+      joint.twist = {.min = -limb.bend, .max = limb.bend};
+      joint.swing = {.min = -limb.swing, .max = limb.swing};
+    }
+    puppet.AddMuscle(bone, limb.parent, &visual);
+    bones.push_back(&bone);
+    poses.push_back(pose);
+  }
+  root.Add<RagdollController>();
+  root.SetLayerRecursively(LayerEnum::Ragdoll);
+}
+
+}  // namespace
+
+void RegisterDummy() { Resources::Register(std::string(RagdollPointUnit::kRagdollPath), BuildDummy); }
+
+void AddRagdollSeats(GameObject& root, const CarCockpit& cockpit, std::string_view carId) {
+  GameObject& group = root.AddChild("Ragdolls");
+  group.Add<RagdollCreater>();
+  const Vec3 driver = root.InverseTransformPoint(cockpit.driverSeat->Position());
+  std::vector<Vec3> seats{driver, root.InverseTransformPoint(cockpit.copilotSeat->Position())};
+  if (DescriptionOf(carId).interior.rearSeats)
+    for (const float side : {1.f, -1.f}) seats.emplace_back(side * driver.x * 0.95f, driver.y + 0.06f, driver.z - 0.82f);
+  for (const Vec3& seat : seats) group.AddChild("RagdollPoint", seat).Add<RagdollPointUnit>();
+}
+
+}  // namespace carbox::content

@@ -1,0 +1,29 @@
+#include "content/testmodes/test_modes.h"
+
+#include "content/levels/level_catalogue.h"
+#include "content/scenes/scenes.h"
+#include "engine/core/scenes.h"
+#include "engine/physics/physics.h"
+#include "foundation/utility/layer_enum.h"
+
+namespace carbox::content {
+
+void RegisterTestModes() {
+  RegisterDummy();
+  RegisterOpponents();
+  RegisterTestLevels();
+  // A seated dummy rides in the car without pushing it, and the limbs of one never catch on each other.
+  Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DrivenCar);
+  Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::Ragdoll);
+  Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DetachablePart);
+  Scenes::Register("CrashRoomScene", [](SceneBuilder& scene) {
+    AddCrashHall(scene);
+    AddGameShell(scene, FindLevel("Crash_01"));
+  });
+  Scenes::Register("CarTestScene", [](SceneBuilder& scene) {
+    AddTestStrip(scene);
+    AddGameShell(scene, FindLevel("Race_01"));
+  });
+}
+
+}  // namespace carbox::content
