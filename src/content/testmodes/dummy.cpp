@@ -132,7 +132,8 @@ void BuildDummy(GameObject& root) {
       joint.twist = {.min = -limb.bend, .max = limb.bend};
       joint.swing = {.min = -limb.swing, .max = limb.swing};
     }
-    puppet.AddMuscle(bone, limb.parent, &visual);
+    // The belt holds the hips, so they give far less than the rest.
+    puppet.AddMuscle(bone, limb.parent, &visual).pinStrength = limb.parent < 0 ? 6 : 1;
     bones.push_back(&bone);
     poses.push_back(pose);
   }

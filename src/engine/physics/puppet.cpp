@@ -1,6 +1,7 @@
 #include "engine/physics/puppet.h"
 
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 
 namespace carbox {
 namespace {
@@ -117,10 +118,14 @@ void Puppet::Follow(Muscle& muscle, const Muscle* above, Pose rootPose, Vec3 roo
   const GameObject& bone = body->Object();
   const Vec3 velocity = body->Velocity(), spin = body->AngularVelocity();
 
-  if (const float pin = Clamp01(pinWeight * muscle.pinWeight); pin > 0) {
-    const Vec3 pull = (muscle.target.position - bone.Position()) * strength.pinSpring +
-                      (muscle.targetVelocity - velocity) * strength.pinDamper;
-    body->AddForce(ClampLength(pull * (pin * step), strength.maxSpeedChange), ForceMode::VelocityChange);
+  // Each pull is a share of the gap closed in this step, never more than the gap: stiff or not, it cannot overshoot.
+  if (const float pin = Clamp01(pinWeight * muscle.pinWeight) * muscle.pinStrength; pin > 0) {
+    const Vec3 pull = (muscle.targetVelocity - velocity) * std::min(strength.pinDamper * pin * step, 1.f) +
+                      (muscle.target.position - bone.Position()) / step *
+                          std::min(strength.pinSpring * pin * step * step, 0.5f);
+    // A pinned limb is held up as well as held in place.
+    const Vec3 lift = body->useGravity ? -Physics::kGravity * (std::min(pin, 1.f) * step) : kZero;
+    body->AddForce(ClampLength(pull + lift, strength.maxSpeedChange), ForceMode::VelocityChange);
   }
   if (const float weight = Clamp01(muscleWeight * muscle.muscleWeight); weight > 0) {
     const Rigidbody* aboveBody = above ? above->body.Get() : nullptr;
@@ -128,8 +133,9 @@ void Puppet::Follow(Muscle& muscle, const Muscle* above, Pose rootPose, Vec3 roo
     const Vec3 parentSpin = aboveBody ? aboveBody->AngularVelocity() : rootSpin;
     const Vec3 bend = TurnBetween(bone.Rotation(), parentRotation * muscle.pose.rotation);
     const float damper = Clamp01(muscleDamper * muscle.muscleDamper);
-    const Vec3 twist = bend * strength.muscleSpring - (spin - parentSpin) * (strength.muscleDamper * damper);
-    body->AddTorque(ClampLength(twist * (weight * step), strength.maxSpeedChange), ForceMode::VelocityChange);
+    const Vec3 twist = (parentSpin - spin) * std::min(strength.muscleDamper * damper * weight * step, 1.f) +
+                       bend / step * std::min(strength.muscleSpring * weight * step * step, 0.5f);
+    body->AddTorque(ClampLength(twist, strength.maxSpeedChange), ForceMode::VelocityChange);
   }
 }
 

@@ -9,11 +9,11 @@ namespace carbox {
 /// How hard a Puppet's limbs hold their pose at full weight. Each pull is an acceleration, so a light hand follows as
 /// briskly as a heavy chest.
 struct PuppetStrength {
-  float pinSpring = 900;       ///< 1/s², toward the pose's place in the world
-  float pinDamper = 45;        ///< 1/s, toward the pose's velocity
-  float muscleSpring = 500;    ///< 1/s², toward the pose's bend at each joint
-  float muscleDamper = 30;     ///< 1/s, against turning faster than the limb above
-  float maxSpeedChange = 25;   ///< m/s, and rad/s, that one step may add to a limb
+  float pinSpring = 150;      ///< 1/s², toward the pose's place in the world
+  float pinDamper = 12;       ///< 1/s, toward the pose's velocity
+  float muscleSpring = 400;   ///< 1/s², toward the pose's bend at each joint
+  float muscleDamper = 20;    ///< 1/s, against turning faster than the limb above
+  float maxSpeedChange = 25;  ///< m/s, and rad/s, that one step may add to a limb
 };
 
 /// One limb of a Puppet: a bone object with a Rigidbody that follows the bone's pose with adjustable strength.
@@ -23,6 +23,7 @@ struct Muscle {
   int parent = -1;         ///< the muscle of the bone above, or -1 when it hangs from the puppet itself
   /// Each multiplies the puppet's weight of the same name, 0..1.
   float mappingWeight = 1, pinWeight = 1, muscleWeight = 1, muscleDamper = 1;
+  float pinStrength = 1;  ///< multiplies the puppet's pin: hips held by a belt take more
 
   // Measured when the puppet wakes, and the running state.
   Pose pose;                ///< in the bone above, or in the puppet
