@@ -26,6 +26,9 @@ SDL_Window* CreateOffscreenWindow() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot start offscreen video");
+  // One reference of our own keeps the GL driver loaded once its last window has gone, for the next context.
+  static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driverHeld) Fail("Cannot load OpenGL ES");
   Graphics::SetWindowAttributes();
   SDL_Window* window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) Fail("Cannot make an offscreen surface");
@@ -76,11 +79,11 @@ Context::Context(SDL_Window* given) : window(given ? given : CreateOffscreenWind
   glDisable(GL_DITHER);
 }
 
+// The video subsystem and the GL driver stay for the next offscreen context: loading the driver again costs its
+// start-up, and what an unloaded driver keeps until the process ends is left without a name to tell it by.
 Context::~Context() {
   SDL_GL_DeleteContext(glContext);
-  if (!offscreen) return;
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (offscreen) SDL_DestroyWindow(window);
 }
 
 PixelRect Context::Viewport() const {
