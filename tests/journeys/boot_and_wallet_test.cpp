@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "engine/core/clock.h"
+#include "support/journey_steps.h"
 #include "support/pilot.h"
 
 namespace carbox {
@@ -137,10 +138,8 @@ TEST(WalletJourney, ShortagesShowTheirPopUpsAndChangeNoBalance) {
 
 TEST(WalletJourney, WithoutKeysTheReviveIsRefusedAndTheOfferStays) {
   Player player;
-  ToModes(player);
-  player.Tap("@LevelButton");
-  player.Tap("@TimeLevelButton");
-  player.Tap("@TouchButton");
+  player.StorePref("HavePrivacty", 1);
+  StartGridLevel(player, /*parking=*/false, 1);
   player.Until("立即复活", 300);
   player.Tap("@CoinButton");
   player.Until("抱歉，您的钥匙不足", 1);
