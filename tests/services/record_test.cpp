@@ -1,5 +1,7 @@
 #include "engine/bridge/android.h"
+#include "services/record/hiders.h"
 #include "services/record/interface_manager.h"
+#include "services/video/free_video_button.h"
 #include "services/root/kv_utils.h"
 #include "services/root/persistence.h"
 #include "support/loopback_server.h"
@@ -88,6 +90,26 @@ TEST_F(Publishing, TheStoreCheckComparesVersionsAsNumbers) {
     ASSERT_TRUE(Await([&] { return announced; }));
     EXPECT_EQ(Prefs::GetInt("CheckAppHaveOnLine"), onSale) << reply;
   }
+}
+
+TEST_F(Publishing, RewardWidgetsDecideAtTheirStartSoNoneShowsBeforeTheRecord) {
+  const auto widgets = [this] {
+    GameObject& row = GameObject::Create("Widgets");
+    row.AddChild("Rating").Add<FakeHide>();
+    row.AddChild("FreeKey").Add<FreeVideoButton>();
+    Step();
+    return std::pair(Ref(row.Child(0)), Ref(row.Child(1)));
+  };
+  Scenes::Load("Boot");
+  Step();
+  const auto early = widgets();
+  RunFor(2);
+  ASSERT_FALSE(InterfaceManager::IsFakeGame());
+  const auto late = widgets();
+  EXPECT_FALSE(early.first->ActiveSelf());
+  EXPECT_FALSE(early.second->ActiveSelf()) << "they do not change their minds";
+  EXPECT_TRUE(late.first->ActiveSelf());
+  EXPECT_TRUE(late.second->ActiveSelf());
 }
 
 TEST_F(Publishing, OnlyTheFirstObjectOfANameSurvivesEvenAfterItIsGone) {
