@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/render/graphics.h"
+#include "engine/store/prefs.h"
+#include "foundation/canvas/menu_canvas.h"
+#include "modes/menus/main_panel.h"
+#include "painting/decals/decal_manager.h"
+#include "painting/schemes/painting_manager.h"
+#include "painting/screen/painting_item_list.h"
+#include "vehicle/assembly/base_car.h"
+#include "vehicle/catalogue/database.h"
+
+namespace carbox {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+double MillisecondsOf(auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The menu's painting screen at 1280×720, on the starter car with `layers` mirrored stickers along its flanks.
+class PaintingScreenBench {
+ public:
+  explicit PaintingScreenBench(int layers) {
+    Log::Redirect([](Log::Level, std::string_view) {});
+    content::RegisterContent();
+    Graphics::Install();
+    Prefs::SetInt("HavePrivacty", 1);
+    Scenes::Load("MenuScene");
+    Settle();
+
+    BlueprintRuntimeData blueprint = PaintingManager::Instance()->currentCar->BlueprintRuntimeData();
+    const Quat atFlank = Euler(0, 270, 0);
+    for (int i = 0; i < layers; ++i) {
+      const Vec3 point(0.85f, 0.45f + 0.15f * (i % 3), Lerp(-1.7f, 1.7f, (i + 0.5f) / layers));
+      const auto& sticker = Catalogue().stickerDatas.at(i % Catalogue().stickerDatas.size());
+      blueprint.decalStoreData.rowDatas.push_back({.decalId = sticker->ID(),
+                                                   .position = point + kRight * 6.f,
+                                                   .rotation = atFlank,
+                                                   .cameraTargetPosition = point,
+                                                   .cameraRotation = atFlank,
+                                                   .color = Color::Hex(0xFF5A1F),
+                                                   .decalSize = 0.9f,
+                                                   .mirror = true});
+    }
+    RuntimeDatabase::SetBlueprintRuntimeData(blueprint.id, blueprint);
+    PaintingManager::Instance()->RequestRecreateCar();
+    Settle();
+    MenuCanvas::Instance()->mainPanel->PaintingButton();
+    Settle();
+  }
+  ~PaintingScreenBench() { Log::Redirect({}); }
+
+  static PaintingSystemPanel& Screen() { return *PaintingSystemPanel::Instance(); }
+
+  double Frame(bool draw = true) {
+    return MillisecondsOf([&] {
+      world.Step(kFrame, draw);
+      Graphics::Finish();
+    });
+  }
+  void Settle() {
+    for (int frame = 0; frame < 60; ++frame) Frame(false);
+    Frame();
+  }
+
+ private:
+  World world;
+};
+
+/// Whole frames of the painting screen while the middle one of 30 mirrored stickers is dragged. Target: a median of
+/// 33 ms.
+void DragStickerAmong30LayersOnThePaintingScreen(benchmark::State& state) {
+  PaintingScreenBench bench(30);
+  bench.Screen().SelectPart(FocusPartType::Body);
+  bench.Screen().SetPage(PaintPageType::Sticker);
+  bench.Settle();
+  DecalManager& decals = *DecalManager::Instance();
+  decals.SelectCommandDecal(15);
+  bench.Settle();
+  std::vector<double> still;  // the same screen while nothing moves
+  for (int i = 0; i < 31; ++i) still.push_back(bench.Frame());
+  std::ranges::sort(still);
+  state.counters["stillMs"] = still[15];
+  std::vector<double> frames;
+  for (auto _ : state) {
+    decals.Drag({640 + 150 * std::sin(frames.size() * 0.05f), 360});
+    frames.push_back(bench.Frame());
+  }
+  std::ranges::sort(frames);
+  state.counters["medianMs"] = frames[frames.size() / 2];
+  state.counters["p90Ms"] = frames[frames.size() * 9 / 10];
+}
+BENCHMARK(DragStickerAmong30LayersOnThePaintingScreen)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From the tap on a bonnet in the list to the first drawn frame that shows the car with it, frames counting at least
+/// 1/60 s each as they would on screen. Target: under 250 ms.
+void PickAPartOnThePaintingScreen(benchmark::State& state) {
+  PaintingScreenBench bench(20);
+  bench.Screen().SelectPart(FocusPartType::Hood);
+  bench.Settle();
+  PaintingItemListPane& list = *bench.Screen().downPane->itemListPane;
+  std::vector<double> shown;
+  int pick = 0;
+  for (auto _ : state) {
+    const BaseCar* before = PaintingManager::Instance()->currentCar.Get();
+    double ms = MillisecondsOf([&] { list.unitList.at(++pick % list.unitList.size())->SelectItem(); });
+    int frame = 0;
+    for (; frame < 60; ++frame) {
+      ms += std::max(bench.Frame(), 1000.0 * kFrame);
+      const BaseCar* now = PaintingManager::Instance()->currentCar.Get();
+      if (now && now != before && now->isInit) break;
+    }
+    shown.push_back(ms);
+    state.counters["frames"] = frame + 1;
+    state.PauseTiming();
+    bench.Settle();
+    state.ResumeTiming();
+  }
+  std::ranges::sort(shown);
+  state.counters["medianMs"] = shown[shown.size() / 2];
+  state.counters["worstMs"] = shown.back();
+}
+BENCHMARK(PickAPartOnThePaintingScreen)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace carbox
