@@ -18,6 +18,7 @@ namespace {
 using namespace ui;
 
 constexpr float kSideWidth = 330;
+constexpr float kSideHeight = 470;  ///< clear of the item list with its category strip
 constexpr float kListHeight = 212;
 constexpr float kTallListHeight = 560;
 constexpr Vec2 kCell{184, 184};
@@ -150,9 +151,9 @@ Node UnlockButton() {
 
 Node ColorPane() {
   return Widget<PaintingColorPane>("PaintingColorPane", [](PaintingColorPane& pane) {
-    return Panel({Caption("颜色"), ColorField({pane, &PaintingColorPane::OnColorChanged}).Bind(pane.colorPicker)})
-        .Pad(24)
-        .Gap(12)
+    return Panel({Caption("颜色"), ColorField({pane, &PaintingColorPane::OnColorChanged}).Size(440, 360).Bind(pane.colorPicker)})
+        .Pad(20)
+        .Gap(8)
         .Hidden();
   });
 }
@@ -188,7 +189,7 @@ Node DownPane() {
       strip.unitClone = CategoryCell("CategoryCell").AsPrefab();
       return ScrollRow({CategoryCell("AllCategories").Bind(strip.allUnit)})
           .Height(60)
-          .Grow()
+          .Stretch()
           .Part("Content", Node().Gap(12).Bind(strip.layout))
           .Hidden();
     }).Bind(down.selectCategoryPane);
@@ -199,7 +200,7 @@ Node DownPane() {
             .Hidden()
             .Bind(down.saveDeletePane);
 
-    const Node header = Row({tabRow, categories, Spacer(), schemeActions,
+    const Node header = Row({tabRow, Spacer(), schemeActions,
                              SecondaryButton("SaveAllColorButton", "全车同色", {down, &PaintingDownPane::SaveAllColorButton}, "palette")
                                  .Hidden()
                                  .Bind(down.saveAllColorButton),
@@ -214,8 +215,8 @@ Node DownPane() {
       return ItemList(items, down);
     }).Bind(down.itemListPane);
 
-    const Node sheet = Panel({header, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
-    return Box({sheet, ColorPane().At(Anchor::BottomRight, {-theme::kMargin, kListHeight + 150}).Bind(down.colorPane),
+    const Node sheet = Panel({header, categories, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
+    return Box({sheet, ColorPane().At(Anchor::BottomRight, {-theme::kMargin, kListHeight + 236}).Bind(down.colorPane),
                 WheelHubPane().At(Anchor::Bottom, {0, kListHeight + 150}).Bind(down.wheelHubPane)});
   });
 }
@@ -228,7 +229,7 @@ Node LeftPane() {
           .Pad(20)
           .Gap(10)
           .Width(kSideWidth)
-          .Height(640);
+          .Height(kSideHeight);
     }).Bind(left.changeMaterialPane);
     const Node layers = Widget<PaintingDecalEditPane>("PaintingLayers", [](PaintingDecalEditPane& pane) {
       pane.unitClone = LayerCell();
@@ -238,9 +239,9 @@ Node LeftPane() {
           .Pad(20)
           .Gap(10)
           .Width(kSideWidth)
-          .Height(640);
+          .Height(kSideHeight);
     }).Bind(left.decalEditPane);
-    return Box({finishes.At(Anchor::TopLeft, {0, -20}), layers.At(Anchor::TopLeft, {0, -20})}).Size(kSideWidth, 680);
+    return Box({finishes.At(Anchor::TopLeft), layers.At(Anchor::TopLeft)}).Size(kSideWidth, kSideHeight);
   });
 }
 
@@ -304,7 +305,7 @@ Node PaintingScreen() {
                       .Bind(pane.toolPanel)});
     });
     return Page("涂装", {screen, &PaintingSystemPanel::BackButton},
-                {LeftPane().At(Anchor::Left, {0, 40}).Bind(screen.leftPane), top.At(Anchor::Top, {0, -6}).Bind(screen.topPane)})
+                {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane), top.At(Anchor::Top, {0, -6}).Bind(screen.topPane)})
         .Add({tool.Bind(screen.decalPane), DownPane().Fill().Bind(screen.downPane), QuestionPopUp().Bind(screen.popUp),
               CartPopUp().Bind(screen.cartPopUp)})
         .Hidden();

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
 #include "foundation/canvas/public_canvas.h"
@@ -125,6 +126,9 @@ void PaintingGetCardPane::Show(PaintingCardBoxUnit& boxUnit) {
     unit.Init(std::move(card));
     unitList.emplace_back(unit);
   }
+  // Two even rows.
+  if (auto* layout = grid->Get<ui::GridLayout>())
+    layout->SetConstraint(ui::GridLayout::Constraint::FixedColumns, std::max(1, static_cast<int>(unitList.size() + 1) / 2));
   StopRoutine(revealing);
   revealing = StartRoutine(Reveal());
 }
@@ -173,11 +177,15 @@ void PaintingCardUnit::Init(std::shared_ptr<PaintingCardData> card) {
   cardData = std::move(card);
   cardMark->sprite = cardData->sprite;
   nameText->SetText(cardData->showName);
+  nameText->Object().SetActive(false);
   backImage->SetActive(true);
   Object().SetLocalScale(kOne);
 }
 
-void PaintingCardUnit::GetCard() { backImage->SetActive(false); }
+void PaintingCardUnit::GetCard() {
+  backImage->SetActive(false);
+  nameText->Object().SetActive(true);
+}
 
 bool PaintingCardUnit::IsRevealed() const { return !backImage->ActiveSelf(); }
 

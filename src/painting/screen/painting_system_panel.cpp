@@ -29,6 +29,8 @@ namespace carbox {
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
+/// How far the camera drops below the car, in metres, so that the car shows above the item list.
+constexpr float kCarAboveList = -0.75f;
 
 bool IsDecalPage(PaintPageType page) { return page == PaintPageType::Decal || page == PaintPageType::Sticker; }
 
@@ -51,7 +53,7 @@ void PaintingSystemPanel::OnEnable() {
 
 void PaintingSystemPanel::OnDisable() {
   FocusPartUIUnit::FocusPartSelect().Unsubscribe(*this);
-  HoldCameraForDecals(false);
+  FrameCamera(false);
   if (auto* board = FocusPartBoard::Instance()) board->SetShow(false);
 }
 
@@ -70,7 +72,7 @@ void PaintingSystemPanel::SetPage(PaintPageType page) {
   pageType = page;
   if (downPane) downPane->SetPage();
   if (leftPane) leftPane->SetPage();
-  HoldCameraForDecals(IsDecalPage(page));
+  FrameCamera(true);
 
   auto* board = FocusPartBoard::Instance();
   if (board) board->SetShow(false);
@@ -95,16 +97,25 @@ void PaintingSystemPanel::SetPage(PaintPageType page) {
   }
 }
 
-void PaintingSystemPanel::HoldCameraForDecals(bool hold) {
+void PaintingSystemPanel::FrameCamera(bool open) {
   auto* focus = FocusRotateCameraController::Instance();
   FocusRotateCamera* orbit = focus ? focus->rotateCamera.Get() : nullptr;
   if (!orbit) return;
-  if (hold && !orbitBeforeDecals) {
-    orbitBeforeDecals = orbit->focusValue;
-    orbit->focusValue.normalSpeed = orbit->focusValue.camHeight = orbit->focusValue.camLeft = 0;
-  } else if (!hold && orbitBeforeDecals) {
-    orbit->focusValue = *std::exchange(orbitBeforeDecals, std::nullopt);
+  if (!open) {
+    if (orbitBeforePainting) orbit->focusValue = *std::exchange(orbitBeforePainting, std::nullopt);
+    return;
   }
+  if (!orbitBeforePainting) orbitBeforePainting = orbit->focusValue;
+  FocusRotateValue framed = *orbitBeforePainting;
+  if (IsDecalPage(pageType)) {
+    // The decal under the tool must stay where it is put while the player works on it.
+    framed.normalSpeed = framed.camHeight = framed.camLeft = 0;
+  } else {
+    // The car in the middle, above the item list.
+    framed.camLeft = 0;
+    framed.camHeight = kCarAboveList;
+  }
+  orbit->focusValue = framed;
 }
 
 void PaintingSystemPanel::SelectPart(FocusPartType focusPartType) {

@@ -102,10 +102,11 @@ class PaintingSystemPanel : public SingletonBehaviour<PaintingSystemPanel> {
   void OnDisable() override;
 
  private:
-  /// While decals are placed, the camera holds still and looks straight at the point being painted.
-  void HoldCameraForDecals(bool hold);
+  /// Frames the car for the page; while decals are placed, the camera holds still and looks straight at the point
+  /// being painted. Closing gives the menu its own framing back.
+  void FrameCamera(bool open);
 
-  std::optional<FocusRotateValue> orbitBeforeDecals;
+  std::optional<FocusRotateValue> orbitBeforePainting;
 };
 
 /// Along the bottom: tabs, the category strip, the item list and the widgets of the page.
