@@ -1,5 +1,7 @@
 #include "foundation/settings/setting_units.h"
 
+#include "foundation/flow/loading_menu.h"
+
 #include "content/interface/settings_rows.h"
 #include "engine/audio/audio_source.h"
 #include "engine/store/prefs.h"
@@ -50,6 +52,14 @@ TEST_F(SettingRows, TheVolumeIsHeardAtOnceAndZeroStaysZero) {
   Tap("SoundMoreButton");
   EXPECT_FLOAT_EQ(Audio::MasterVolume(), 0.1f);
   EXPECT_FLOAT_EQ(Prefs::GetFloat("SoundValue"), 0.1f);
+}
+
+TEST_F(SettingRows, TheStoredVolumeIsHeardFromTheBootOn) {
+  Prefs::SetFloat("SoundValue", 0.25f);
+  Audio::SetMasterVolume(1);
+  Spawn<LoadingMenu>();
+  Step();
+  EXPECT_FLOAT_EQ(Audio::MasterVolume(), 0.25f) << "before any settings row has been opened";
 }
 
 TEST_F(SettingRows, TheShadowRowAndTheLightsAgreeAndDriftLeavesRacingAlone) {
