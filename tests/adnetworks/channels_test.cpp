@@ -1,5 +1,6 @@
 #include "adnetworks/channels/huawei_sdk_mgr.h"
 #include "adnetworks/channels/jiu_you_mgr.h"
+#include "adnetworks/channels/jump_buttons.h"
 #include "adnetworks/channels/oppo.h"
 #include "adnetworks/channels/sdk_4399_mgr.h"
 #include "adnetworks/channels/vivo_sdk_mgr.h"
@@ -192,6 +193,24 @@ TEST_F(ChannelTest, AMissingIdentifierIsLoggedAndEmpty) {
   Start("HuaweiSDK");
   EXPECT_TRUE(log.Contains("\"Inter_pic\" is missing"));
   EXPECT_EQ(CountCalls("LoadInter_pic(android.app.Activity, , "), 1);
+}
+
+TEST_F(ChannelTest, AJumpButtonIsCopiedUnderItsHiddenHolderInPlace) {
+  GameObject& holder = GameObject::Create("Holder");
+  auto& manager = holder.Add<SDKJumpButtonManager>();
+  EXPECT_FALSE(holder.ActiveSelf());
+  manager.CreateButton({});
+  EXPECT_EQ(holder.ChildCount(), 0);
+  manager.CreateButton(Prefab("Buttons/OppoMoreButton", [](GameObject& root) {
+    root.Add<OppoMoreButton>();
+    root.SetLocalPosition({5, 5, 0});
+    root.SetLocalScale({2, 2, 2});
+  }));
+  ASSERT_EQ(holder.ChildCount(), 1);
+  const GameObject& copy = *holder.Child(0);
+  EXPECT_EQ(copy.Name(), "OppoMoreButton");
+  EXPECT_EQ(copy.LocalPosition(), kZero);
+  EXPECT_EQ(copy.LocalScale(), kOne);
 }
 
 }  // namespace
