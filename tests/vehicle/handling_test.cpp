@@ -1,3 +1,7 @@
+#include "engine/audio/audio_source.h"
+#include "engine/driving/skid_marks.h"
+#include "engine/driving/vehicle_light.h"
+#include "engine/render/effects/particle_system.h"
 #include "support/test_track.h"
 #include "support/world_test.h"
 
@@ -199,6 +203,57 @@ TEST_F(HandlingTest, TheFiguresDoNotDependOnTheFrameRate) {
       EXPECT_NEAR(figures[f].w, figures[0].w, 0.5f);
     }
   }
+}
+
+TEST_F(HandlingTest, TheCarSoundsShinesAndMarksTheRoadAsItIsDriven) {
+  track.Spawn(kStarter, DriveMode::Drift);
+  const auto voices = car().Object().FindChild("Sounds")->GetAll<AudioSource>();
+  ASSERT_GE(voices.size(), 3u);
+  const AudioSource &pulling = *voices[0], &coasting = *voices[1], &squeal = *voices[2];
+  const auto lamp = [&](LampType type) {
+    float brightest = 0;
+    for (const VehicleLight* light : car().Object().GetAllInChildren<VehicleLight>())
+      if (light->type == type) brightest = std::max(brightest, light->Brightness());
+    return brightest;
+  };
+  const auto smoke = [&] {
+    int particles = 0;
+    for (const ParticleSystem* system : car().Object().GetAllInChildren<ParticleSystem>())
+      particles += system->ParticleCount();
+    return particles;
+  };
+
+  const float idlePitch = pulling.pitch;
+  car().inputs.throttle = 1;
+  track.RunUntil([&] { return car().Speed() > 60 && car().EngineRpm() > 4500; }, 20);
+  EXPECT_GT(pulling.pitch, 1.6f * idlePitch) << "the engine follows the revs";
+  EXPECT_GT(pulling.volume, 2 * coasting.volume) << "and the load";
+  EXPECT_LT(lamp(LampType::BrakeLight), 0.1f);
+
+  car().inputs = {.brake = 1};
+  track.Run(0.5f);
+  EXPECT_GT(lamp(LampType::BrakeLight), 0.5f);
+  EXPECT_GT(car().Speed(), 5);
+  track.RunUntil([&] { return car().Speed() < 1; }, 10);
+  car().inputs.brake = 0;  // and a fresh press backs away
+  track.Run(0.3f);
+  car().inputs.brake = 1;
+  track.Run(1);
+  EXPECT_LT(car().DisplayGear(), 0);
+  EXPECT_GT(lamp(LampType::ReverseLight), 0.5f) << "backing away";
+
+  const size_t marks = SkidMarks::Instance().Count();
+  track.Launch(60);
+  car().inputs = {.throttle = 1, .handbrake = 1, .steer = 1};
+  track.Run(0.3f);
+  car().inputs.handbrake = 0;
+  float loudest = 0;
+  int smokiest = 0;
+  track.RunUntil(
+      [&] { return loudest = std::max(loudest, squeal.volume), smokiest = std::max(smokiest, smoke()), false; }, 2);
+  EXPECT_GT(loudest, 0.1f) << "the tyres squeal";
+  EXPECT_GT(smokiest, 0) << "and smoke";
+  EXPECT_GT(SkidMarks::Instance().Count(), marks + 20) << "and leave marks";
 }
 
 }  // namespace
