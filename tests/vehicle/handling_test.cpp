@@ -256,5 +256,30 @@ TEST_F(HandlingTest, TheCarSoundsShinesAndMarksTheRoadAsItIsDriven) {
   EXPECT_GT(SkidMarks::Instance().Count(), marks + 20) << "and leave marks";
 }
 
+TEST_F(HandlingTest, TheSuspensionIsStableOverTheWholeRangeOfSpringsAndDampers) {
+  track.Spawn(kStarter);
+  for (const float spring : {20000.f, 200000.f}) {
+    for (const float damper : {1000.f, 6000.f}) {
+      SCOPED_TRACE(fmt::format("{} N/m, {} N·s/m", spring, damper));
+      for (const Ref<WheelCollider>& wheel : car().allWheelColliders) {
+        wheel->suspensionSpring.spring = spring;
+        wheel->suspensionSpring.damper = damper;
+      }
+      track.Launch(0, {0, 1, 0});
+      track.Run(3);
+      EXPECT_LE(WorstSpeed(1), 0.1f) << "jitters at rest";
+      EXPECT_GT(car().Object().Up().y, 0.999f);
+
+      track.Launch(120);
+      car().inputs.throttle = 0.4f;
+      float shaking = 0;
+      track.RunUntil([&] { return shaking = std::max(shaking, std::abs(car().Body().Velocity().y)), false; }, 3);
+      EXPECT_LT(shaking, 0.3f) << "m/s up and down on a flat road";
+      EXPECT_LT(Angle(kForward, car().Object().Forward()), 1);
+      EXPECT_EQ(car().wheelColliders[kRearLeft]->suspensionSpring.spring, spring) << "still the spring under test";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace carbox
