@@ -2,7 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -17,15 +17,31 @@ namespace {
 
 struct Figures {
   float secondsTo100, topKmh, maxKmh, metresFrom100, corneringG;
-  double stepMs;  ///< of one car driving, beyond a step of the empty pad
+  /// Processor milliseconds of one car driving, beyond those of the empty pad: in the physics step (its FixedUpdate,
+  /// the wheels, the simulation, contacts and the pose that it takes), and in a whole frame of one step.
+  double physicsMs, frameMs;
 };
 
-/// Milliseconds a physics step, the mean of many.
-double StepMs(World& world) {
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
+}
+
+/// The means of many frames of one physics step each. It counts this thread's processor time, so that other programs
+/// on a busy machine do not count.
+struct StepCost {
+  double physicsMs = 0, frameMs = 0;
+};
+StepCost MeasureSteps(World& world) {
   constexpr int kSteps = 3000;
-  const auto start = std::chrono::steady_clock::now();
+  Tracked owner;
+  double physicsStart = 0, physics = 0;
+  World::On(Phase::Messages).Subscribe(owner, [&] { physicsStart = ThreadMs(); });
+  World::On(Phase::Interpolate).Subscribe(owner, [&] { physics += ThreadMs() - physicsStart; });
+  const double start = ThreadMs();
   for (int i = 0; i < kSteps; ++i) world.Step(0.02f);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kSteps;
+  return {physics / kSteps, (ThreadMs() - start) / kSteps};
 }
 
 Figures Measure(size_t index) {
@@ -40,9 +56,11 @@ Figures Measure(size_t index) {
   track.Launch(80);
   car.inputs = {.throttle = 0.6f, .steer = 0.4f};
   track.Run(2);
-  const double driving = StepMs(world);
+  const StepCost driving = MeasureSteps(world);
   car.Object().SetActive(false);
-  figures.stepMs = driving - StepMs(world);
+  const StepCost empty = MeasureSteps(world);
+  figures.physicsMs = driving.physicsMs - empty.physicsMs;
+  figures.frameMs = driving.frameMs - empty.frameMs;
   return figures;
 }
 
@@ -66,9 +84,9 @@ std::optional<Figures> MeasureApart(size_t index) {
   return read ? std::optional(figures) : std::nullopt;
 }
 
-/// Time: one car's share of a physics step, driving (target: under 0.05 ms). The counters are its figures: 0 to
-/// 100 km/h (starter 7 to 11 s, fastest under 4.5 s), top speed against the set one (within 5%), 100 to 0 km/h
-/// (33 to 48 m) and steady cornering (0.8 to 1.2 g).
+/// Time: one car's share of a physics step, driving (target: under 0.05 ms); `frame_ms` adds its Update and the rest
+/// of a frame. The other counters are its figures: 0 to 100 km/h (starter 7 to 11 s, fastest under 4.5 s), top speed
+/// against the set one (within 5%), 100 to 0 km/h (33 to 48 m) and steady cornering (0.8 to 1.2 g).
 void Handling(benchmark::State& state, size_t index) {
   for (auto _ : state) {
     const auto figures = MeasureApart(index);
@@ -76,7 +94,8 @@ void Handling(benchmark::State& state, size_t index) {
       state.SkipWithError("the measuring process failed");
       return;
     }
-    state.SetIterationTime(figures->stepMs / 1000);
+    state.SetIterationTime(figures->physicsMs / 1000);
+    state.counters["frame_ms"] = figures->frameMs;
     state.counters["to100_s"] = figures->secondsTo100;
     state.counters["top_kmh"] = figures->topKmh;
     state.counters["set_kmh"] = figures->maxKmh;
