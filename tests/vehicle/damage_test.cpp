@@ -2,12 +2,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/canvas/game_canvas.h"
+#include "modes/levels/game_controller.h"
 #include "support/garage_test.h"
 #include "vehicle/damage/car_damage_controller.h"
 #include "vehicle/damage/detachable_part.h"
 #include "vehicle/damage/shatter_part.h"
 #include "vehicle/damage/vehicle_engine.h"
 #include "vehicle/damage/vehicle_physic_damage.h"
+#include "vehicle/player/player_controller.h"
 
 namespace carbox {
 namespace {
@@ -111,6 +113,27 @@ TEST_F(CrashTest, ARepairUndoesEveryDentCrackAndLostPartAndMendsTheEngine) {
   EXPECT_EQ(Health().TotalHealthValue(), 1);
   for (DetachablePart* part : car->Object().GetAllInChildren<DetachablePart>(Inactive::Include))
     EXPECT_TRUE(part->Object().IsUnder(car->Object())) << part->Object().Name() << " is back on the car";
+}
+
+TEST_F(CrashTest, OnlyTheRegisteredPlayerCarCountsItsWreck) {
+  GameObject::Create("Level").Add<GameController>();
+  const auto data = BlueprintCombineData().Init(FactoryBlueprint());
+  GameObject& other = *ItemCombineFactory::Instance()->Create(data, false, {8, 0, -30}, kIdentity, false);
+  RunFor(1.5f);
+  const auto wreck = [](GameObject& car) {
+    VehicleEngine& engine = *car.Get<CarDamageController>()->engine;
+    engine.currentHealth = 0;
+    engine.ReflashStage();
+  };
+  wreck(other);
+  RunFor(0.5f);
+  EXPECT_FALSE(other.Get<PlayerController>()->IsDestroy) << "a car that is not the player's warns nobody";
+  EXPECT_FALSE(PlayerController::Instance()->IsDestroy);
+
+  wreck(car->Object());
+  RunFor(0.5f);
+  EXPECT_TRUE(PlayerController::Instance()->IsDestroy);
+  EXPECT_EQ(&PlayerController::Instance()->Object(), &car->Object());
 }
 
 }  // namespace
