@@ -178,8 +178,8 @@ const LightKit& Kit() {
 
 TLGraphicsControl& AddTrafficLight(GameObject& parent, Vec2 at, Vec2 facing) {
   const LightKit& kit = Kit();
-  GameObject& light =
-      parent.AddChild("TrafficLight", AtHeight(at, RoadGraph::kKerbHeight), LookRotation(AtHeight(-facing)));
+  GameObject& light = parent.AddChild("TrafficLight");
+  light.SetPose(AtHeight(at, RoadGraph::kKerbHeight), LookRotation(AtHeight(-facing)));
   auto& mast = light.Add<MeshRenderer>(kit.mast, kit.metal);
   mast.maxDistance = 300;
   auto& control = light.Add<TLGraphicsControl>();
@@ -215,8 +215,8 @@ void AddSignals(GameObject& lights, const RoadGraph& graph, const TrafficTuning:
     for (const Crossing* crossing : crossings) {
       const bool forwardGroup = crossing->group == 0;
       // Its x axis points across the half of the road by which cars arrive.
-      GameObject& zebra =
-          object.AddChild("Crossing", AtHeight(crossing->centre), LookRotation(AtHeight(-crossing->direction)));
+      GameObject& zebra = object.AddChild("Crossing");
+      zebra.SetPose(AtHeight(crossing->centre), LookRotation(AtHeight(-crossing->direction)));
       zebra.SetLayer(traffic::kCrossingLayer);
       zebra.SetTag(std::string(traffic::kCrossingTag));
       zebra.Add<BoxCollider>(Vec3(crossing->width, 3, Crossing::kDepth), Vec3(0, 1.5f, 0)).SetTrigger();

@@ -145,11 +145,11 @@ const std::vector<PartClipPtr>& PeopleClips() {
   static const std::vector<PartClipPtr> clips = [] {
     const auto still = [](float sway) {
       return std::vector<PartClip::Curve>{{"ArmL", {{0, {0, 0, -4}}, {0.5f, {sway, 0, -6}}}},
-                                               {"ArmR", {{0, {0, 0, 4}}, {0.5f, {-sway, 0, 6}}}},
-                                               {"LegL", {{0, kZero}}},
-                                               {"LegR", {{0, kZero}}},
-                                               {"Spine", {{0, kZero}, {0.5f, {1.5f, 0, 0}}}},
-                                               {"Head", {{0, kZero}, {0.5f, {0, 8, 0}}}}};
+                                          {"ArmR", {{0, {0, 0, 4}}, {0.5f, {-sway, 0, 6}}}},
+                                          {"LegL", {{0, kZero}}},
+                                          {"LegR", {{0, kZero}}},
+                                          {"Spine", {{0, kZero}, {0.5f, {1.5f, 0, 0}}}},
+                                          {"Head", {{0, kZero}, {0.5f, {0, 8, 0}}}}};
     };
     const auto talk = [](float nod, float hand) {
       return std::vector<PartClip::Curve>{

@@ -99,7 +99,7 @@ void PeopleWalkPath::CreateSpawnPoints() {
 Passersby* PeopleWalkPath::Place(const Prefab& prefab, Vec3 position, int w, int startIndex, bool forward,
                                  Vec2 offset) {
   const TrafficPeopleManager* settings = TrafficPeopleManager::Instance();
-  if (settings && settings->maxPeople > 0 && std::ssize(Passersby::All()) >= settings->maxPeople) return nullptr;
+  if (settings && settings->maxPeople > 0 && CountActive(Passersby::All()) >= settings->maxPeople) return nullptr;
   ObjectPool* pool = GamePoolManager::PeoplePool();
   GameObject& object = pool ? pool->Spawn(prefab, position, kIdentity) : Instantiate(prefab, position, kIdentity);
   Passersby* person = object.Get<Passersby>();

@@ -37,3 +37,13 @@ inline GameObject* Tagged(GameObject& object) {
 inline bool HasTag(GameObject* object, std::string_view tag) { return object && object->Tag() == tag; }
 
 }  // namespace carbox::traffic
+
+namespace carbox {
+/// How many of a list of components are out and about; pooled ones wait inactive.
+template <class T>
+int CountActive(const std::vector<Ref<T>>& all) {
+  int count = 0;
+  for (const auto& each : all) count += each && each->IsActiveAndEnabled();
+  return count;
+}
+}  // namespace carbox

@@ -244,7 +244,7 @@ void CarWalkPath::CreateSpawnPoints() {
 
 CarAIController* CarWalkPath::Place(Vec3 position, int w, int startIndex, bool forward) {
   TrafficCarManager* settings = TrafficCarManager::Instance();
-  if (settings->maxCars > 0 && std::ssize(CarAIController::All()) >= settings->maxCars) return nullptr;
+  if (settings->maxCars > 0 && CountActive(CarAIController::All()) >= settings->maxCars) return nullptr;
   const Prefab& prefab = settings->GetRandomCar(GetPathType(w));
   if (!prefab) return nullptr;
   ObjectPool* pool = GamePoolManager::CarPool();
@@ -355,7 +355,7 @@ void SpawnPoint::FixedUpdate() {
   if (PlayerPoint::IsIn(Object(), 150) || PlayerPoint::IsInForward(Object(), 300)) return;
   if (isCar) {
     const TrafficCarManager* settings = TrafficCarManager::Instance();
-    if (settings && settings->maxCars > 0 && std::ssize(CarAIController::All()) >= settings->maxCars) return;
+    if (settings && settings->maxCars > 0 && CountActive(CarAIController::All()) >= settings->maxCars) return;
   }
   _movePathQueue.pop_front();
   _walkPath->SpawnOnePeople(_pathIndex, _isForward);
