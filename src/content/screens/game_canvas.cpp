@@ -1,6 +1,7 @@
 #include "foundation/canvas/game_canvas.h"
 
 #include "content/hud/driving_controls.h"
+#include "content/hud/mini_map_hud.h"
 #include "content/screens/screens.h"
 #include "content/sounds/radio_pane.h"
 #include "content/testmodes/test_modes.h"
@@ -148,6 +149,7 @@ GameCanvas& AddGameCanvas(SceneBuilder& scene) {
   AddCanvas(root);
   auto& canvas = root.Add<GameCanvas>();
   Hud().Bind(canvas.gamePanel).Build(root);
+  MiniMapHud().Build(root);
   Effects().Bind(canvas.gamePanel->gameEffectPane).Build(root);
   StartWait().Bind(canvas.gamePanel->startWaitPane).Build(root);
   ReviveOffer().Bind(canvas.relivePanel).Build(root);
