@@ -51,8 +51,11 @@ void MiniMapManager::Init() {
 void MiniMapManager::ShowMiniMap(bool isShow) {
   MiniMapCanvas* canvas = MiniMapCanvas::Instance();
   if (!canvas) return;
-  if (ui::Canvas* own = canvas->canvas()) own->SetEnabled(isShow);
-  canvas->Object().SetActive(isShow);
+  if (ui::Canvas* own = canvas->canvas()) {
+    own->SetEnabled(isShow);
+  } else {
+    canvas->Object().SetActive(isShow);
+  }
 }
 
 void MiniMapManager::Update() {
@@ -68,7 +71,7 @@ void MiniMapManager::Update() {
 // ---- MiniMapCanvas
 
 ui::Canvas* MiniMapCanvas::canvas() {
-  if (!_canvas) _canvas = Object().GetInParent<ui::Canvas>();
+  if (!_canvas) _canvas = Object().Get<ui::Canvas>();  // its own, when it is a canvas of its own
   return _canvas.Get();
 }
 

@@ -226,7 +226,7 @@ bool CarAIController::isBreak() const { return currentMaxSpeed > moveSpeed && !(
 
 void CarAIController::Despawn() {
   // A pooled car comes back as new: nothing of its last life may hold it up or slow it down.
-  stopTime = upTurnTimer = farStopTime = 0;
+  stopTime = upTurnTimer = farStopTime = knockedTime = 0;
   curMoveSpeed = moveSpeed = 0;
   tempStop = mustStop = insideSemaphore = false;
   isAIBreak = false;
@@ -383,6 +383,10 @@ void CarAIController::Drive() {
   }
   if (!rigbody) return;
   if (!rigbody->IsKinematic()) {
+    if (knockedTime > 0) {
+      knockedTime -= step;
+      return;
+    }
     const Vec3 velocity = rigbody->Velocity();
     if (Length(velocity) > curMoveSpeed) rigbody->SetVelocity(ClampLength(velocity, curMoveSpeed));
     return;
@@ -448,6 +452,8 @@ void CarAIController::UpdateBrakeState() {
 
 void CarAIController::OnCollisionEnter(const Collision& collision) {
   if (!traffic::HasTag(traffic::Tagged(collision.Other()), traffic::kPlayerTag)) return;
+  constexpr float kKnockSeconds = 3;
+  knockedTime = kKnockSeconds;
   if (auto* horn = Object().GetInChildren<CarAIHornManager>()) horn->Play();
   if (lightingController) lightingController->SetEmergency();
 }
