@@ -64,6 +64,13 @@ TEST(TimedJourney, ATimeOutOffersOneReviveForTwoKeysAndTheSecondEndsTheRun) {
   player.Until("时间到！", 70);
   player.Until("立即复活", 5);
   EXPECT_EQ(ButtonText(player, "立即复活"), "立即复活 2");
+  // A video closed before its end revives nothing, and the game stays paused.
+  player.Tap("@VideoButton");
+  player.Until("秒后获得奖励", 5);
+  player.Tap("@AdCloseButton");
+  player.Step(1);
+  EXPECT_LT(TimeScale(player), 0.001);
+  EXPECT_TRUE(player.CanTap("@CoinButton"));
   player.Tap("@CoinButton");
   player.Step(0.5f);
   EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
@@ -78,6 +85,25 @@ TEST(TimedJourney, ATimeOutOffersOneReviveForTwoKeysAndTheSecondEndsTheRun) {
   EXPECT_FALSE(player.CanTap("@CoinButton"));
   EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
   EXPECT_EQ(player.Pref("TimeLevelPassed").Or(0), 0);
+}
+
+TEST(TimedJourney, ThePauseScreenHoldsTheGameThroughTheGreenLight) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  StartGridLevel(player, /*parking=*/false, 1);
+  player.UntilScene("CityScene");
+  player.Step(1);
+  for (int glance = 0; glance < 100 && !player.Find("MovieCameraController").empty(); ++glance) player.Step(0.1f);
+  player.Step(1.2f);  // the lights have come down and count
+  player.Tap("@PauseButton");
+  player.Step(6);
+  EXPECT_LT(TimeScale(player), 0.001);
+  EXPECT_TRUE(player.Sees("游戏暂停"));
+  player.Tap("@CloseButton");
+  player.Step(1);
+  EXPECT_EQ(TimeScale(player), 1);
+  EXPECT_FALSE(player.Sees("01:00.000")) << "the lights went green during the pause, and the clock runs";
 }
 
 TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
