@@ -10,6 +10,8 @@ namespace {
 struct HouseAdverts : PublishingTest {
   /// Advert 7 has a picture; the others' downloads fail in their various ways.
   void Download(const std::string& link, const std::string& waitMinutes) {
+    LoopbackServer down;
+    down.Stop();
     server.Serve("/good", {Files::ReadAsset("adverts/banner_day.svg")});
     server.Serve("/rubbish", {"<html>"});
     server.Serve("/endless", {.body = std::string(1 << 16, 'x'), .endless = true});
@@ -21,13 +23,14 @@ struct HouseAdverts : PublishingTest {
         {"KVADImageUrl2", server.Url("/endless")},
         {"KVADImageUrl3", "file://" + Files::AssetPath("adverts/banner_day.svg")},
         {"KVADImageUrl4", server.Url("/slow")},
+        {"KVADImageUrl5", down.Url("/picture")},
         {"KVADImageUrl7", server.Url("/good")},
         {"KVADLineUrl7", link}};
     server.Serve("/ao2/online_config.php", {Json::From(parameters).Dump()});
     Settings::Override("publisher.parametersHost", server.Url());
     KVScreenAD& house = *KVScreenAD::Instance();
     house.StartRoutine(KVOnlineConfig::requestData());
-    ASSERT_TRUE(Await([&] { return CountLogged("Picture download") == 4 && house.adList.back()->texture; }));
+    ASSERT_TRUE(Await([&] { return CountLogged("Picture download") == 5 && house.adList.back()->texture; }));
   }
   bool Shows() {
     KVScreenAD::ShowAD();
