@@ -8,6 +8,14 @@ namespace {
 /// A moving leaf is this much too big, so that the tree is not rearranged in every step.
 constexpr float kLeafSlack = 0.25f;
 
+/// The product of the scales above, as GameObject::WorldScale has it, from the local ones: a moved car must not
+/// place every object that carries a collider again in each step just to learn that their scale is the same.
+Vec3 ScaleOf(const GameObject& object) {
+  Vec3 scale = object.LocalScale();
+  for (const GameObject* each = object.Parent(); each; each = each->Parent()) scale *= each->LocalScale();
+  return scale;
+}
+
 }  // namespace
 
 Fixture::Fixture(Collider& owner) : collider(owner), simulation(Simulation::Instance()) { Invalidate(Change::Shape); }
@@ -26,13 +34,14 @@ void Fixture::Refresh() {
   const Change change = std::exchange(pending, Change::None);
   const GameObject& object = collider.Object();
   Body* const owner = change >= Change::Owner ? FindBody() : body;
-  const bool reshape = change == Change::Shape || owner != body || object.WorldScale() != scale;
+  const Vec3 worldScale = ScaleOf(object);
+  const bool reshape = change == Change::Shape || owner != body || worldScale != scale;
 
   if (reshape || object.Layer() != layer) {
     Withdraw();
     layer = object.Layer();
     trigger = collider.IsTrigger();
-    scale = object.WorldScale();
+    scale = worldScale;
     if ((body = owner)) body->Add(*this);
     if (reshape) shape = std::abs(scale.x * scale.y * scale.z) > 1e-12f ? collider.MakeShape(scale) : Shape();
     if (shape.bullet) shape.bullet->setUserPointer(this);
