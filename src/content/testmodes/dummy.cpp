@@ -23,6 +23,7 @@ struct Limb {
   Vec3 direction;  ///< along the limb
   float length, radius, mass;
   float bend, swing;  ///< degrees either way from the seated pose
+  float bendBack = -1;  ///< degrees, when it may bend back less far than forward
 };
 
 const Vec3 kBack = Normalized(Vec3(0, 0.94f, -0.34f));  ///< the recline of the back
@@ -37,8 +38,8 @@ std::vector<Limb> Limbs() {
   const Vec3 hipL{-0.1f, 0, 0.02f}, kneeL = hipL + kThigh * 0.44f;
   return {
       {"Pelvis", -1, kZero, kBack, 0.16f, 0.15f, 12, 0, 0},
-      {"Spine", 0, {0, 0.14f, -0.05f}, kBack, 0.46f, 0.15f, 24, 30, 20},
-      {"Head", 1, Vec3(0, 0.14f, -0.05f) + kBack * 0.5f, Normalized(Vec3(0, 0.98f, -0.12f)), 0.27f, 0.11f, 5, 40, 30},
+      {"Spine", 0, {0, 0.14f, -0.05f}, kBack, 0.46f, 0.15f, 24, 40, 20, 4},
+      {"Head", 1, Vec3(0, 0.14f, -0.05f) + kBack * 0.5f, Normalized(Vec3(0, 0.98f, -0.12f)), 0.27f, 0.11f, 5, 50, 30, 15},
       {"UpperArmL", 1, shoulderL, Mirror(kUpperArm), 0.28f, 0.05f, 2.5f, 70, 50},
       {"ForearmL", 3, elbowL, Mirror(kForearm), 0.3f, 0.045f, 2, 60, 10},
       {"UpperArmR", 1, Mirror(shoulderL), kUpperArm, 0.28f, 0.05f, 2.5f, 70, 50},
@@ -101,6 +102,17 @@ MeshData LimbModel(const Limb& limb, size_t index) {
   return model;
 }
 
+/// What a limp dummy leans on: the seat's back and cushion, which hold it and no one else.
+void AddSeatShell(GameObject& root) {
+  GameObject& shell = root.AddChild("SeatShell");
+  shell.Add<Rigidbody>(10).SetKinematic();
+  const Vec3 backward = Normalized(Cross(kBack, kRight));  // behind the back, and a little down
+  GameObject& back = shell.AddChild("Back", Vec3(0, 0.14f, -0.05f) + kBack * 0.32f + backward * 0.17f,
+                                    FrameOf(kBack));
+  back.Add<BoxCollider>(Vec3(0.5f, 0.12f, 0.62f));
+  shell.AddChild("Cushion", {0, -0.16f, 0.2f}).Add<BoxCollider>(Vec3(0.5f, 0.1f, 0.5f));
+}
+
 void BuildDummy(GameObject& root) {
   root.Add<RagdollCabController>();
   auto& puppet = root.Add<Puppet>();
@@ -129,7 +141,12 @@ void BuildDummy(GameObject& root) {
       auto& joint = bone.Add<RagdollJoint>();
       joint.connectedBody = bones[limb.parent]->Get<Rigidbody>();
       joint.axis = kRight;
-      joint.twist = {.min = -limb.bend, .max = limb.bend};
+      // The seat is behind the back: the spine and the neck fold forward far more than back.
+      const Quat frame = FrameOf(limb.direction);
+      const bool forwardIsPositive = (frame * AngleAxis(10, kRight) * kForward).z > (frame * kForward).z;
+      const float back = limb.bendBack < 0 ? limb.bend : limb.bendBack;
+      joint.twist = forwardIsPositive ? JointFreedom{.min = -back, .max = limb.bend}
+                                      : JointFreedom{.min = -limb.bend, .max = back};
       joint.swing = {.min = -limb.swing, .max = limb.swing};
     }
     // The belt holds the hips, so they give far less than the rest.
@@ -137,6 +154,7 @@ void BuildDummy(GameObject& root) {
     bones.push_back(&bone);
     poses.push_back(pose);
   }
+  AddSeatShell(root);
   root.Add<RagdollController>();
   root.SetLayerRecursively(LayerEnum::Ragdoll);
 }

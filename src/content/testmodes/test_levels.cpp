@@ -124,10 +124,10 @@ GameObject& AddTrolley(GameObject& root, Vec3 position, float yaw, MoveBodyContr
   for (float x = -0.7f; x < 0.75f; x += 0.35f)
     Append(model, Tinted(Moved(BoxMesh({0.16f, 0.16f, 0.02f}), {x, 0.85f, 1.66f}), kInk));
   trolley.Add<MeshRenderer>(Mesh::Create(std::move(model)), Material::Shiny(kWhite, 0.45f, 0.2f));
-  trolley.Add<BoxCollider>(Vec3(1.8f, 1, 3.4f), Vec3(0, 0.7f, 0)).SetSurface({.friction = 0.1f});
+  trolley.Add<BoxCollider>(Vec3(1.8f, 1, 3.4f), Vec3(0, 0.5f, 0)).SetSurface({.friction = 0.1f});
   trolley.Add<ContactShadow>(Vec2(1.9f, 3.4f)).maxDistance = 80;
   auto& body = trolley.Add<Rigidbody>(1300);
-  body.SetConstraints(Freeze::RotationX | Freeze::RotationZ);
+  body.SetConstraints(Freeze::Rotation);  // it runs on rails
   body.SetCenterOfMass({0, 0.4f, 0});
   auto& mover = trolley.Add<MoveBodyController>();
   mover.stopType = stopType;

@@ -12,9 +12,8 @@ void RegisterTestModes() {
   RegisterDummy();
   RegisterOpponents();
   RegisterTestLevels();
-  // A seated dummy rides in the car without pushing it, and the limbs of one never catch on each other.
+  // A seated dummy rides in the car without pushing it.
   Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DrivenCar);
-  Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::Ragdoll);
   Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DetachablePart);
   Scenes::Register("CrashRoomScene", [](SceneBuilder& scene) {
     AddCrashHall(scene);

@@ -70,8 +70,12 @@ std::vector<Pose> Puppet::CurrentTargets() const {
 void Puppet::SetMode(Mode value) {
   if (std::exchange(mode, value) == value) return;
   if (mode == Mode::Disabled) return Reset();
-  for (Muscle& muscle : muscles) {
+  // From where the pose is, which between two steps is ahead of where the carried bones were last drawn.
+  const std::vector<Pose> targets = CurrentTargets();
+  for (size_t i = 0; i < muscles.size(); ++i) {
+    Muscle& muscle = muscles[i];
     if (!muscle.body) continue;
+    muscle.body->Object().SetPose(targets[i].position, targets[i].rotation);
     muscle.body->SetKinematic(false);
     muscle.body->SetVelocity(muscle.carriedVelocity);
     muscle.body->SetAngularVelocity(muscle.carriedSpin);
@@ -126,6 +130,11 @@ void Puppet::Follow(Muscle& muscle, const Muscle* above, Pose rootPose, Vec3 roo
     // A pinned limb is held up as well as held in place.
     const Vec3 lift = body->useGravity ? -Physics::kGravity * (std::min(pin, 1.f) * step) : kZero;
     body->AddForce(ClampLength(pull + lift, strength.maxSpeedChange), ForceMode::VelocityChange);
+    // It holds the way the pose faces too, or a pinned limb would turn on its pin.
+    const Vec3 turn = (rootSpin - spin) * std::min(strength.pinDamper * pin * step, 1.f) +
+                      TurnBetween(bone.Rotation(), muscle.target.rotation) / step *
+                          std::min(strength.pinSpring * pin * step * step, 0.5f);
+    body->AddTorque(ClampLength(turn, strength.maxSpeedChange), ForceMode::VelocityChange);
   }
   if (const float weight = Clamp01(muscleWeight * muscle.muscleWeight); weight > 0) {
     const Rigidbody* aboveBody = above ? above->body.Get() : nullptr;

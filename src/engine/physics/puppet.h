@@ -9,8 +9,8 @@ namespace carbox {
 /// How hard a Puppet's limbs hold their pose at full weight. Each pull is an acceleration, so a light hand follows as
 /// briskly as a heavy chest.
 struct PuppetStrength {
-  float pinSpring = 150;      ///< 1/s², toward the pose's place in the world
-  float pinDamper = 12;       ///< 1/s, toward the pose's velocity
+  float pinSpring = 150;      ///< 1/s², toward the pose's place and heading in the world
+  float pinDamper = 24;       ///< 1/s, toward the pose's velocity
   float muscleSpring = 400;   ///< 1/s², toward the pose's bend at each joint
   float muscleDamper = 20;    ///< 1/s, against turning faster than the limb above
   float maxSpeedChange = 25;  ///< m/s, and rad/s, that one step may add to a limb

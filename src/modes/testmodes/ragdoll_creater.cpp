@@ -1,5 +1,6 @@
 #include "modes/testmodes/ragdoll_creater.h"
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -39,6 +40,15 @@ void RagdollController::Awake() {
   defaultPinWeight = pinWeight;
   defaultMuscleWeight = muscleWeight;
   SetLayer("Ragdoll");
+  // The limbs pass through each other; only the seat's shell, which is no limb, holds them.
+  const auto isLimb = [this](const Collider& collider) {
+    return puppet && std::ranges::any_of(puppet->muscles, [&](const Muscle& muscle) {
+             return muscle.body && muscle.body.Get() == collider.AttachedBody();
+           });
+  };
+  for (size_t i = 0; i < colliders.size(); ++i)
+    for (size_t j = i + 1; j < colliders.size(); ++j)
+      if (isLimb(*colliders[i]) && isLimb(*colliders[j])) Physics::IgnoreCollision(*colliders[i], *colliders[j]);
   SetCollider(false);
 }
 
@@ -167,10 +177,14 @@ void RagdollCreater::CreateRagdoll() {
     point->CreateRagdoll();
     auto* dummy = point->ragdoll ? point->ragdoll->GetInChildren<RagdollController>(Inactive::Include) : nullptr;
     if (!dummy) continue;
+    for (const Ref<Collider>& limb : dummy->colliders) {
+      if (!limb) continue;
+      for (Collider* shell : carColliders) Physics::IgnoreCollision(*limb, *shell);
+      for (const Ref<RagdollController>& other : ragdollList)
+        for (const Ref<Collider>& neighbour : other->colliders)
+          if (neighbour) Physics::IgnoreCollision(*limb, *neighbour);
+    }
     ragdollList.emplace_back(dummy);
-    for (const Ref<Collider>& limb : dummy->colliders)
-      for (Collider* shell : carColliders)
-        if (limb) Physics::IgnoreCollision(*limb, *shell);
   }
 }
 

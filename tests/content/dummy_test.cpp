@@ -1,0 +1,131 @@
+#include "content/levels/level_catalogue.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/physics/puppet.h"
+#include "modes/levels/game_controller.h"
+#include "modes/levels/level_data_manager.h"
+#include "modes/testmodes/car_test_config.h"
+#include "modes/testmodes/ragdoll_creater.h"
+#include "support/test_track.h"
+#include "support/world_test.h"
+#include "vehicle/damage/shatter_part.h"
+#include "vehicle/player/player_controller.h"
+
+namespace carbox {
+namespace {
+
+/// The real dummy on a seat of a cart that glides without friction.
+class DummyTest : public WorldTest {
+ protected:
+  DummyTest() {
+    content::RegisterContent();
+    GameObject& cart = GameObject::Create("Cart");
+    carrier = &cart.Add<Rigidbody>(1200);
+    carrier->useGravity = false;
+    GameObject& seat = cart.AddChild("Seat", {0.36f, 0.5f, 0});
+    dummy = Instantiate(Resources::FindPrefab("Prefabs/Ragdoll/RagdollCab"), &seat).Get<RagdollController>();
+    RunFor(1);  // it drops into its seat, and then sits
+  }
+
+  Vec3 Local(std::string_view limb) const {
+    return carrier->Object().InverseTransformPoint(dummy->Object().FindDescendant(limb)->Position());
+  }
+  float Apart(std::string_view a, std::string_view b) const { return Distance(Local(a), Local(b)); }
+
+  Rigidbody* carrier;
+  RagdollController* dummy;
+};
+
+TEST_F(DummyTest, AFixWhileItBreaksLooseStopsTheFadeAndSeatsItAtOnce) {
+  const Vec3 head = Local("Head");
+  dummy->Break();
+  RunFor(0.6f);
+  ASSERT_LT(dummy->puppet->pinWeight, 0.8f);
+  dummy->Fix();
+  EXPECT_EQ(dummy->puppet->GetMode(), Puppet::Mode::Disabled);
+  EXPECT_EQ(dummy->puppet->pinWeight, 1);
+  EXPECT_FALSE(dummy->isBreak);
+  Step();
+  EXPECT_THAT(Local("Head"), IsNear(head, 0.001f));
+  RunFor(1);
+  EXPECT_EQ(dummy->puppet->pinWeight, 1) << "the break's fade has stopped";
+}
+
+/// A crash level with the player's car in it, run without its HUD, so it starts at once.
+class CrashLevelTest : public WorldTest {
+ protected:
+  void Play(std::string_view level, int dummies) {
+    track.emplace(world);
+    CarTestConfig::ragdollCount = dummies;
+    LevelDataManager::currentLevelData = content::FindLevel(level);
+    GameObject::Create("GameController").Add<GameController>();
+    RunFor(1);
+  }
+  RagdollCreater* Creater() const {
+    return PlayerController::Instance()->Object().GetInChildren<RagdollCreater>(Inactive::Include);
+  }
+
+  std::optional<TestTrack> track;
+};
+
+TEST_F(CrashLevelTest, EachSeatUpToTheSettingGetsADummyWhichOnlyAHardHitMakesGoLimp) {
+  for (const auto& [asked, seated] : {std::pair{0, 0}, {2, 2}, {6, 4}}) {
+    SCOPED_TRACE(asked);
+    Play("Crash_01", asked);
+    ASSERT_TRUE(PlayerController::Exists());
+    RagdollCreater& creater = *Creater();
+    EXPECT_EQ(creater.ragdollList.size(), static_cast<size_t>(seated));
+    EXPECT_EQ(GameObject::FindAll<RagdollController>().size(), static_cast<size_t>(seated));
+    if (seated == 0) continue;
+    creater.HitRagdoll(9.9f);
+    RunFor(0.3f);
+    EXPECT_EQ(creater.ragdollList[0]->pinWeight, 1) << "a light knock";
+    creater.HitRagdoll(10);
+    RunFor(0.3f);
+    EXPECT_LT(creater.ragdollList[0]->pinWeight, 0.9f);
+    creater.FixRagdoll();
+    EXPECT_EQ(creater.ragdollList[0]->pinWeight, 1);
+  }
+}
+
+TEST_F(CrashLevelTest, AtTheTestSpeedTheWallCrumplesTheNoseBreaksGlassAndThrowsTheDummiesForward) {
+  Play("Crash_01", 2);
+  GameObject& body = PlayerController::Instance()->Object();
+  const auto limb = [&](std::string_view name) {
+    return body.InverseTransformPoint(body.FindDescendant("Ragdolls")->FindDescendant(name)->Position());
+  };
+  const Vec3 head = limb("Head");
+  const float neck = Distance(limb("Head"), limb("Spine")), knee = Distance(limb("ShinL"), limb("ThighL"));
+  const auto cracked = [] {
+    int count = 0;
+    for (const ShatterPart* pane : GameObject::FindAll<ShatterPart>()) count += pane->stage != ShatterStage::Normal;
+    return count;
+  };
+  EXPECT_EQ(cracked(), 0);
+  const PlayerController& car = *PlayerController::Instance();
+  float fastest = 0;
+  for (float t = 0; t < 12 && Time::Scale() == 1; t += kFrame, Step()) fastest = std::max(fastest, car.CarSpeed());
+  EXPECT_NEAR(fastest, 64, 3);
+  float furthest = 0;
+  for (float t = 0; t < 6; t += kFrame, Step()) furthest = std::max(furthest, limb("Head").z - head.z);
+  EXPECT_GT(cracked(), 0);
+  EXPECT_LT(car.Object().Position().z + 2.5f, 101.f) << "it stopped at the barrier";
+  EXPECT_GT(furthest, 0.1f) << "the head is thrown forward";
+  EXPECT_LT(furthest, 0.8f);
+
+  RunFor(10);
+  EXPECT_NEAR(body.FindDescendant("Ragdolls")->GetInChildren<RagdollController>()->muscleWeight, 0.3f, 0.02f);
+  EXPECT_LT(Distance(limb("Head"), head), 0.7f) << "it slumps in its seat";
+  EXPECT_NEAR(Distance(limb("Head"), limb("Spine")), neck, 0.03f) << "in one piece";
+  EXPECT_NEAR(Distance(limb("ShinL"), limb("ThighL")), knee, 0.03f);
+}
+
+TEST_F(CrashLevelTest, OutsideTheTestLevelsNoDummyIsSeated) {
+  Play("Free", 4);
+  ASSERT_TRUE(PlayerController::Exists());
+  EXPECT_FALSE(Creater()->Object().ActiveSelf());
+  EXPECT_TRUE(GameObject::FindAll<RagdollController>().empty());
+}
+
+}  // namespace
+}  // namespace carbox
