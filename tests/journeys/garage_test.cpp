@@ -136,5 +136,31 @@ TEST(GarageJourney, AVideoUnlocksACheapCarAndTheRestCanBeBoughtAtOnce) {
   EXPECT_TRUE(player.CanTap("驾驶"));
 }
 
+TEST(GarageJourney, AFriendTakesThePassengerSeatAndStaysThereButAFigureWithoutMoneyIsNotBought) {
+  Player player;
+  EnterMenu(player);
+  player.Tap("@CarShopButton");
+  player.Tap("@DriversButton");
+  player.Step(1);
+  EXPECT_TRUE(player.Sees("驾驶中"));
+  player.Tap("@NextButton");
+  player.Tap("@RideButton");
+  player.Step(1);
+  EXPECT_EQ(player.Find("DriverController").size(), 2u);
+  EXPECT_EQ(player.Pref("CopilotSelectID").As<int>(), 1);
+
+  player.Tap("@NextButton");
+  player.Tap("@BuyButton");
+  player.Until("抱歉，您的金币不足");
+  Confirm(player);
+  EXPECT_FALSE(player.CanTap("@DriveButton"));
+
+  player.Quit();
+  EnterMenu(player);
+  const auto seated = player.Find("DriverController");
+  ASSERT_EQ(seated.size(), 2u);
+  EXPECT_EQ(seated[0]["name"].As<std::string>() + seated[1]["name"].As<std::string>(), "lintaoxiaoyu");
+}
+
 }  // namespace
 }  // namespace carbox

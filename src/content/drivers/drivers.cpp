@@ -151,13 +151,14 @@ void RigSeats(GameObject& root, const CarCockpit& cockpit) {
 void AddDriverLineUp(SceneBuilder& scene) {
   GameObject& lineUp = scene.Add("DriverShow");
   auto& creater = lineUp.Add<DriverShowCreater>();
-  creater.startPoint = lineUp.AddChild("StartPoint", {2.9f, 0, -1.4f}, Euler(0, -110, 0));
-  creater.unitPosAdd = {0.15f, 0, 0.95f};
-  creater.focusValue = {.minAngle = 0,
+  // Behind the car, off the stage, facing it.
+  creater.startPoint = lineUp.AddChild("StartPoint", {-2.4f, 0, -6.5f});
+  creater.unitPosAdd = {1.6f, 0, 0};
+  creater.focusValue = {.minAngle = 6,
                         .maxAngle = 20,
-                        .camHeight = 1.2f,
-                        .camLeft = 0,
-                        .camDistance = 3.4f,
+                        .camHeight = 1.05f,
+                        .camLeft = -1,
+                        .camDistance = 4.4f,
                         .normalSpeed = 0,
                         .lerpSpeed = 6};
 }

@@ -4,6 +4,7 @@
 #include "foundation/canvas/menu_canvas.h"
 #include "foundation/wallet/price_data.h"
 #include "services/video/game_video_button.h"
+#include "vehicle/drivers/driver_select_panel.h"
 #include "vehicle/shop/car_selec_panel.h"
 #include "vehicle/shop/car_shop_panel.h"
 
@@ -53,12 +54,47 @@ Node TypeCard(CarSelecPanel& picker, const TypeInfo& info) {
       .Gap(18);
 }
 
-Node Picker() {
-  return Widget<CarSelecPanel>("CarSelecPanel", [](CarSelecPanel& picker) {
+Node Picker(Ref<DriverSelectPanel> drivers) {
+  return Widget<CarSelecPanel>("CarSelecPanel", [drivers](CarSelecPanel& picker) {
     Nodes cards;
     for (const TypeInfo& info : kTypes) cards.push_back(TypeCard(picker, info));
-    return Page("选择车型", {picker, &CarSelecPanel::onClose}, {Row(cards).Gap(26).At(Anchor::Center, {0, 30})})
+    const auto openDrivers = [&picker, drivers] {
+      if (!drivers) return;
+      picker.Hide();
+      drivers->Open();
+    };
+    return Page("选择车型", {picker, &CarSelecPanel::onClose},
+                {Row(cards).Gap(26).At(Anchor::Center, {0, 30}),
+                 SecondaryButton("DriversButton", "驾驶员", openDrivers, "person").At(Anchor::BottomRight)})
         .Behind(Backdrop());
+  });
+}
+
+// ---- The drivers
+
+Node DriverPage() {
+  return Widget<DriverSelectPanel>("DriverSelectPanel", [](DriverSelectPanel& page) {
+    page.priceData = Resources::Load<PriceDataBase>("Price/Money");
+    const Node chooser =
+        Row({IconButton("PreviousButton", "arrow_left", {page, &DriverSelectPanel::PreviousButton}),
+             Column({Title().Bind(page.driverName), Label().Tint(theme::kMuted).Bind(page.driverState)}).Grow().Gap(6),
+             IconButton("NextButton", "arrow_right", {page, &DriverSelectPanel::NextButton})})
+            .Gap(18);
+    const Node sheet = Panel({
+        chooser,
+        Divider(),
+        Label("选一位驾驶员握住方向盘，再请一位朋友坐在副驾驶。").Tint(theme::kMuted),
+        Spacer(),
+        PrimaryButton("BuyButton", "0", {page, &DriverSelectPanel::BuyButton}, "money")
+            .Bind(page.buyBtn)
+            .Bind(page.priceLab),
+        PrimaryButton("DriveButton", "设为驾驶员", {page, &DriverSelectPanel::DriveButton}, "steering")
+            .Bind(page.driveBtn),
+        SecondaryButton("RideButton", "坐副驾驶", {page, &DriverSelectPanel::RideButton}, "people").Bind(page.rideBtn),
+        SecondaryButton("LeaveButton", "副驾驶留空", {page, &DriverSelectPanel::LeaveButton}, "close")
+            .Bind(page.leaveBtn),
+    });
+    return Page("驾驶员", {page, &DriverSelectPanel::BackButton}, {sheet.Size(560, 560).At(Anchor::Left)});
   });
 }
 
@@ -150,7 +186,11 @@ Node Shop() {
 }  // namespace
 
 void AddCarShopPages(MenuCanvas& menu) {
-  Picker().Hidden().Bind(menu.carSelectPanel).Build(menu.Object());
+  GameObject& drivers = DriverPage().Hidden().Build(menu.Object());
+  Picker(drivers.GetInChildren<DriverSelectPanel>(Inactive::Include))
+      .Hidden()
+      .Bind(menu.carSelectPanel)
+      .Build(menu.Object());
   Shop().Hidden().Bind(menu.carShopPanel).Build(menu.Object());
 }
 

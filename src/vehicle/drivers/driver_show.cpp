@@ -81,11 +81,11 @@ void DriverShowCreater::ReflashCamera() {
   } else {
     Focus(CameraPosition::None);
     if (currentSelectID >= 0 && currentSelectID < std::ssize(driverShows))
-      if (auto* show = driverShows[currentSelectID].Get()) {
-        if (auto* controller = FocusRotateCameraController::Instance())
+      if (auto* show = driverShows[currentSelectID].Get())
+        if (auto* controller = FocusRotateCameraController::Instance(); controller && controller->rotateCamera) {
           controller->SetNewTarget(show->Object(), focusValue);
-        show->Object().SetEulerAngles({0, 180, 0});
-      }
+          controller->rotateCamera->xRotate = 180;  // in front of the line-up
+        }
   }
   ReflashShowHide();
 }
