@@ -1,24 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "support/pilot.h"
+#include "support/journey_steps.h"
 
 namespace carbox {
 namespace {
-
-/// Through the first run's consent, if that is still to give.
-void EnterMenu(Player& player) {
-  player.Step(1);
-  player.UntilScene("MenuScene");
-  player.Step(1);
-  if (player.CanTap("同意")) player.Tap("同意");
-  player.Step(6);
-}
-
-/// Lets a pop-up spring open first.
-void Confirm(Player& player) {
-  player.Step(0.6f);
-  player.Tap("确定");
-}
 
 void BrowseClassics(Player& player) {
   player.Tap("@CarShopButton");
