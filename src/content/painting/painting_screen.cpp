@@ -234,7 +234,8 @@ Node LeftPane() {
     const Node layers = Widget<PaintingDecalEditPane>("PaintingLayers", [](PaintingDecalEditPane& pane) {
       pane.unitClone = LayerCell();
       const Node content = Node().Gap(10).Bind(pane.layout).With<DragLayoutChildrenOrderController>().Bind(pane.orderController);
-      return Panel({Row({Icon("layers", 36).Tint(theme::kAccent), Caption("图层 · 长按拖动排序")}).Gap(10),
+      return Panel({Row({Icon("layers", 36).Tint(theme::kAccent), Label("图层").Bold()}).Gap(10),
+                    Caption("长按拖动调整顺序").FontSize(22),
                     ScrollList().Grow().Stretch().Part("Content", content)})
           .Pad(20)
           .Gap(10)

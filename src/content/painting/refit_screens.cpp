@@ -12,7 +12,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kSheetWidth = 1180;
+constexpr float kSheetWidth = 900;
 
 /// The title row of a view, like a page's.
 Node Header(std::string title, Handler<> onBack) {
@@ -98,7 +98,7 @@ Node EngineView() {
 // ---- Gearbox, suspension and balance
 
 Node SliderRow(std::string name, std::string label, float low, float high, Ref<Slider>& slider, Ref<Text>& value) {
-  return Row({Label(std::move(label)).Width(190), SliderBar(name, low, high).Grow().Bind(slider),
+  return Row({Label(std::move(label)).Width(140), SliderBar(name, low, high).Grow().Bind(slider),
               Label("0.00").Bold().Width(110).Bind(value)})
       .Gap(20)
       .Height(64);
@@ -112,10 +112,10 @@ Node GearboxView() {
     const Node drive = Row({CheckBox("FWD", "前驱").Bind(view.FWDwheel), CheckBox("RWD", "后驱").Bind(view.RWDwheel),
                             CheckBox("AWD", "四驱").Bind(view.AWDwheel)})
                            .Gap(30);
-    const Node aids = Row({CheckBox("ABS", "ABS 防抱死").Bind(view.ABSTog), CheckBox("ESP", "ESP 车身稳定").Bind(view.ESPTog),
-                           CheckBox("TCS", "TCS 牵引力控制").Bind(view.TCSTog)})
+    const Node aids = Row({CheckBox("ABS", "ABS").Bind(view.ABSTog), CheckBox("ESP", "ESP").Bind(view.ESPTog),
+                           CheckBox("TCS", "TCS").Bind(view.TCSTog)})
                           .Gap(30);
-    const Node sheet = Panel({Row({Caption("驱动方式").Width(190), drive}).Gap(20), Row({Caption("辅助").Width(190), aids}).Gap(20),
+    const Node sheet = Panel({Row({Caption("驱动方式").Width(120), drive}).Gap(20), Row({Caption("辅助").Width(120), aids}).Gap(20),
                               Divider(), Column(ratios).Gap(2),
                               Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarGearboxPanel::onChongZhi}, "refresh"),
                                    Spacer(), PrimaryButton("onSeve", "保存", {view, &CarGearboxPanel::onSeve}, "save").Width(300)})})
