@@ -6,6 +6,7 @@
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/menus/main_panel.h"
 #include "painting/common/list_cells.h"
+#include "painting/common/on_show.h"
 #include "painting/refit/car_refit_panel.h"
 #include "services/analytics/kv_analyst.h"
 #include "vehicle/catalogue/car_data.h"
@@ -21,11 +22,6 @@ std::string CarIdOnShow() {
   const auto* show = CarShowCreate::Instance();
   const auto car = show ? show->CurrentCarData() : nullptr;
   return car ? car->id : "";
-}
-
-ModificationController* TuningOnShow() {
-  const auto* show = CarShowCreate::Instance();
-  return show ? show->curCarDataConfig() : nullptr;
 }
 
 std::string Plain(float value) { return fmt::format("{}", value); }

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "painting/common/on_show.h"
 #include "painting/refit/car_refit_panel.h"
 #include "vehicle/catalogue/car_data.h"
 #include "vehicle/showroom/car_show_create.h"
@@ -14,11 +15,6 @@ namespace carbox {
 namespace {
 
 constexpr int kGears = 7;
-
-ModificationController* TuningOnShow() {
-  const auto* show = CarShowCreate::Instance();
-  return show ? show->curCarDataConfig() : nullptr;
-}
 
 const ModificationRuntimeData* Factory(const ModificationController& tuning) {
   return tuning.configData ? &tuning.configData->runtimeData : nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "foundation/wallet/price_data.h"
 #include "painting/common/list_cells.h"
+#include "painting/common/on_show.h"
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
 #include "painting/screen/painting_item_list.h"
@@ -15,11 +16,6 @@
 
 namespace carbox {
 namespace {
-
-CarPaintingData* SchemesOnShow() {
-  const auto& car = CarConfig::CarData();
-  return car ? &car->PaintingData() : nullptr;
-}
 
 bool IsWrapCategory(const std::string& id) {
   return std::ranges::any_of(Catalogue().wrapCategories, [&](const auto& category) { return category->ID() == id; });

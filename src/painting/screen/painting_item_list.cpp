@@ -5,6 +5,7 @@
 #include "foundation/events/event_handler.h"
 #include "foundation/wallet/price_data.h"
 #include "painting/common/list_cells.h"
+#include "painting/common/on_show.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/car_painting_controller.h"
 #include "painting/schemes/car_painting_data.h"
@@ -26,16 +27,6 @@ PaintingSystemPanel* Screen() { return PaintingSystemPanel::Instance(); }
 PaintingItemListPane* List() {
   auto* screen = Screen();
   return screen && screen->downPane ? screen->downPane->itemListPane.Get() : nullptr;
-}
-
-CarPaintingData* SchemesOnShow() {
-  const auto& car = CarConfig::CarData();
-  return car ? &car->PaintingData() : nullptr;
-}
-
-BaseCar* CarOnShow() {
-  auto* manager = PaintingManager::Instance();
-  return manager ? manager->currentCar.Get() : nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/events/event_handler.h"
 #include "foundation/lists/drag_layout_children_order.h"
 #include "painting/common/list_cells.h"
+#include "painting/common/on_show.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/painting_manager.h"
 #include "painting/screen/painting_cart.h"
@@ -21,11 +22,6 @@ namespace carbox {
 namespace {
 
 PaintingSystemPanel* Screen() { return PaintingSystemPanel::Instance(); }
-
-BaseCar* CarOnShow() {
-  auto* manager = PaintingManager::Instance();
-  return manager ? manager->currentCar.Get() : nullptr;
-}
 
 PaintingItemUnit* CurrentItem() {
   auto* screen = Screen();

@@ -10,6 +10,7 @@
 #include "foundation/wallet/price_data.h"
 #include "modes/menus/main_panel.h"
 #include "painting/common/list_cells.h"
+#include "painting/common/on_show.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
@@ -33,11 +34,6 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kCarAboveList = -0.75f;
 
 bool IsDecalPage(PaintPageType page) { return page == PaintPageType::Decal || page == PaintPageType::Sticker; }
-
-CarPaintingData* SchemesOnShow() {
-  const auto& car = CarConfig::CarData();
-  return car ? &car->PaintingData() : nullptr;
-}
 
 }  // namespace
 
