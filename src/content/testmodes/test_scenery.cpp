@@ -95,18 +95,19 @@ MeshData HallWall(float length) {
     Append(wall, quad);
   };
   const float half = length / 2;
-  face({{-half, 0}, {half, 3.2f}}, Color::Hex(0x4A505A), Color::Hex(0x6A707A));
+  face({{-half, 0}, {half, 3.2f}}, Color::Hex(0x6C737E), Color::Hex(0x8C939E));
   face({{-half, 3.2f}, {half, 3.5f}}, kAmber, kAmber, 0.02f);
-  face({{-half, 3.5f}, {half, kHallHeight}}, Color::Hex(0x2E3542), Color::Hex(0x1A1F28));
+  face({{-half, 3.5f}, {half, kHallHeight}}, Color::Hex(0x4E5A6C), Color::Hex(0x2C3442));
   for (float x = -half + 4; x < half - 2; x += 8) {
-    face({{x, 5}, {x + 0.18f, kHallHeight - 1}}, Color::Hex(0x3B4352), Color::Hex(0x262C37), 0.05f);
-    face({{x + 1.5f, 9.5f}, {x + 6.5f, 12.5f}}, Color::Hex(0xC9E4FF), Color::Hex(0xEAF4FF), 0.03f);
+    face({{x, 3.5f}, {x + 0.3f, kHallHeight}}, Color::Hex(0x3A4354), Color::Hex(0x232A36), 0.05f);
+    face({{x + 1.5f, 8.5f}, {x + 6.5f, 12.5f}}, Color::Hex(0xBFDCF8), Color::Hex(0xF2F8FF), 0.03f);
+    face({{x + 1.5f, 4.6f}, {x + 6.5f, 5}}, Color::Hex(0x1C222C), Color::Hex(0x1C222C), 0.03f);
   }
   return wall;
 }
 
 MeshData HallCeiling() {
-  MeshData ceiling = Flipped(FloorPatch({-kHallHalfWidth, kHallFront}, {kHallHalfWidth, kHallBack}, Color::Hex(0x161A22),
+  MeshData ceiling = Flipped(FloorPatch({-kHallHalfWidth, kHallFront}, {kHallHalfWidth, kHallBack}, Color::Hex(0x2A303B),
                                         kHallHeight));
   for (float z = kHallFront + 10; z < kHallBack - 5; z += 12)
     for (const float x : {-16.f, 0.f, 16.f})
@@ -225,7 +226,7 @@ void AddCrashHall(SceneBuilder& scene) {
                {{0, 0, kHallFront}, 180, 2 * kHallHalfWidth}};
   for (const auto& [position, yaw, span] : walls) {
     GameObject& wall = root.AddChild("Wall", position, Euler(0, yaw, 0));
-    wall.Add<MeshRenderer>(Mesh::Create(Flipped(HallWall(span))), Material::Unlit()).castShadows = false;
+    wall.Add<MeshRenderer>(Mesh::Create(HallWall(span)), Material::Unlit()).castShadows = false;
     wall.Add<BoxCollider>(Vec3(span, kHallHeight, 1), Vec3(0, kHallHeight / 2, 0.5f));
   }
   root.AddChild("Ground").Add<BoxCollider>(Vec3(2 * kHallHalfWidth, 2, length), Vec3(0, -1, middle));
