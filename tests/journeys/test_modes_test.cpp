@@ -91,7 +91,12 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
   EnterMenu(player);
   OpenTestMenu(player, "@CrashTestButton");
   Choose(player, "@RagdollSettingDropdown", "2 个");
+  // A second press while the first is on its way is neither charged nor marked.
   player.Tap("@StartButton");
+  player.Tap("@StartButton");
+  int marks = 0;
+  for (const Json& text : player.Run("texts")["texts"].Items()) marks += text["text"].As<std::string>() == "-2";
+  EXPECT_EQ(marks, 1);
   player.UntilScene("CrashRoomScene");
   player.Until("开始测试");
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 8);
@@ -146,6 +151,7 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
   ExpectWhole(player);
 
   EXPECT_TRUE(player.CanTap("@MenuButton"));
+  player.Tap("@ReplayButton");
   player.Tap("@ReplayButton");
   player.Until("开始测试", 20);
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 6);
