@@ -1,6 +1,7 @@
 #include "content/levels/level_catalogue.h"
 
 #include "content/levels/level_builder.h"
+#include "content/levels/level_card.h"
 #include "content/levels/level_props.h"
 #include "engine/core/files.h"
 #include "engine/core/scenes.h"
@@ -29,6 +30,7 @@ void RegisterLevel(const std::string& path) {
   const size_t nameStart = path.rfind('/') + 1;
   level->name = path.substr(nameStart, path.size() - nameStart - kExtension.size());
   level->levelNumberID = level->IsChallengeLevel() ? static_cast<int>(LevelsOf(level->levelType).size()) + 1 : 0;
+  if (level->IsChallengeLevel()) level->levelInfo.picture = LevelCard(file);
   Resources::Register(level->resourcesPath() + level->levelID(),
                       [file, layout = file.As<LevelLayout>()](GameObject& root) {
                         BuildLevel(root, layout);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/ui/sprite.h"
 #include "modes/levels/level_types.h"
 #include "modes/testmodes/car_test_config.h"
 
@@ -29,6 +30,7 @@ struct AchievementUnit {
 struct LevelInfo {
   std::string levelName;
   std::string levelSprite, levelSpriteSelect;
+  ui::Sprite picture;  ///< the card's picture when the file names none, drawn from the level's course
 
   void Fields(auto& field) {
     field("levelName", levelName);

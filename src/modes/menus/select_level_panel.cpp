@@ -31,7 +31,10 @@ void SelectLevelUnit::Init(LevelDataPtr data) {
   const LevelInfo& info = levelData->levelInfo;
   levelText->SetText(fmt::format("{:02}", levelData->levelNumberID));
   nameText->SetText(info.levelName);
-  bgImage->sprite = info.levelSprite.empty() ? bgSprites[levelData->levelType == LevelType::Time] : info.levelSprite;
+  if (!info.levelSprite.empty())
+    bgImage->sprite = info.levelSprite;
+  else
+    bgImage->sprite = info.picture ? info.picture : bgSprites[levelData->levelType == LevelType::Time];
 
   const LevelStage stage = levelData->levelStage();
   currentCover->SetActive(stage == LevelStage::Current);
