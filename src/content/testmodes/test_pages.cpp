@@ -130,7 +130,7 @@ Node CrashResultPage() {
                   {Icon("art/results/ended.svg", 150), Title().Bind(panel.titleText),
                    Heading().Tint(theme::kAccent).Bind(panel.infoText), buttons.Gap(16)})
         .Tint(kClear)
-        .Part("Pane", Node().Pad(40).Gap(18).Width(760).At(Anchor::Right, {-theme::kMargin, 0}))
+        .Part("Pane", Node().Pad(40).Gap(18).Width(760).At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}))
         .Hidden();
   });
 }

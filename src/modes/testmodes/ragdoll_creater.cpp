@@ -12,6 +12,8 @@
 #include "modes/levels/level_data_manager.h"
 #include "modes/testmodes/car_test_config.h"
 #include "vehicle/damage/vehicle_physic_damage.h"
+#include "vehicle/drivers/car_driver_system.h"
+#include "vehicle/drivers/driver_controller.h"
 #include "vehicle/player/player_controller.h"
 
 namespace carbox {
@@ -218,6 +220,31 @@ void RagdollCreater::BreakRagdoll() {
 void RagdollCreater::Update() {
   const Rigidbody* car = playerController ? playerController->rigid.Get() : Object().GetInParent<Rigidbody>();
   if (car && Length(car->AngularVelocity()) > kWildSpin) BreakRagdoll();
+}
+
+}  // namespace carbox
+
+namespace carbox {
+namespace {
+
+/// Hides the figure that sits on a seat, whatever its object's place under the seat.
+void HideFigure(const Component* seat, const Component* figure) {
+  if (!seat || !figure) return;
+  GameObject* shown = &figure->Object();
+  while (shown->Parent() && shown->Parent() != &seat->Object()) shown = shown->Parent();
+  if (shown->ActiveSelf()) shown->SetActive(false);
+}
+
+}  // namespace
+
+void RagdollCreater::LateUpdate() {
+  if (ragdollList.empty()) return;
+  if (!driverSystem) driverSystem = Object().Root().GetInChildren<CarDriverSystem>(Inactive::Include);
+  const auto* system = static_cast<const CarDriverSystem*>(driverSystem.Get());
+  if (!system) return;
+  if (const CarDriverController* seat = system->driverController.Get()) HideFigure(seat, seat->driver.Get());
+  if (const CarCopilotController* seat = system->copilotController.Get(); seat && ragdollList.size() > 1)
+    HideFigure(seat, seat->driver.Get());
 }
 
 }  // namespace carbox

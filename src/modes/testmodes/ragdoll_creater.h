@@ -78,6 +78,11 @@ class RagdollCreater : public Component {
 
   void Awake() override;
   void Update() override;
+  /// A dummy takes the place of whoever would sit in its seat.
+  void LateUpdate() override;
+
+ private:
+  Ref<Component> driverSystem;
 };
 
 }  // namespace carbox
