@@ -12,6 +12,7 @@
 #include "content/interface/interface.h"
 #include "content/levels/level_catalogue.h"
 #include "content/painting/painting_cards.h"
+#include "content/online/online.h"
 #include "content/scenes/scenes.h"
 #include "content/services/services.h"
 #include "content/sounds/sounds.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
   RegisterServices();
   RegisterLevels();
   RegisterTestModes();
+  RegisterOnline();
   RegisterScenes();
   RegisterPaintingCards();
   RegisterToolsScenes();

@@ -9,7 +9,10 @@ void RegisterContent();
 
 /// The game, as the programs hand it to the engine.
 inline GameInfo Carbox() {
-  return {.title = "汽车沙盒", .firstScene = "LoadingScene", .registerContent = RegisterContent};
+  return {.title = "汽车沙盒",
+          .firstScene = "LoadingScene",
+          .operatorScene = "OperatorScene",
+          .registerContent = RegisterContent};
 }
 
 }  // namespace carbox::content

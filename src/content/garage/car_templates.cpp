@@ -9,6 +9,7 @@
 #include "engine/driving/vehicle_controller.h"
 #include "engine/driving/vehicle_effects.h"
 #include "engine/driving/vehicle_light.h"
+#include "online/freeroam/car_network_sync.h"
 #include "painting/decals/paintable_texture.h"
 #include "painting/schemes/car_painting_controller.h"
 #include "vehicle/assembly/item_combine_factory.h"
@@ -103,6 +104,7 @@ void BuildPlayerBody(GameObject& root, const std::string& carId) {
   root.Add<PlayerController>();
   RigSeats(root, body.cockpit);
   AddRagdollSeats(root, body.cockpit, carId);
+  root.Add<CarNetworkSync>();  // does nothing outside an online room
 }
 
 void BuildPart(GameObject& root, const std::string& carId, const CarPartInfo& info) {

@@ -27,6 +27,13 @@ void AddKeys(GameObject& root, const std::vector<Place>& keys) {
 
 }  // namespace
 
+void AddDropPoints(GameObject& root, const LevelLayout& layout) {
+  if (layout.dropPoints.empty()) return;
+  GameObject& points = root.AddChild("DropPoints");
+  int number = 0;
+  for (const Place& point : layout.dropPoints) AddAt(points, "DropPoint" + std::to_string(++number), point);
+}
+
 Vec3 Place::Position() const { return {at.x, y ? *y : RoadGraph::City().GroundHeight(at), at.y}; }
 
 void BuildLevel(GameObject& root, const LevelLayout& layout) {

@@ -17,5 +17,7 @@ void BuildParkingBay(GameObject& bay);
 void BuildGate(GameObject& gate, float width, bool isLast);
 void BuildKey(GameObject& key);
 void AddLevelIntro(GameObject& root, const LevelLayout& layout);
+/// After everything else, so that the air drop finds them as the last child.
+void AddDropPoints(GameObject& root, const LevelLayout& layout);
 
 }  // namespace carbox::content

@@ -35,6 +35,7 @@ void RegisterLevel(const std::string& path) {
                       [file, layout = file.As<LevelLayout>()](GameObject& root) {
                         BuildLevel(root, layout);
                         AddProps(root, file);
+                        AddDropPoints(root, layout);
                       });
   Shared<Catalogue>().levels.push_back(std::move(level));
 }

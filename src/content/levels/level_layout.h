@@ -58,6 +58,8 @@ struct FlightPlan {
 struct LevelLayout {
   std::optional<Place> spawn;
   std::vector<Place> spawns;  ///< for an online room
+  /// Where an air drop may come down; the last is a spare. They become the level's last child.
+  std::vector<Place> dropPoints;
   std::optional<Place> bay;
   std::vector<GatePlace> checkpoints;
   std::vector<Place> keys;  ///< their order numbers them in the save: add new ones last
@@ -68,6 +70,7 @@ struct LevelLayout {
   void Fields(auto& field) {
     field("spawn", spawn);
     field("spawns", spawns);
+    field("dropPoints", dropPoints);
     field("bay", bay);
     field("checkpoints", checkpoints);
     field("keys", keys);

@@ -4,6 +4,7 @@
 #include "content/city/city_sky.h"
 #include "content/garage/garage.h"
 #include "content/levels/level_catalogue.h"
+#include "content/online/online.h"
 #include "content/screens/screens.h"
 #include "content/services/services.h"
 #include "content/traffic/traffic.h"
@@ -36,7 +37,7 @@ void BuildCityScene(SceneBuilder& scene) {
   AddCitySky(scene);
   AddCity(scene);
   AddCityTraffic(scene);
-  AddGameShell(scene, FirstLevelOf(LevelType::Free));
+  AddOnlineGamePanels(scene, AddGameShell(scene, FirstLevelOf(LevelType::Free)));
 }
 
 }  // namespace

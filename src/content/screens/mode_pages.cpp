@@ -1,5 +1,6 @@
 #include "content/garage/car_pictures.h"
 #include "content/levels/level_catalogue.h"
+#include "content/online/online.h"
 #include "content/screens/screens.h"
 #include "engine/ui/ui.h"
 #include "modes/menus/select_level_panel.h"
@@ -139,7 +140,9 @@ Node ModePage() {
     return Box({
                    Backdrop(), MainModes(panel).Bind(panel.mainModePane), LevelModes(panel).Bind(panel.levelModePane),
                    TestModes(panel).Bind(panel.testModePane),
-                   // TODO: the online page (onlineModePane) and the nickname dialog (changeNamePanel).
+                   OnlinePage({panel, &Modes::BackButton}).Name("OnlineModePane").With<ModePaneUnit>().Hidden().Bind(
+                       panel.onlineModePane),
+                   NicknameDialog().Bind(panel.changeNamePanel),
                })
         .With<MenuView>()
         .Hidden();

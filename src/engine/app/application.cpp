@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "engine/app/pilot.h"
 #include "engine/app/window.h"
@@ -31,12 +32,16 @@ void Boot(const GameInfo& game, const Options& options) {
   Settings::LoadUserFile();
   for (const auto& [key, value] : options.settings) Settings::Override(key, value);
   Settings::SetDevMode(options.dev);
+  if (options.operatorClient) Settings::Override("operator", "true");
+  // Without a window nobody could press its start button.
+  if (options.operatorClient && !options.window) Settings::Override("operatorAutoStart", "true");
   Shared<SaveFile>().Open(Files::DataFolder());
   Random::Global() = Random(options.seed ? *options.seed : std::random_device()());
   Graphics::Install();
   game.registerContent();
 
-  const std::string scene = options.dev ? Settings::Text("scene", game.firstScene) : game.firstScene;
+  const std::string first = options.operatorClient ? game.operatorScene : game.firstScene;
+  const std::string scene = options.dev ? Settings::Text("scene", first) : first;
   if (!Scenes::Exists(scene))
     throw std::runtime_error(fmt::format("There is no scene \"{}\"; the debug scenes are {}.", scene,
                                          fmt::join(Scenes::DevSceneNames(), ", ")));
@@ -62,6 +67,25 @@ int PlayInWindow(const GameInfo& game, const Options& options) {
     }
     world.Step(elapsed.count(), true);
     window.Present();
+  }
+  return 0;
+}
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// The operator without a window: the world at 60 frames a second of the wall clock, until it is stopped.
+int PlayHeadless(const GameInfo& game, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::chrono::microseconds kFrame{16667};
+  World world;
+  Boot(game, options);
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+  auto lastFrame = Clock::now();
+  while (!World::QuitRequested() && !stopRequested) {
+    const auto now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+    world.Step(elapsed.count(), false);
+    std::this_thread::sleep_until(now + kFrame);
   }
   return 0;
 }
@@ -105,7 +129,10 @@ int Run(Options::Program program, int (*play)(const GameInfo&, const Options&), 
 }  // namespace
 
 int RunGame(const GameInfo& game, int argc, const char* const* argv) {
-  return Run(Options::Program::Game, PlayInWindow, game, argc, argv);
+  const auto play = [](const GameInfo& info, const Options& options) {
+    return options.operatorClient && !options.window ? PlayHeadless(info, options) : PlayInWindow(info, options);
+  };
+  return Run(Options::Program::Game, play, game, argc, argv);
 }
 
 int RunPilot(const GameInfo& game, int argc, const char* const* argv) {

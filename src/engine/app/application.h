@@ -11,6 +11,7 @@ namespace carbox {
 struct GameInfo {
   std::string title;
   std::string firstScene;  ///< unless the setting "scene" names another
+  std::string operatorScene;  ///< where `--operator` starts
   Action registerContent;
 };
 

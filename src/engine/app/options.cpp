@@ -40,6 +40,11 @@ std::optional<Options> Options::Parse(Program program, int argc, const char* con
   parser.add_option("--size", size, "Size of the picture (default: 1280x720)")->type_name("WxH");
   parser.add_option("--set", settings, "Overrides a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
   parser.add_flag("--dev", options.dev, "Turns on debug shortcuts, and debug scenes for --set scene=NAME");
+  if (!pilot) {
+    parser.add_flag("--operator", options.operatorClient,
+                    "Runs the operator client, which opens the free-roam room and runs its air drops");
+    parser.add_flag("--window", options.window, "With --operator, shows its panels in a window");
+  }
   if (pilot) {
     options.seed = 0;
     parser.add_option("--seed", *options.seed, "Seed of the random numbers (default: 0)");
@@ -57,6 +62,7 @@ std::optional<Options> Options::Parse(Program program, int argc, const char* con
     throw std::runtime_error(std::string(error.what()) + " (see --help).");
   }
 
+  if (options.window && !options.operatorClient) throw std::runtime_error("--window goes with --operator.");
   if (!size.empty()) ReadSize(size, options);
   for (const std::string& setting : settings) options.settings.push_back(ReadSetting(setting));
   if (!now.empty() && !(options.now = DateTime::Parse(now)))

@@ -16,6 +16,8 @@ struct Options {
   int width = 1280, height = 720;
   std::vector<std::pair<std::string, std::string>> settings;
   bool dev = false;
+  /// The game's own: runs the operator client, without a window unless `window` is set.
+  bool operatorClient = false, window = false;
 
   // The pilot's own.
   std::optional<uint64_t> seed;

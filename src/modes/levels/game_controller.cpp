@@ -18,6 +18,7 @@
 #include "modes/levels/level_data_manager.h"
 #include "modes/levels/results/over_panel.h"
 #include "modes/levels/results/relive_panel.h"
+#include "online/freeroam/free_mode_server.h"
 #include "services/adverts/ad_load_pop_up.h"
 #include "services/analytics/kv_analyst.h"
 #include "vehicle/assembly/painting_car_creater.h"
@@ -101,6 +102,7 @@ void GameController::Start() {
 }
 
 void GameController::CreateCar() {
+  if (IsOperatorClient()) return;  // it only watches over the room
   const GameObject* spawn = LevelSpawnPoint();
   if (!spawn) return;
   GameObject* car = nullptr;

@@ -4,11 +4,27 @@
 
 namespace carbox {
 
-/// The nickname dialog.
+namespace ui {
+class Button;
+class InputField;
+}  // namespace ui
+
+/// The nickname dialog, shown before the first visit online.
 class MatchingUI_ChangeName : public Component {
  public:
-  // TODO: open the dialog, and run the action once a name is confirmed.
-  void Init(Action /*confirmed*/) {}
+  Ref<ui::Button> confirmBtn;
+  Ref<ui::InputField> input;
+  Ref<ui::Button> cancelBtn;
+  Action cb;  ///< after a confirmed name
+
+  /// Shows the dialog.
+  void Init(Action confirmed);
+
+  void Awake() override;
+
+ private:
+  void Confirm();
+  void Cancel();
 };
 
 }  // namespace carbox

@@ -145,7 +145,8 @@ GameObject& ItemCombineFactory::CreateRemote(GameObject& go, std::string_view in
   if (!config) return go;
   const auto sent = BlueprintCombineData::FromJson(initData);
   car->OptionalCombineData = sent ? CheckedBlueprint(*sent, *config, sent->saveSlotId) : FactoryBlueprint(*config);
-  Assemble(*car, *car->OptionalCombineData, kZero, kIdentity);
+  // It stays where its owner made it until the owner's first report.
+  Assemble(*car, *car->OptionalCombineData, go.Position(), go.Rotation());
   return go;
 }
 

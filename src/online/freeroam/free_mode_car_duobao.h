@@ -1,0 +1,56 @@
+#pragma once
+
+#include <any>
+
+#include "engine/net/room_client.h"
+#include "engine/ui/sprite.h"
+
+namespace carbox {
+
+class PlayerController;
+
+enum class FreeMode_Duobao_Status { None, Ready, InGame };
+
+/// What a settlement text pays: kind 1 is the winner's keys and money, kind 2 cards and money.
+struct DuobaoPrize {
+  int kind = 0, count = 0, money = 0;
+};
+/// None for a text that is not three whole numbers of a known kind, each in a sensible range.
+std::optional<DuobaoPrize> ParsePrize(std::string_view text);
+
+/// The air drop on a car: on its own client the sign-up, the contest screens and the payout; elsewhere the holder's
+/// marker; on the master the rule that ramming the holder takes the crate.
+class FreeMode_Car_Duobao : public net::RoomCallbacks {
+ public:
+  FreeMode_Duobao_Status fds = FreeMode_Duobao_Status::None;
+  bool ownDes = false;
+  net::Actor ctrPlayer = 0;
+  Ref<GameObject> duobaoActCDui, duobaoUI, inGameUI, noJoinUI;
+  Ref<GameObject> baoxiang_Ani;
+  ui::Sprite oriIcon, getIcon;
+  float hitCD = 0;
+
+  void Init();
+  void GetDes();
+  void GameOver();
+  void CleanActUI();
+  void OnHitPlayer(PlayerController& ctr);
+
+  void Update() override;
+
+ private:
+  Routine UpdateCor();
+  bool SyncData() const;
+  void MineCar();
+  void OtherCar();
+  void Payout(const std::string& text);
+  void ShowMarker(bool shown);
+  void ShowNotice(const std::string& text);
+  GameObject* Screen(const char* resource, std::vector<std::any> objs = {});
+  const net::Properties& Owner() const { return net::Rooms().PropertiesOf(ctrPlayer); }
+  bool IsMine() const { return ctrPlayer == net::Rooms().LocalActor(); }
+
+  bool kickedOut = false;
+};
+
+}  // namespace carbox

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+// What the online screens ask of the game around them.
+namespace carbox::online {
+
+/// The content's template of the room interface.
+inline constexpr std::string_view kRoomUIPrefab = "Online/RoomUI";
+
+/// The player's chosen car becomes the one to drive online.
+void PrepareOnlineCar();
+/// Opens the room lobby over the canvas that holds `opener`; none when it is missing.
+GameObject* OpenRoomUI(GameObject& opener);
+
+}  // namespace carbox::online

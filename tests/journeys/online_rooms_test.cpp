@@ -1,0 +1,134 @@
+#include <future>
+
+#include "online_fixture.h"
+
+namespace carbox {
+namespace {
+
+using OnlineRooms = OnlineJourney;
+
+void OpenLobby(Player& player) {
+  player.Tap("@M_LobbyBtn");
+  player.Until("快速加入");
+  player.Step(1);  // the list comes once the lobby is joined
+}
+
+/// Where the copy of the car with that view number stands, if this player has it.
+std::optional<Vec3> CarAt(Player& player, int view) {
+  for (const Json& car : player.Find("CarNetworkSync"))
+    if (car["name"].As<std::string>().ends_with(std::to_string(view))) return car["position"].As<Vec3>();
+  return std::nullopt;
+}
+
+std::string Text(Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
+
+TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {
+  auto host = NewPlayer(1), guest = NewPlayer(2);
+  GoOnline(*host, "阿宅");
+  OpenLobby(*host);
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_RNInput", "周末车友会");
+  TypeInto(*host, "L_KeyInput", "12");
+  host->Tap("@L_CreateBtn");
+  host->Until("密码需要4个字", 2);
+  TypeInto(*host, "L_KeyInput", "34");
+  host->Tap("@L_CreateBtn");
+  host->Until("阿宅(房主)");
+
+  GoOnline(*guest, "小明");
+  OpenLobby(*guest);
+  guest->Until("周末车友会");
+  guest->Tap("@Cover");
+  guest->Tap("@L_JoinBtn");
+  TypeInto(*guest, "L_LockPanelInput", "9999");
+  guest->Tap("@L_LockPanelConfirmBtn");
+  guest->Until("输入密码错误", 5);
+  guest->Tap("@L_LockPanelInput");
+  for (int i = 0; i < 6; ++i) guest->Run("key Backspace down"), guest->Run("key Backspace up");
+  TypeInto(*guest, "L_LockPanelInput", "1234");
+  guest->Tap("@L_LockPanelConfirmBtn");
+  guest->Until("阿宅(房主)");
+
+  host->Until("小明");
+  host->Tap("@R_ConfirmBtn");
+  host->Until("还有玩家未准备", 2);
+  guest->Tap("@R_ConfirmBtn");
+  guest->Until("取消准备", 5);
+  TypeInto(*guest, "R_TalkInput", "大家好");
+  guest->Tap("@R_SendBtn");
+  host->Until("大家好", 10);
+  host->Step(1);
+  host->Tap("@R_ConfirmBtn");
+  host->UntilScene("CityScene", 40);
+  guest->UntilScene("CityScene", 40);
+
+  // The host is the first to arrive, and so player 1; its car is view 1001, the guest's 2001.
+  ASSERT_TRUE(Await(*host, [&] { return CarAt(*host, 2001).has_value(); }));
+  ASSERT_TRUE(Await(*guest, [&] { return CarAt(*guest, 1001).has_value(); }));
+  const Vec3 start = *CarAt(*host, 2001);
+  // Both run at once from here, as two players' games do.
+  auto drive = std::async(std::launch::async, [&] {
+    guest->Run("key w down");
+    guest->Step(1.5f);
+    guest->Run("key w up");
+    guest->Step(5);  // it rolls to a stop
+  });
+  host->Step(7);
+  drive.get();
+  auto idle = std::async(std::launch::async, [&] { guest->Step(3); });
+  host->Step(3);
+  idle.get();
+  const Vec3 driven = guest->State()["car"]["position"].As<Vec3>();
+  EXPECT_GT(Distance(start, driven), 3);
+  EXPECT_LT(Distance(CarAt(*host, 2001).value_or(kZero), driven), 1)
+      << "the guest stopped at " << Text(driven) << ", the host sees it at " << Text(CarAt(*host, 2001).value_or(kZero));
+  EXPECT_EQ(host->Find("TextMesh").size(), 2u) << "each car has a name label";
+
+  host->Tap("@R_MsgBtn");
+  TypeInto(*host, "R_TalkInput", "出发！");
+  host->Tap("@R_SendBtn");
+  guest->Until("阿宅 : 出发！", 10);
+  if (const char* shots = std::getenv("CARBOX_JOURNEY_SHOTS")) {
+    host->Shot(std::string(shots) + "/host_city.png");
+    guest->Shot(std::string(shots) + "/guest_city.png");
+  }
+
+  guest->Kill();
+  EXPECT_TRUE(Await(*host, [&] { return !CarAt(*host, 2001); }, 15)) << "a client that vanishes takes its car along";
+  server->Kill();
+  host->Until("与服务器的连接已断开", 15);
+  host->Tap("返回菜单");
+  host->UntilScene("MenuScene", 30);
+}
+
+TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
+  auto host = NewPlayer(3), guest = NewPlayer(4);
+  GoOnline(*host, "老司机");
+  OpenLobby(*host);
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_RNInput", "兜风");
+  host->Tap("@L_CreateBtn");
+  host->Until("老司机(房主)");
+
+  GoOnline(*guest, "新手");
+  OpenLobby(*guest);
+  guest->Until("兜风");
+  guest->Tap("@L_RandomJoinBtn");
+  guest->Until("老司机(房主)");
+  host->Until("新手");
+  host->Tap("@RemoveButton");
+  guest->Until("快速加入", 10);
+  EXPECT_FALSE(guest->Sees("老司机(房主)"));
+
+  guest->Tap("@L_RandomJoinBtn");
+  guest->Until("老司机(房主)");
+  host->Until("新手");
+  host->Tap("@R_CancelBtn");
+  guest->Until("新手(房主)", 10);
+  guest->Until("开始", 5);
+  host->Until("快速加入", 10);
+  host->Until("新手", 10);  // the lobby lists its new master
+}
+
+}  // namespace
+}  // namespace carbox
