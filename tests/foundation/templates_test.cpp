@@ -115,10 +115,10 @@ TEST_F(Templates, TheFirstSingletonRulesDuplicatesStayUnregisteredAndNothingSear
   Registry* made = Registry::Instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Object().Name(), "Singleton Registry");
-  GameObject& copy = Spawn<Registry>().Object();
+  const std::string copy = Spawn<Registry>().Object().Name();  // the duplicate may be gone after the step
   Step();
   EXPECT_EQ(Registry::Instance(), made);
-  EXPECT_FALSE(GameObject::Find(copy.Name()) && GameObject::Find(copy.Name()) != &made->Object());
+  EXPECT_FALSE(GameObject::Find(copy) && GameObject::Find(copy) != &made->Object());
 
   Marker& a = Spawn<Marker>();
   Spawn<Marker>();
