@@ -62,8 +62,7 @@ TEST_P(LevelRun, TheStarterCarFollowsTheArrowsWinsAndEarnsTheCup) {
   EXPECT_EQ(player.Pref(cup).Or(0), 1) << "knocks: " << chauffeur.Knocks();
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, LevelRun, testing::ValuesIn(Courses()),
-                         [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(Every, LevelRun, testing::ValuesIn(Courses()), [](const auto& info) { return info.param.id; });
 
 }  // namespace
 }  // namespace carbox

@@ -39,7 +39,8 @@ TEST(FirstRunJourney, TheFirstParkingLevelCostsEnergyPaysAndOpensTheNext) {
   }
   EXPECT_TRUE(sawLights);
   WaitForGreenLight(player);
-  Drive(player, Json::LoadAsset("levels/parking/Park_01.json"), {.cruiseKmh = 30, .cornerGrip = 2.5f, .lookAhead = 0.55f, .stopAtEnd = true});
+  Drive(player, Json::LoadAsset("levels/parking/Park_01.json"),
+        {.cruiseKmh = 30, .cornerGrip = 2.5f, .lookAhead = 0.55f, .stopAtEnd = true});
   player.Until("挑战成功", 6);
   EXPECT_EQ(EngineHealth(player), 1);
   EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 5000);

@@ -10,7 +10,7 @@
 namespace carbox {
 namespace {
 
-constexpr float kTick = 0.05f;         // s between two looks at the car
+constexpr float kTick = 0.05f;          // s between two looks at the car
 constexpr float kSampleSpacing = 0.5f;  // m
 constexpr float kSteeringLock = 34;     // degrees of the front wheels at full stick
 constexpr float kDegrees = 57.29578f;
@@ -48,15 +48,16 @@ void PlanSpeeds(std::vector<Sample>& samples, const DrivingStyle& style) {
     float turn = 0;
     if (before < i && i < after) {
       turn = std::abs(DeltaAngle(Heading(samples[i].position - samples[before].position),
-                                 Heading(samples[after].position - samples[i].position))) / kDegrees;
+                                 Heading(samples[after].position - samples[i].position))) /
+             kDegrees;
     }
     const float bend = turn / std::max(samples[after].along - samples[before].along, 0.1f);  // 1/m
     samples[i].speed = std::min(style.cruiseKmh / 3.6f, std::sqrt(style.cornerGrip / std::max(bend, 1e-4f)));
   }
   if (style.stopAtEnd) samples.back().speed = 0;
   for (int i = count - 2; i >= 0; --i) {
-    samples[i].speed = std::min(samples[i].speed, std::sqrt(Square(samples[i + 1].speed) +
-                                                            2 * style.brakeRate * kSampleSpacing));
+    samples[i].speed =
+        std::min(samples[i].speed, std::sqrt(Square(samples[i + 1].speed) + 2 * style.brakeRate * kSampleSpacing));
   }
 }
 
@@ -144,7 +145,8 @@ void Chauffeur::Drive(const std::vector<Vec2>& route, const DrivingStyle& style,
     for (size_t i = from; i < to; ++i)
       if (Distance(samples[i].position, at) < Distance(samples[nearest].position, at)) nearest = i;
     const float along = samples[nearest].along, left = total - along;
-    const float beyond = Dot(at - samples.back().position, Normalized(PointAlong(samples, total + 1) - samples.back().position));
+    const float beyond =
+        Dot(at - samples.back().position, Normalized(PointAlong(samples, total + 1) - samples.back().position));
 
     if (finished && finished()) break;
     const bool atEnd = style.stopAtEnd ? left < 1.5f && (beyond > -0.25f || speed < 0.05f) : left < 0.5f;
@@ -191,7 +193,7 @@ void Chauffeur::Drive(const std::vector<Vec2>& route, const DrivingStyle& style,
     player.Step(kTick);
     secondsDriven += kTick;
   }
-  if (!style.stopAtEnd) SetAxis("brake", 0, brake);
+  Release();
 }
 
 }  // namespace carbox

@@ -28,7 +28,8 @@ class Chauffeur {
   /// The line that a player follows along the arrows on the road: a level's guide, leg after leg.
   static std::vector<Vec2> RouteOf(const Json& level);
 
-  /// Drives until the route is done, or until `finished` holds; fails when the car gets stuck or `seconds` run out.
+  /// Drives until the route is done, or until `finished` holds, and lets go; fails when the car gets stuck or `seconds`
+  /// run out.
   void Drive(const std::vector<Vec2>& route, const DrivingStyle& style, float seconds = 120,
              const std::function<bool()>& finished = {});
   /// Lets go of the pedals and the wheel.

@@ -148,10 +148,11 @@ std::string Svg(const Json& level) {
                               -1.5f * metre, -2.9f * metre, 3 * metre, 5.8f * metre));
     // A parking sign on it, drawn as a P, for the bay itself is small on the map.
     const Vec2 at = view(layout.bay->at);
-    svg += fmt::format(R"svg(<g transform="translate({:.1f} {:.1f}) scale(1.6)"><rect x="-13" y="-13" width="26" height="26" rx="6" )svg"
-                       R"(fill="#2E7CF6" stroke="#FFFFFF" stroke-width="2"/><path d="M-4.5 8V-7H1.5a5 5 0 0 1 0 10H-4.5" )"
-                       R"(fill="none" stroke="#FFFFFF" stroke-width="3.2" stroke-linejoin="round"/></g>)",
-                       at.x, at.y);
+    svg += fmt::format(
+        R"svg(<g transform="translate({:.1f} {:.1f}) scale(1.6)"><rect x="-13" y="-13" width="26" height="26" rx="6" )svg"
+        R"(fill="#2E7CF6" stroke="#FFFFFF" stroke-width="2"/><path d="M-4.5 8V-7H1.5a5 5 0 0 1 0 10H-4.5" )"
+        R"(fill="none" stroke="#FFFFFF" stroke-width="3.2" stroke-linejoin="round"/></g>)",
+        at.x, at.y);
   }
   if (layout.spawn) {
     svg += Turned(view, layout.spawn->at, layout.spawn->yaw,
