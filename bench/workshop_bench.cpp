@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
 #include "engine/store/prefs.h"
@@ -33,6 +34,7 @@ class PaintingScreenBench {
  public:
   explicit PaintingScreenBench(int layers) {
     Log::Redirect([](Log::Level, std::string_view) {});
+    Settings::SetDevMode(false);  // an earlier benchmark of the run may have set it
     content::RegisterContent();
     Graphics::Install();
     Prefs::SetInt("HavePrivacty", 1);

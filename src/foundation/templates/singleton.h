@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 
 namespace carbox {
 
@@ -60,7 +61,11 @@ class SingletonSpawningBehaviour : public Component {
     if (!uniqueInstance) uniqueInstance = this;
     if (uniqueInstance.Get() != this) Destroy(Object());
   }
-  void OnApplicationQuit() override { applicationQuitting = true; }
+  void OnApplicationQuit() override {
+    if (std::exchange(applicationQuitting, true)) return;
+    // Quitting lasts until the world is gone; a world made after it, as in a run of benchmarks, starts afresh.
+    detail::AtWorldEnd([] { applicationQuitting = false; });
+  }
   void OnDestroy() override {
     if (uniqueInstance.Get() == this) uniqueInstance = nullptr;
   }
