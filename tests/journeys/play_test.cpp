@@ -32,6 +32,11 @@ TEST(FirstRunJourney, TheFirstParkingLevelCostsEnergyPaysAndOpensTheNext) {
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 9);
 
   player.UntilScene("CityScene");
+  // While the fly-through hides the controls, the keys that press them do nothing.
+  player.Step(0.5f);
+  const float startZ = player.State()["car"]["position"][2].As<float>();
+  player.Press("w", 1.5f);
+  EXPECT_NEAR(player.State()["car"]["position"][2].As<float>(), startZ, 0.1f);
   bool sawLights = false;
   for (int glance = 0; glance < 100 && !sawLights; ++glance) {
     sawLights = !player.Find("StartTimePane").empty();
