@@ -37,7 +37,7 @@ class CityTrafficSwitch : public Component {
     const bool on = !level || std::ranges::find(
                                   wanted, std::string(EnumNames(LevelType{})[static_cast<size_t>(level->levelType)])) !=
                                   wanted.end();
-    if (streets) streets->SetActive(on && Settings::Get("traffic", true));
+    if (streets) streets->SetActive(on && Settings::Get("traffic.on", true));
   }
 };
 
@@ -243,14 +243,23 @@ void AddCityTraffic(SceneBuilder& scene) {
     const RoadGraph& graph = RoadGraph::City();
     GameObject& root = builder.Add("Traffic");
     auto& cars = root.Add<TrafficCarManager>();
-    cars.Density = tuning.cars.density;
-    cars.HighWayDensity = tuning.cars.highWayDensity;
-    cars.maxCars = tuning.cars.maxCars;
+    // "traffic.cars" and "traffic.people" set other counts: the densities grow with them, so that the counts are met.
+    const int carCount = std::max(0, Settings::Get("traffic.cars", tuning.cars.maxCars));
+    const int peopleCount = std::max(0, Settings::Get("traffic.people", tuning.people.maxPeople));
+    const auto share = [](int count, int usual) {
+      return count == 0 ? 0.f : count > usual ? 1.6f * count / std::max(1, usual) : 1.f;
+    };
+    const float carShare = share(carCount, tuning.cars.maxCars);
+    const float peopleShare = share(peopleCount, tuning.people.maxPeople);
+    cars.Density = tuning.cars.density * carShare;
+    cars.HighWayDensity = tuning.cars.highWayDensity * carShare;
+    cars.maxCars = carCount;
     cars.targetMask = traffic::kCarRayMask;
     cars.CarList = TrafficCarTemplates();
     auto& people = root.Add<TrafficPeopleManager>();
-    people.density = tuning.people.density;
-    people.maxPeople = tuning.people.maxPeople;
+    people.density = tuning.people.density * peopleShare;
+    people.maxPeople = peopleCount;
+    people.ignorePeople = true;  // they keep their distance by looking, and need not collide
     people.walkSpeed = tuning.people.walkSpeed;
     people.runSpeed = tuning.people.runSpeed;
     people.targetMask = traffic::kPeopleViewMask;

@@ -286,10 +286,13 @@ void CarAIController::Probe() {
   } else {
     behaviour.hinderManager.Init(nullptr, kZero, std::numeric_limits<float>::max(), tempStop);
   }
+  // The long look for a traffic light ahead only holds off lane changes: once a second is soon enough.
+  constexpr int kLookAheadEvery = 5;
+  if (++probeCount % kLookAheadEvery != 1 || !fwdVector) return;
   behaviour.hinderManager.nearSempahore =
-      fwdVector && Physics::Raycast(fwdVector->Position(), fwdVector->Forward(), kLookAhead,
-                                    {.layers = LayerBit(traffic::kJunctionLayer), .except = rigbody.Get()})
-                       .has_value();
+      Physics::Raycast(fwdVector->Position(), fwdVector->Forward(), kLookAhead,
+                       {.layers = LayerBit(traffic::kJunctionLayer), .except = rigbody.Get()})
+          .has_value();
 }
 
 void CarAIController::FixedUpdate() {

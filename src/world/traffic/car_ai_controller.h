@@ -139,7 +139,8 @@ class CarAIController : public ListedBehaviour<CarAIController>, public Collisio
   void UpdateIndicator();
   void UpdateBrakeState();
   float farStopTime = 0;  ///< s that a car far from the player has stood without a red light
-  float knockedTime = 0;  ///< s left in which a knock from the player moves it as it will
+  float knockedTime = 0;
+  int probeCount = 0;  ///< s left in which a knock from the player moves it as it will
 };
 
 /// A stretch of road where traffic keeps to a speed limit.

@@ -52,38 +52,35 @@ void NPCLicensePlate::SetNumber() {
 void NpcCarLightingController::Start() {
   carAIController = Object().GetInParent<CarAIController>();
   if (carAIController) carAIController->lightingController = this;
-  for (auto* lamps : {&breakLights, &leftIndicatorLights, &rightIndicatorLights}) SetAll(*lamps, false, {});
+  for (const Group group : {kBrake, kLeft, kRight}) Set(group, false, {});
 }
 
-void NpcCarLightingController::SetAll(const std::vector<Ref<Renderer>>& lamps, bool on, Color glow) {
-  for (const auto& lamp : lamps) {
-    if (!lamp) continue;
-    // Only a change touches the material, so a parked rig costs nothing.
-    auto material = lamp->SharedMaterial();
-    const Color wanted = on ? glow : Color{0, 0, 0, 1};
-    if (material && material->GetColor("_EmissionColor") != wanted) lamp->OwnMaterial()->SetEmission(wanted);
-  }
+void NpcCarLightingController::Set(Group group, bool on, Color glow) {
+  if (lit[group] == static_cast<int>(on)) return;
+  lit[group] = on;
+  const auto& lamps = group == kHead    ? headLights
+                      : group == kBrake ? breakLights
+                      : group == kLeft  ? leftIndicatorLights
+                                        : rightIndicatorLights;
+  for (const auto& lamp : lamps)
+    if (lamp) lamp->OwnMaterial()->SetEmission(on ? glow : Color{0, 0, 0, 1});
 }
 
 void NpcCarLightingController::Update() {
   CarAIController* car = carAIController.Get();
   if (!car) return;
-  SetAll(headLights, SkyController::IsNight, kHeadGlow);
+  Set(kHead, SkyController::IsNight, kHeadGlow);
   if (!PlayerPoint::IsIn(Object(), 200)) {
-    for (auto* lamps : {&breakLights, &leftIndicatorLights, &rightIndicatorLights}) SetAll(*lamps, false, {});
+    for (const Group group : {kBrake, kLeft, kRight}) Set(group, false, {});
     return;
   }
-  SetAll(breakLights, car->isAIBreak, kBrakeGlow);
+  Set(kBrake, car->isAIBreak, kBrakeGlow);
   const bool blink = std::fmod(Time::Now(), kBlinkSeconds) < kBlinkSeconds / 2;
   emergencyTime -= Time::Delta();
-  if (emergencyTime > 0) {
-    SetAll(leftIndicatorLights, blink, kIndicatorGlow);
-    SetAll(rightIndicatorLights, blink, kIndicatorGlow);
-    return;
-  }
   using Direction = CarAIController::NextDirection;
-  SetAll(leftIndicatorLights, blink && car->nextDirection == Direction::Left, kIndicatorGlow);
-  SetAll(rightIndicatorLights, blink && car->nextDirection == Direction::Right, kIndicatorGlow);
+  const bool hazard = emergencyTime > 0;
+  Set(kLeft, blink && (hazard || car->nextDirection == Direction::Left), kIndicatorGlow);
+  Set(kRight, blink && (hazard || car->nextDirection == Direction::Right), kIndicatorGlow);
 }
 
 // ---- ShowHideWheels

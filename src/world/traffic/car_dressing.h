@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ class NpcCarLightingController : public Component {
   void Update() override;
 
  private:
-  void SetAll(const std::vector<Ref<Renderer>>& lamps, bool on, Color glow);
-  std::vector<int> states;
+  enum Group { kHead, kBrake, kLeft, kRight, kGroups };
+  /// Lights or darkens a group, touching its materials only when that changes.
+  void Set(Group group, bool on, Color glow);
+  std::array<int, kGroups> lit{-1, -1, -1, -1};
 };
 
 /// Shows the wheel meshes under it only near the player's car.

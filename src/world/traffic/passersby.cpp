@@ -309,7 +309,9 @@ void Passersby::Update() {
     }
   }
   curMoveSpeed = Lerp(curMoveSpeed, moveSpeed, 4.5f * step);
-  Look();
+  // A look around costs a query of the physics world: people take turns, each looking every third frame.
+  constexpr uint64_t kLookEvery = 3;
+  if ((Time::Frame() + Id()) % kLookEvery == 0) Look();
 }
 
 void Passersby::FixedUpdate() {

@@ -1,7 +1,10 @@
 #include "world/traffic/traffic_managers.h"
 
 #include "engine/core/object_pool.h"
+#include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "world/traffic/car_ai_controller.h"
+#include "world/traffic/traffic_tags.h"
 
 namespace carbox {
 
@@ -30,6 +33,15 @@ const Prefab& TrafficCarManager::GetRandomCar(CarPathType carPathType) {
   if (list->empty()) list = &CarList;
   static const Prefab none;
   return list->empty() ? none : random.Pick(*list);
+}
+
+bool TrafficCarManager::IsFull() {
+  if (maxCars <= 0) return false;
+  if (countedFrame != Time::Frame()) {
+    countedFrame = Time::Frame();
+    activeCars = CountActive(CarAIController::All());
+  }
+  return activeCars >= maxCars;
 }
 
 void TrafficCarManager::Awake() {

@@ -25,10 +25,17 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   std::vector<Prefab> CarList, BusList, TruckList;
 
   float GetDensity(bool isHighWay) const { return isHighWay ? HighWayDensity : Density; }
+  /// Whether `maxCars` are out; counted once a frame, and kept up to date as cars come out.
+  bool IsFull();
+  void NoteSpawned() { ++activeCars; }
   /// A template for a lane of that class; draws from `random`, which tests may seed.
   const Prefab& GetRandomCar(CarPathType carPathType);
 
   void Awake() override;
+
+ private:
+  uint64_t countedFrame = ~uint64_t{0};
+  int activeCars = 0;
 };
 
 /// The pedestrian settings of a scene and its people.

@@ -244,11 +244,12 @@ void CarWalkPath::CreateSpawnPoints() {
 
 CarAIController* CarWalkPath::Place(Vec3 position, int w, int startIndex, bool forward) {
   TrafficCarManager* settings = TrafficCarManager::Instance();
-  if (settings->maxCars > 0 && CountActive(CarAIController::All()) >= settings->maxCars) return nullptr;
+  if (settings->IsFull()) return nullptr;
   const Prefab& prefab = settings->GetRandomCar(GetPathType(w));
   if (!prefab) return nullptr;
   ObjectPool* pool = GamePoolManager::CarPool();
   GameObject& car = pool ? pool->Spawn(prefab, position, kIdentity) : Instantiate(prefab, position, kIdentity);
+  settings->NoteSpawned();
   car.SetParent(&Holder());
   MovePath* cursor = car.Get<MovePath>();
   CarAIController* driver = car.Get<CarAIController>();
@@ -354,8 +355,8 @@ void SpawnPoint::FixedUpdate() {
   if (!IsSpawnPointFree() || _movePathQueue.empty() || createCD > 0 || !_walkPath) return;
   if (PlayerPoint::IsIn(Object(), 150) || PlayerPoint::IsInForward(Object(), 300)) return;
   if (isCar) {
-    const TrafficCarManager* settings = TrafficCarManager::Instance();
-    if (settings && settings->maxCars > 0 && CountActive(CarAIController::All()) >= settings->maxCars) return;
+    TrafficCarManager* settings = TrafficCarManager::Instance();
+    if (settings && settings->IsFull()) return;
   }
   _movePathQueue.pop_front();
   _walkPath->SpawnOnePeople(_pathIndex, _isForward);
