@@ -94,7 +94,7 @@ GameObject& ParentFor(const std::vector<GameObject*>& parents, const RoadGraph& 
   return *parents[&district - graph.Districts().data()];
 }
 
-void AddStreets(GameObject& streets, const RoadGraph& graph) {
+void AddStreets(GameObject& streets, const RoadGraph& graph, const TrafficTuning::Cars& tuning) {
   const auto parents = DistrictParents(streets, graph);
   for (const StreetLine& line : StreetLines(graph)) {
     const Polyline centre(line.points);
@@ -108,7 +108,10 @@ void AddStreets(GameObject& streets, const RoadGraph& graph) {
     path.loopPath = line.loop;
     path.isHighWay = line.profile.kind == RoadKind::Highway;
     path.nextPointThreshold = 3;
-    object.Add<CarWalkPathHelper>().checkDirection = false;  // nothing here asks which way a lane runs
+    auto& starter = object.Add<CarWalkPathHelper>();
+    starter.checkDirection = false;  // nothing here asks which way a lane runs
+    starter.createDistance = tuning.createDistance;
+    starter.removeDistance = tuning.removeDistance;
   }
   // Speed limits on everything but the highway.
   GameObject& limits = streets.AddChild("SpeedLimits");
@@ -270,7 +273,7 @@ void AddCityTraffic(SceneBuilder& scene) {
 
     GameObject& streets = root.AddChild("Streets");
     streets.SetActive(false);
-    AddStreets(streets.AddChild("VehiclePaths"), graph);
+    AddStreets(streets.AddChild("VehiclePaths"), graph, tuning.cars);
     AddFootpaths(streets.AddChild("PeoplePaths"), graph, tuning.people);
     root.Add<CityTrafficSwitch>().streets = streets;
   });

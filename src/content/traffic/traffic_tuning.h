@@ -12,10 +12,13 @@ struct TrafficTuning {
   struct Cars {
     float density = 0.05f, highWayDensity = 0.035f;
     int maxCars = 60;
+    float createDistance = 500, removeDistance = 600;  ///< m from a street's district at which its traffic comes and goes
     std::vector<std::string> models, paints;
 
     void Fields(auto& field) {
       field("density", density);
+      field("createDistance", createDistance);
+      field("removeDistance", removeDistance);
       field("highWayDensity", highWayDensity);
       field("maxCars", maxCars);
       field.Required("models", models);

@@ -55,26 +55,29 @@ void NpcCarLightingController::Start() {
   for (const Group group : {kBrake, kLeft, kRight}) Set(group, false, {});
 }
 
-void NpcCarLightingController::Set(Group group, bool on, Color glow) {
-  if (lit[group] == static_cast<int>(on)) return;
-  lit[group] = on;
+void NpcCarLightingController::Set(Group group, int level, Color glow) {
+  if (lit[group] == level) return;
+  lit[group] = level;
   const auto& lamps = group == kHead    ? headLights
                       : group == kBrake ? breakLights
                       : group == kLeft  ? leftIndicatorLights
                                         : rightIndicatorLights;
   for (const auto& lamp : lamps)
-    if (lamp) lamp->OwnMaterial()->SetEmission(on ? glow : Color{0, 0, 0, 1});
+    if (lamp) lamp->OwnMaterial()->SetEmission(level == 0 ? Color{0, 0, 0, 1} : level == 1 ? glow * 0.6f : glow);
 }
 
 void NpcCarLightingController::Update() {
   CarAIController* car = carAIController.Get();
   if (!car) return;
-  Set(kHead, SkyController::IsNight, kHeadGlow);
+  const bool night = SkyController::IsNight;
+  Set(kHead, night, kHeadGlow);
+  // At night the rear lamps glow dimly as tail lights, and brighten when braking.
   if (!PlayerPoint::IsIn(Object(), 200)) {
-    for (const Group group : {kBrake, kLeft, kRight}) Set(group, false, {});
+    Set(kBrake, night ? 1 : 0, kBrakeGlow);
+    for (const Group group : {kLeft, kRight}) Set(group, false, {});
     return;
   }
-  Set(kBrake, car->isAIBreak, kBrakeGlow);
+  Set(kBrake, car->isAIBreak ? 2 : night ? 1 : 0, kBrakeGlow);
   const bool blink = std::fmod(Time::Now(), kBlinkSeconds) < kBlinkSeconds / 2;
   emergencyTime -= Time::Delta();
   using Direction = CarAIController::NextDirection;

@@ -44,7 +44,9 @@ class NpcCarLightingController : public Component {
  private:
   enum Group { kHead, kBrake, kLeft, kRight, kGroups };
   /// Lights or darkens a group, touching its materials only when that changes.
-  void Set(Group group, bool on, Color glow);
+  void Set(Group group, bool on, Color glow) { Set(group, on ? 2 : 0, glow); }
+  /// 0 dark, 1 dimmed, 2 full.
+  void Set(Group group, int level, Color glow);
   std::array<int, kGroups> lit{-1, -1, -1, -1};
 };
 
