@@ -88,7 +88,7 @@ Node CarTestPage() {
     panel.unitClone = LevelCard().AsPrefab();
     Nodes dropDowns;
     for (const SettingRow& row : SettingRows()) dropDowns.push_back(SettingDropDown(row));
-    const Node settings = Panel({Heading("测试设置"), Row(dropDowns).Gap(28).Align(Anchor::Left)})
+    const Node settings = Panel({Heading("测试设置").Stretch().Align(Anchor::Left), Row(dropDowns).Gap(28).Align(Anchor::Left)})
                               .Gap(16)
                               .Add({Cover("SettingLockPane").Bind(panel.settingLockPane)})
                               .Bind(panel.settingPane);

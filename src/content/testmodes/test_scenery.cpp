@@ -147,14 +147,61 @@ void AddHallLight(GameObject& root) {
 constexpr float kStripStart = -40, kStripEnd = 1500, kLaneX = 5;
 constexpr float kApronX = 48;  ///< the centre of the ramp's run-up
 
-MeshData Tarmac(Vec2 from, Vec2 to, Color color, float lift = 0.006f) {
+MeshData Tarmac(Vec2 from, Vec2 to, Color color, float lift = 0.006f, float contrast = 1.04f) {
   MeshData ground;
   constexpr float piece = 50;
   for (float z = from.y; z < to.y; z += piece) {
     const bool odd = static_cast<int>((z - from.y) / piece) % 2;
-    Append(ground, FloorPatch({from.x, z}, {to.x, std::min(z + piece, to.y)}, odd ? color * 1.04f : color, lift));
+    Append(ground, FloorPatch({from.x, z}, {to.x, std::min(z + piece, to.y)}, odd ? color * contrast : color, lift));
   }
   return ground;
+}
+
+/// Lamps along both edges of the runway, lit by day too, as an airfield's are.
+MeshData EdgeLights() {
+  MeshData lights;
+  for (float z = kStripStart + 10; z < kStripEnd; z += 30)
+    for (const float x : {-14.6f, 14.6f}) {
+      Append(lights, Tinted(Moved(CylinderMesh(0.05f, 0.35f, 6), {x, 0.17f, z}), Color::Hex(0x3A3F48)));
+      Append(lights, Tinted(Moved(SphereMesh(0.11f, 6), {x, 0.4f, z}), z < 0 ? Color::Hex(0x6CFF8A) : Color::Hex(0xFFE9A8)));
+    }
+  return lights;
+}
+
+/// A hangar with a rounded roof whose doors face +X, at the origin.
+MeshData Hangar() {
+  constexpr Color shell = Color::Hex(0xC9CED6), door = Color::Hex(0x56606E), trim = Color::Hex(0x3C6AC8);
+  Outline arch{{22, 0}};
+  for (int i = 0; i <= 12; ++i) {
+    const float angle = kPi * static_cast<float>(i) / 12;
+    arch.emplace_back(std::cos(angle) * 22, 8 + std::sin(angle) * 9);
+  }
+  arch.emplace_back(-22, 0);
+  MeshData hangar = Tinted(Extrude(arch, Axis::Z, -35, 35), shell);
+  Append(hangar, Tinted(Moved(BoxMesh({40, 8.5f, 0.2f}), {0, 4.25f, 35.05f}), door));
+  Append(hangar, Tinted(Moved(BoxMesh({44, 1, 0.3f}), {0, 9, 35.1f}), trim));
+  return Rotated(std::move(hangar), {0, 90, 0});
+}
+
+MeshData Tower() {
+  MeshData tower = Tinted(Moved(CylinderMesh(2.4f, 16, 12), {0, 8, 0}), Color::Hex(0xE2E5EA));
+  Append(tower, Tinted(Moved(ConeMesh(3.2f, 4.2f, 3.4f, 12), {0, 17.7f, 0}), Color::Hex(0x6FA8D8)));
+  Append(tower, Tinted(Moved(CylinderMesh(4.5f, 0.5f, 12), {0, 19.6f, 0}), Color::Hex(0x3A3F48)));
+  Append(tower, Tinted(Moved(CylinderMesh(0.08f, 4, 4), {0, 22, 0}), Color::Hex(0x3A3F48)));
+  return tower;
+}
+
+/// Rows of trees far off on both sides, so that speed shows against something.
+MeshData Treeline() {
+  MeshData trees;
+  for (float z = -120; z < kStripEnd + 200; z += 38)
+    for (const float side : {-1.f, 1.f}) {
+      const float x = side * (140 + std::fmod(std::abs(z) * 7.3f, 30.f));
+      const float height = 7 + std::fmod(std::abs(z) * 3.1f, 5.f);
+      Append(trees, Tinted(Moved(CylinderMesh(0.35f, 2, 5), {x, 1, z}), Color::Hex(0x5A4030)));
+      Append(trees, Tinted(Moved(ConeMesh(2.6f, 0, height, 7), {x, 1.5f + height / 2, z}), Color::Hex(0x3F6B3A)));
+    }
+  return trees;
 }
 
 MeshData StripMarkings() {
@@ -250,7 +297,12 @@ void AddTestStrip(SceneBuilder& scene) {
   auto& sun = root.AddChild("Sun", kZero, Euler(40, 150, 0)).Add<Light>(LightType::Directional);
   sun.shadows = LightShadows::Soft;
 
-  AddShape(root, "Grass", Tarmac({-400, -300}, {400, 1900}, Color::Hex(0x6F8F4E), 0), Material::Lit(), false);
+  AddShape(root, "Grass", Tarmac({-400, -300}, {400, 1900}, Color::Hex(0x6F8F4E), 0, 0.92f), Material::Lit(), false);
+  AddShape(root, "EdgeLights", EdgeLights(), Material::Unlit(), false);
+  AddShape(root, "Trees", Treeline(), Material::Lit());
+  for (const float z : {30.f, 125.f})
+    root.AddChild("Hangar", {-90, 0, z}).Add<MeshRenderer>(Mesh::Create(Hangar()), Material::Shiny(kWhite, 0.3f, 0.3f));
+  root.AddChild("Tower", {-58, 0, -40}).Add<MeshRenderer>(Mesh::Create(Tower()), Material::Shiny(kWhite, 0.4f));
   AddShape(root, "Runway", Tarmac({-14, kStripStart}, {14, kStripEnd}, Color::Hex(0x4B4F56)), Material::Shiny(kWhite, 0.2f),
            false);
   AddShape(root, "Apron", Tarmac({kApronX - 9, -30}, {kApronX + 9, 200}, Color::Hex(0x53575E)), Material::Lit(), false);
