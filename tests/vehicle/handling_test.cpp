@@ -281,5 +281,90 @@ TEST_F(HandlingTest, TheSuspensionIsStableOverTheWholeRangeOfSpringsAndDampers) 
   }
 }
 
+TEST_F(HandlingTest, EachSettingOfTheModelChangesWhatTheCarDoes) {
+  const auto slowest = [&](float seconds, auto of) {
+    float least = kInfinity;
+    track.RunUntil([&] { return least = std::min(least, of()), false; }, seconds);
+    return least;
+  };
+  const auto boosted100 = [&] {
+    track.Launch(0);
+    track.Run(1.5f);
+    car().inputs = {.throttle = 1, .boost = 1};
+    return track.RunUntil([&] { return car().Speed() >= 100; }, 30);
+  };
+  const auto lockedFront = [&] {  // the least forward slip of a front tyre while braking hard
+    track.Launch(100);
+    car().inputs.brake = 1;
+    return slowest(1.5f, [&] { return car().wheelColliders[kFrontLeft]->GroundHit()->forwardSlip; });
+  };
+  const auto rearSpin = [&] {  // the most forward slip of a rear tyre while pulling away flat out
+    track.Launch(0);
+    track.Run(0.5f);
+    car().inputs.throttle = 1;
+    return -slowest(2, [&] { return -car().wheelColliders[kRearLeft]->GroundHit()->forwardSlip; });
+  };
+  const auto load = [&] {
+    track.Launch(150);
+    track.Run(0.5f);
+    float sum = 0;
+    for (const Ref<WheelCollider>& wheel : car().allWheelColliders) sum += wheel->GroundHit()->force;
+    return sum;
+  };
+  const auto turning = [&] {  // rad/s at full lock, slowly
+    track.Launch(20);
+    car().inputs = {.throttle = 0.2f, .steer = 1};
+    track.Run(2);
+    return car().Body().AngularVelocity().y;
+  };
+  const auto roll = [&] {  // degrees of lean in a steady bend
+    track.Launch(60);
+    car().inputs = {.throttle = 0.3f, .steer = 0.6f};
+    track.Run(3);
+    return std::abs(std::asin(Clamp(car().Object().Right().y, -1, 1))) * kRadToDeg;
+  };
+  const auto frontDrive = [&] {  // the front wheels' share of the torque
+    track.Launch(30);
+    car().inputs.throttle = 1;
+    track.Run(0.5f);
+    float front = 0, all = 0;
+    for (const Ref<WheelCollider>& wheel : car().allWheelColliders) {
+      all += std::abs(wheel->motorTorque);
+      if (wheel == car().wheelColliders[kFrontLeft] || wheel == car().wheelColliders[kFrontRight])
+        front += std::abs(wheel->motorTorque);
+    }
+    return front / all;
+  };
+  const size_t powerful = 4;  // rear-driven, with the most torque of those
+  const struct {
+    const char* setting;
+    std::function<void(VehicleController&)> change;
+    std::function<float()> measure;
+    int grows;  ///< +1 when the figure should grow
+    size_t car = kStarter;
+  } rows[] = {
+      {"engine.maxTorque", [](auto& c) { c.engine.maxTorque *= 1.5f; }, [&] { return track.SecondsTo100(); }, -1},
+      {"engine.useTurbo", [](auto& c) { c.engine.useTurbo = true; }, [&] { return track.SecondsTo100(); }, -1},
+      {"engine.useNOS", [](auto& c) { c.engine.useNOS = false; }, boosted100, +1},
+      {"gearbox.shiftDelay", [](auto& c) { c.gearbox.shiftDelay *= 4; }, [&] { return track.SecondsTo100(); }, +1},
+      {"maxSpeed", [](auto& c) { c.maxSpeed = 120; }, [&] { return track.TopSpeed(); }, -1},
+      {"brakeTorque", [](auto& c) { c.brakeTorque /= 4; }, [&] { return track.StoppingDistance(); }, +1},
+      {"aids.ABS", [](auto& c) { c.aids.ABS = false; }, lockedFront, -1},
+      {"aids.TCS", [](auto& c) { c.aids.TCS = false; }, rearSpin, +1, powerful},
+      {"downForce", [](auto& c) { c.downForce *= 5; }, load, +1},
+      {"steerAngle", [](auto& c) { c.steerAngle /= 2; }, turning, -1},
+      {"antiRoll", [](auto& c) { c.antiRollFrontHorizontal = c.antiRollRearHorizontal = 0; }, roll, +1},
+      {"wheelType", [](auto& c) { c.wheelType = WheelType::RWD; }, frontDrive, -1},
+  };
+  for (const auto& row : rows) {
+    track.Spawn(row.car);
+    const float before = row.measure();
+    row.change(car());
+    const float after = row.measure();
+    EXPECT_GT((after - before) * row.grows, 0.03f * std::abs(before))
+        << row.setting << ": " << before << " became " << after;
+  }
+}
+
 }  // namespace
 }  // namespace carbox
