@@ -127,6 +127,20 @@ TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorde
   player.Step(0.5f);
   EXPECT_EQ(player.Find("PaintingDecalEditUnit").size(), 3u);
   EXPECT_EQ(Layers(player).Dump(), kept.Dump());
+
+  // The car of a level is built with the same layers.
+  player.Tap("@BackButton");
+  player.Tap("@BackButton");
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene", 30);
+  player.Step(2);
+  const std::string log = player.Log();
+  const auto built = log.find("Deserialize = ", log.rfind("组装车身"));
+  ASSERT_NE(built, std::string::npos);
+  const std::string layers = log.substr(built, log.find('\n', built) - built);
+  EXPECT_NE(layers.find("StickerData_square"), std::string::npos);
+  EXPECT_NE(layers.find("StickerData_circle"), std::string::npos);
 }
 
 TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {

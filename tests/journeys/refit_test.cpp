@@ -59,7 +59,7 @@ TEST(RefitJourney, GearRatiosAndTheDrivenWheelsAreStoredWhenSavedOnly) {
   const Json stored = player.StoredObject("modification_data_breeze");
   ASSERT_FALSE(stored.IsNull());
   EXPECT_NEAR(stored["gearRatios"][0].As<float>(), 2.75f, 0.1f);  // the middle of the slider
-  EXPECT_EQ(stored["wheelType"].As<int>(), 2);  // all four
+  EXPECT_EQ(stored["wheelType"].As<int>(), 2);                    // all four
 
   player.Quit();
   player.Tap("@onShowRefiPanel", 30);

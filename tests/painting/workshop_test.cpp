@@ -52,7 +52,8 @@ TEST(PaintingCards, DrawsFollowTheWeightsOfTheBoxAndNeverGiveACardOfAnotherBox) 
 
 TEST(PaintingCards, AStoredFreeTimeThatIsNoWholeNumberReadsAsZero) {
   const std::pair<const char*, int64_t> kCases[] = {
-      {"1767225600", 1767225600}, {"0", 0}, {"", 0}, {"soon", 0}, {"12:00", 0}, {"-5", -5}, {"99999999999999999999", 0}};
+      {"1767225600", 1767225600}, {"0", 0}, {"", 0}, {"soon", 0}, {"12:00", 0}, {"-5", -5},
+      {"99999999999999999999", 0}};
   for (const auto& [text, value] : kCases) EXPECT_EQ(ParseStoredTime(text), value) << '"' << text << '"';
 }
 
@@ -179,7 +180,8 @@ class PaintingScreen : public Workshop {
 
 TEST_F(PaintingScreen, SavingEveryColourBeforeAnyPickKeepsTheColourOnShow) {
   constexpr Color kRed{0.8f, 0.1f, 0.1f};
-  StoreCarOnShow([&](BlueprintRuntimeData& blueprint) { blueprint.GetRowData("Body")->materialDisplayData.colors[0] = kRed; });
+  StoreCarOnShow(
+      [&](BlueprintRuntimeData& blueprint) { blueprint.GetRowData("Body")->materialDisplayData.colors[0] = kRed; });
   Screen().SelectPart(FocusPartType::BodyColor);
   Screen().downPane->colorPane->SaveToAllBody();
   for (const BlueprintRuntimeRowData& row : Stored().itemBlueprintRowDatas)

@@ -96,22 +96,28 @@ Node CardFace() {
 }
 
 Node Reveal(PaintingCardPopUp& popUp) {
-  return Widget<PaintingGetCardPane>("PaintingGetCardPane", [](PaintingGetCardPane& pane) {
-    pane.unitClone = CardFace().AsPrefab();
-    return Box({Heading("获得卡片").At(Anchor::Top, {0, -150}),
-                Grid({kCardSize.x + 20, kCardSize.y + 60}, 5).Gap(24).At(Anchor::Center, {0, 40}).Bind(pane.grid),
-                Picture().Size(220).At(Anchor::Center).Bind(pane.box),
-                SecondaryButton("FastButton", "全部翻开", {pane, &PaintingGetCardPane::FastButton}, "skip")
-                    .Width(360)
-                    .At(Anchor::Bottom, {0, 90})
-                    .Bind(pane.fastButton),
-                PrimaryButton("OKButton", "收下", {pane, &PaintingGetCardPane::OKButton}, "check")
-                    .Width(360)
-                    .At(Anchor::Bottom, {0, 90})
-                    .Bind(pane.okButton)})
-        .Background(theme::kScrim)
-        .Hidden();
-  }).Bind(popUp.getCardPane);
+  return Widget<PaintingGetCardPane>(
+             "PaintingGetCardPane",
+             [](PaintingGetCardPane& pane) {
+               pane.unitClone = CardFace().AsPrefab();
+               return Box({Heading("获得卡片").At(Anchor::Top, {0, -150}),
+                           Grid({kCardSize.x + 20, kCardSize.y + 60}, 5)
+                               .Gap(24)
+                               .At(Anchor::Center, {0, 40})
+                               .Bind(pane.grid),
+                           Picture().Size(220).At(Anchor::Center).Bind(pane.box),
+                           SecondaryButton("FastButton", "全部翻开", {pane, &PaintingGetCardPane::FastButton}, "skip")
+                               .Width(360)
+                               .At(Anchor::Bottom, {0, 90})
+                               .Bind(pane.fastButton),
+                           PrimaryButton("OKButton", "收下", {pane, &PaintingGetCardPane::OKButton}, "check")
+                               .Width(360)
+                               .At(Anchor::Bottom, {0, 90})
+                               .Bind(pane.okButton)})
+                   .Background(theme::kScrim)
+                   .Hidden();
+             })
+      .Bind(popUp.getCardPane);
 }
 
 Node CardPopUp() {
@@ -119,7 +125,9 @@ Node CardPopUp() {
     Nodes cells;
     for (size_t i = 0; i < Deck().boxes.size(); ++i) cells.push_back(BoxCell(i));
     const Node boxes = Widget<PaintingCardBoxPane>("PaintingCardBoxPane", [cells](PaintingCardBoxPane& pane) {
-      return Dialog("喷漆卡包", {[] { if (auto* p = PaintingCardPopUp::Instance()) p->Close(); }},
+      return Dialog("喷漆卡包", {[] {
+                      if (auto* p = PaintingCardPopUp::Instance()) p->Close();
+                    }},
                     {Caption("开启卡包获得喷漆卡片，用来解锁彩绘、贴花与部件"), Row(cells).Gap(24)})
           .Part("Pane", Node().Width(1200))
           .Opacity(1)
@@ -131,7 +139,8 @@ Node CardPopUp() {
 
 Node CounterCell() {
   return Widget<PaintingCardCountShowUnit>("PaintingCardCount", [](PaintingCardCountShowUnit& counter) {
-    const Node plus = Node("Plus").Size(40).Background(theme::kAccent, Shape::kRound).Add({Icon("plus", 26).Tint(theme::kOnAccent)});
+    const Node plus =
+        Node("Plus").Size(40).Background(theme::kAccent, Shape::kRound).Add({Icon("plus", 26).Tint(theme::kOnAccent)});
     return Row({Picture().Size(38, 52).Bind(counter.cardMark),
                 Label("0").Bold().OneLine().MinWidth(40).Bind(counter.cardCountText), plus})
         .Pad({14, 0, 12, 0})

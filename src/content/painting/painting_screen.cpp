@@ -45,54 +45,72 @@ Node ItemCell(Cell& cell, Vec2 size, Node picture, bool named) {
 }
 
 Prefab SchemeCell() {
-  return Widget<PaintingItemUnitShow>("SchemeCell", [](PaintingItemUnitShow& cell) {
-    return ItemCell(cell, kSchemeCell, Picture("car").Size(110).Tint(theme::kAccent), true);
-  }).AsPrefab();
+  return Widget<PaintingItemUnitShow>("SchemeCell",
+                                      [](PaintingItemUnitShow& cell) {
+                                        return ItemCell(cell, kSchemeCell,
+                                                        Picture("car").Size(110).Tint(theme::kAccent), true);
+                                      })
+      .AsPrefab();
 }
 
 Prefab PartCell() {
-  return Widget<PaintingItemUnitItemEntity>("PartCell", [](PaintingItemUnitItemEntity& cell) {
-    cell.itemData = Price("Item");
-    cell.doorData = Price("Door");
-    cell.wheelData = Price("Wheel");
-    return ItemCell(cell, kCell, Picture().Size(130, 110), true);
-  }).AsPrefab();
+  return Widget<PaintingItemUnitItemEntity>("PartCell",
+                                            [](PaintingItemUnitItemEntity& cell) {
+                                              cell.itemData = Price("Item");
+                                              cell.doorData = Price("Door");
+                                              cell.wheelData = Price("Wheel");
+                                              return ItemCell(cell, kCell, Picture().Size(130, 110), true);
+                                            })
+      .AsPrefab();
 }
 
 Prefab WrapCell() {
-  return Widget<PaintingItemWrap>("WrapCell", [](PaintingItemWrap& cell) {
-    cell.sprayPaintData = Price("SprayPaint");
-    return ItemCell(cell, kCell, Picture({}, Fit::Cover).Size(164, 164), false);
-  }).AsPrefab();
+  return Widget<PaintingItemWrap>("WrapCell",
+                                  [](PaintingItemWrap& cell) {
+                                    cell.sprayPaintData = Price("SprayPaint");
+                                    return ItemCell(cell, kCell, Picture({}, Fit::Cover).Size(164, 164), false);
+                                  })
+      .AsPrefab();
 }
 
 Prefab DecalCell() {
-  return Widget<PaintingItemDecal>("DecalCell", [](PaintingItemDecal& cell) {
-    cell.sprayPaintData = Price("SprayPaint");
-    cell.coinData = Price("Money");
-    const Node well = Node().Size(164).Background(theme::kWell, theme::kRadius);
-    return ItemCell(cell, kCell, Picture().Size(150), false).Behind(well.At(Anchor::Center));
-  }).AsPrefab();
+  return Widget<PaintingItemDecal>(
+             "DecalCell",
+             [](PaintingItemDecal& cell) {
+               cell.sprayPaintData = Price("SprayPaint");
+               cell.coinData = Price("Money");
+               const Node well = Node().Size(164).Background(theme::kWell, theme::kRadius);
+               return ItemCell(cell, kCell, Picture().Size(150), false).Behind(well.At(Anchor::Center));
+             })
+      .AsPrefab();
 }
 
 Prefab FinishCell() {
-  return Widget<PaintingChangeMaterialUnit>("FinishCell", [](PaintingChangeMaterialUnit& cell) {
-    cell.payMaterialData = Price("Material");
-    return Card("PaintingMaterial", {cell, &PaintingChangeMaterialUnit::SelectItem},
-                {Row({Picture().Size(64).Bind(cell.markImage), Label().OneLine().Grow().Bind(cell.nameText)}).Gap(14).Stretch(),
-                 SelectionFrame().Hidden().Bind(cell.selectCover), Lock().Hidden().Bind(cell.lockPane)})
-        .Pad({14, 8})
-        .Size(kSideWidth - 40, 84);
-  }).AsPrefab();
+  return Widget<PaintingChangeMaterialUnit>(
+             "FinishCell",
+             [](PaintingChangeMaterialUnit& cell) {
+               cell.payMaterialData = Price("Material");
+               return Card("PaintingMaterial", {cell, &PaintingChangeMaterialUnit::SelectItem},
+                           {Row({Picture().Size(64).Bind(cell.markImage), Label().OneLine().Grow().Bind(cell.nameText)})
+                                .Gap(14)
+                                .Stretch(),
+                            SelectionFrame().Hidden().Bind(cell.selectCover), Lock().Hidden().Bind(cell.lockPane)})
+                   .Pad({14, 8})
+                   .Size(kSideWidth - 40, 84);
+             })
+      .AsPrefab();
 }
 
 Prefab LayerCell() {
-  return Widget<PaintingDecalEditUnit>("LayerCell", [](PaintingDecalEditUnit& cell) {
-    return Card("PaintingLayer", {cell, &PaintingDecalEditUnit::SelectItem},
-                {Picture().Size(96).Bind(cell.markImage), SelectionFrame().Hidden().Bind(cell.selectCover)})
-        .Pad(8)
-        .Size(kSideWidth - 60, 112);
-  }).AsPrefab();
+  return Widget<PaintingDecalEditUnit>(
+             "LayerCell",
+             [](PaintingDecalEditUnit& cell) {
+               return Card("PaintingLayer", {cell, &PaintingDecalEditUnit::SelectItem},
+                           {Picture().Size(96).Bind(cell.markImage), SelectionFrame().Hidden().Bind(cell.selectCover)})
+                   .Pad(8)
+                   .Size(kSideWidth - 60, 112);
+             })
+      .AsPrefab();
 }
 
 Node TabCell() {
@@ -102,14 +120,21 @@ Node TabCell() {
                         .Fill()
                         .Background(theme::kAccent, theme::kRadius - 4)
                         .Bind(tab.selectObject);
-    const Node off = Row({Label().Tint(theme::kMuted).OneLine().Bind(tab.unSelectText)}).Pad({28, 0}).Fill().Bind(tab.unSelectObject);
+    const Node off = Row({Label().Tint(theme::kMuted).OneLine().Bind(tab.unSelectText)})
+                         .Pad({28, 0})
+                         .Fill()
+                         .Bind(tab.unSelectObject);
     return Box({off, on}).Size(220, 64).OnClick({tab, &PaintingTipSelectUnit::TouchTip});
   });
 }
 
 Node CategoryCell(std::string name) {
   return Widget<PaintingSelectCategoryUnit>(std::move(name), [](PaintingSelectCategoryUnit& cell) {
-    const Node lit = Node("Selected").Fill().Background(theme::kAccent.WithAlpha(0.22f), Shape::kRound).Border(theme::kAccent).Hidden();
+    const Node lit = Node("Selected")
+                         .Fill()
+                         .Background(theme::kAccent.WithAlpha(0.22f), Shape::kRound)
+                         .Border(theme::kAccent)
+                         .Hidden();
     return Row({Label().OneLine().Bind(cell.nameText)})
         .Behind(lit)
         .Pad({26, 0})
@@ -138,7 +163,8 @@ Node ItemList(PaintingItemListPane& list, PaintingDownPane& down) {
 Node UnlockButton() {
   return Widget<PaintingUnlockButton>("PaintingUnlockButton", [](PaintingUnlockButton& button) {
     return Row({Icon("unlock", 34).Tint(theme::kOnAccent), Label("解锁").Bold().Tint(theme::kOnAccent),
-                Picture().Size(34, 46).Bind(button.markImage), Label("0").Bold().Tint(theme::kOnAccent).Bind(button.priceText)})
+                Picture().Size(34, 46).Bind(button.markImage),
+                Label("0").Bold().Tint(theme::kOnAccent).Bind(button.priceText)})
         .Name("BuyButton")
         .Pad({24, 0})
         .Gap(10)
@@ -151,7 +177,8 @@ Node UnlockButton() {
 
 Node ColorPane() {
   return Widget<PaintingColorPane>("PaintingColorPane", [](PaintingColorPane& pane) {
-    return Panel({Caption("颜色"), ColorField({pane, &PaintingColorPane::OnColorChanged}).Size(440, 360).Bind(pane.colorPicker)})
+    return Panel({Caption("颜色"),
+                  ColorField({pane, &PaintingColorPane::OnColorChanged}).Size(440, 360).Bind(pane.colorPicker)})
         .Pad(20)
         .Gap(8)
         .Hidden();
@@ -161,7 +188,8 @@ Node ColorPane() {
 Node WheelHubPane() {
   return Widget<PaintingWheelHubPane>("PaintingWheelHubPane", [](PaintingWheelHubPane& pane) {
     return Panel({Row({Icon("wheel", 44).Tint(theme::kAccent), Label("胎壁高度"),
-                       SliderBar("TireSize", 0, TireDisplayData::kMaxThickness, {pane, &PaintingWheelHubPane::OnSizeChanged})
+                       SliderBar("TireSize", 0, TireDisplayData::kMaxThickness,
+                                 {pane, &PaintingWheelHubPane::OnSizeChanged})
                            .Grow()
                            .Bind(pane.sizeSlider)})
                       .Gap(20)})
@@ -180,42 +208,50 @@ Node DownPane() {
     Nodes tabs;
     for (int i = 0; i < 3; ++i) tabs.push_back(TabCell());
     const Node tabRow = Widget<PaintingSelectTypeTipPane>("PaintingTabs", [tabs](PaintingSelectTypeTipPane& pane) {
-      Nodes bound;
-      for (const Node& tab : tabs) bound.push_back(tab.Bind(pane.tipList));
-      return Row(bound).Pad(6).Gap(6).Background(theme::kWell, theme::kRadius);
-    }).Bind(down.typeTipPane);
+                          Nodes bound;
+                          for (const Node& tab : tabs) bound.push_back(tab.Bind(pane.tipList));
+                          return Row(bound).Pad(6).Gap(6).Background(theme::kWell, theme::kRadius);
+                        }).Bind(down.typeTipPane);
 
-    const Node categories = Widget<PaintingSelectCategoryPane>("PaintingCategories", [](PaintingSelectCategoryPane& strip) {
-      strip.unitClone = CategoryCell("CategoryCell").AsPrefab();
-      return ScrollRow({CategoryCell("AllCategories").Bind(strip.allUnit)})
-          .Height(60)
-          .Stretch()
-          .Part("Content", Node().Gap(12).Bind(strip.layout))
-          .Hidden();
-    }).Bind(down.selectCategoryPane);
+    const Node categories =
+        Widget<PaintingSelectCategoryPane>("PaintingCategories", [](PaintingSelectCategoryPane& strip) {
+          strip.unitClone = CategoryCell("CategoryCell").AsPrefab();
+          return ScrollRow({CategoryCell("AllCategories").Bind(strip.allUnit)})
+              .Height(60)
+              .Stretch()
+              .Part("Content", Node().Gap(12).Bind(strip.layout))
+              .Hidden();
+        }).Bind(down.selectCategoryPane);
 
-    const Node schemeActions =
-        Row({SecondaryButton("AddButton", "新方案", {down, &PaintingDownPane::AddButton}, "plus").Hidden().Bind(down.addButton)})
-            .Gap(12)
-            .Hidden()
-            .Bind(down.saveDeletePane);
+    const Node schemeActions = Row({SecondaryButton("AddButton", "新方案", {down, &PaintingDownPane::AddButton}, "plus")
+                                        .Hidden()
+                                        .Bind(down.addButton)})
+                                   .Gap(12)
+                                   .Hidden()
+                                   .Bind(down.saveDeletePane);
 
-    const Node header = Row({tabRow, Spacer(), schemeActions,
-                             SecondaryButton("SaveAllColorButton", "全车同色", {down, &PaintingDownPane::SaveAllColorButton}, "palette")
-                                 .Hidden()
-                                 .Bind(down.saveAllColorButton),
-                             UnlockButton().Bind(down.unlockButton),
-                             IconButton("CardBoxButton", "card", [] { PaintingCardPopUp::Show(); }),
-                             IconButton("ChangeSizeButton", "grid", {down, &PaintingDownPane::ChangeSizeButton})
-                                 .Bind(down.changeSizeButton)})
-                            .Gap(16)
-                            .Height(76);
+    const Node header =
+        Row({tabRow, Spacer(), schemeActions,
+             SecondaryButton("SaveAllColorButton", "全车同色", {down, &PaintingDownPane::SaveAllColorButton}, "palette")
+                 .Hidden()
+                 .Bind(down.saveAllColorButton),
+             UnlockButton().Bind(down.unlockButton),
+             Widget<PaintingCardBoxButton>(
+                 "CardBoxButton",
+                 [](PaintingCardBoxButton& box) {
+                   return IconButton("CardBoxButton", "card", {box, &PaintingCardBoxButton::OnClick});
+                 }),
+             IconButton("ChangeSizeButton", "grid", {down, &PaintingDownPane::ChangeSizeButton})
+                 .Bind(down.changeSizeButton)})
+            .Gap(16)
+            .Height(76);
 
     const Node listPane = Widget<PaintingItemListPane>("PaintingItemListPane", [&down](PaintingItemListPane& items) {
-      return ItemList(items, down);
-    }).Bind(down.itemListPane);
+                            return ItemList(items, down);
+                          }).Bind(down.itemListPane);
 
-    const Node sheet = Panel({header, categories, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
+    const Node sheet =
+        Panel({header, categories, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
     return Box({sheet, ColorPane().At(Anchor::BottomRight, {-theme::kMargin, kListHeight + 236}).Bind(down.colorPane),
                 WheelHubPane().At(Anchor::Bottom, {0, kListHeight + 150}).Bind(down.wheelHubPane)});
   });
@@ -224,24 +260,27 @@ Node DownPane() {
 Node LeftPane() {
   return Widget<PaintingLeftPane>("PaintingLeftPane", [](PaintingLeftPane& left) {
     const Node finishes = Widget<PaintingChangeMaterialPane>("PaintingMaterials", [](PaintingChangeMaterialPane& pane) {
-      pane.unitClone = FinishCell();
-      return Panel({Caption("漆面"), ScrollList().Grow().Stretch().Part("Content", Node().Gap(10).Bind(pane.layout))})
-          .Pad(20)
-          .Gap(10)
-          .Width(kSideWidth)
-          .Height(kSideHeight);
-    }).Bind(left.changeMaterialPane);
-    const Node layers = Widget<PaintingDecalEditPane>("PaintingLayers", [](PaintingDecalEditPane& pane) {
-      pane.unitClone = LayerCell();
-      const Node content = Node().Gap(10).Bind(pane.layout).With<DragLayoutChildrenOrderController>().Bind(pane.orderController);
-      return Panel({Row({Icon("layers", 36).Tint(theme::kAccent), Label("图层").Bold()}).Gap(10),
-                    Caption("长按拖动调整顺序").FontSize(22),
-                    ScrollList().Grow().Stretch().Part("Content", content)})
-          .Pad(20)
-          .Gap(10)
-          .Width(kSideWidth)
-          .Height(kSideHeight);
-    }).Bind(left.decalEditPane);
+                            pane.unitClone = FinishCell();
+                            return Panel({Caption("漆面"), ScrollList().Grow().Stretch().Part(
+                                                               "Content", Node().Gap(10).Bind(pane.layout))})
+                                .Pad(20)
+                                .Gap(10)
+                                .Width(kSideWidth)
+                                .Height(kSideHeight);
+                          }).Bind(left.changeMaterialPane);
+    const Node layers =
+        Widget<PaintingDecalEditPane>("PaintingLayers", [](PaintingDecalEditPane& pane) {
+          pane.unitClone = LayerCell();
+          const Node content =
+              Node().Gap(10).Bind(pane.layout).With<DragLayoutChildrenOrderController>().Bind(pane.orderController);
+          return Panel({Row({Icon("layers", 36).Tint(theme::kAccent), Label("图层").Bold()}).Gap(10),
+                        Caption("长按拖动调整顺序").FontSize(22),
+                        ScrollList().Grow().Stretch().Part("Content", content)})
+              .Pad(20)
+              .Gap(10)
+              .Width(kSideWidth)
+              .Height(kSideHeight);
+        }).Bind(left.decalEditPane);
     return Box({finishes.At(Anchor::TopLeft), layers.At(Anchor::TopLeft)}).Size(kSideWidth, kSideHeight);
   });
 }
@@ -261,7 +300,8 @@ Node TopPane(PaintingTopPane& top) {
               toggle("FlipButton", "flip", "翻转", {top, &PaintingTopPane::FlipButton}, top.flipButton, top.flipImage),
               toggle("MirrorButton", "mirror", "镜像", {top, &PaintingTopPane::MirrorButton}, top.mirrorButton,
                      top.mirrorImage),
-              TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton}, top.duplicateButton)})
+              TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton},
+                        top.duplicateButton)})
       .Gap(14);
 }
 
@@ -278,9 +318,10 @@ Node QuestionPopUp() {
 
 Node CartPopUp() {
   return Widget<PaintingCartPopUp>("PaintingCartPopUp", [](PaintingCartPopUp& cart) {
-    cart.unitClone = Widget<PaintingCartUnit>("CartUnit", [](PaintingCartUnit& cell) {
-                       return Tile({Picture().Size(90).Bind(cell.mark), Title().Bind(cell.countText)}).Pad(20).Gap(8).Width(220);
-                     }).AsPrefab();
+    cart.unitClone =
+        Widget<PaintingCartUnit>("CartUnit", [](PaintingCartUnit& cell) {
+          return Tile({Picture().Size(90).Bind(cell.mark), Title().Bind(cell.countText)}).Pad(20).Gap(8).Width(220);
+        }).AsPrefab();
     return Dialog("解锁外观", {},
                   {Caption("刚才试用的物品还没有解锁，解锁后才能保留在车上"), Row().Gap(20).Bind(cart.layout),
                    Row({SecondaryButton("CancleButton", "不要了", {cart, &PaintingCartPopUp::CancleButton}).Grow(),
@@ -306,7 +347,8 @@ Node PaintingScreen() {
                       .Bind(pane.toolPanel)});
     });
     return Page("涂装", {screen, &PaintingSystemPanel::BackButton},
-                {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane), top.At(Anchor::Top, {0, -6}).Bind(screen.topPane)})
+                {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane),
+                 top.At(Anchor::Top, {0, -6}).Bind(screen.topPane)})
         .Add({tool.Bind(screen.decalPane), DownPane().Fill().Bind(screen.downPane), QuestionPopUp().Bind(screen.popUp),
               CartPopUp().Bind(screen.cartPopUp)})
         .Hidden();

@@ -43,7 +43,9 @@ Node PartCell() {
   return Widget<CarEningItem>("CarEningItem", [](CarEningItem& cell) {
     const Node price = Row({Icon("money", 30), Label().Bold().Bind(cell.moneyTxt)}).Gap(8).Bind(cell.lockGroup);
     return Card("CarEningItem", {cell, &CarEningItem::onClickItem},
-                {Row({Icon("engine", 70).Tint(theme::kAccent).Bind(cell.icon)}).Size(120).Background(theme::kWell, Shape::kRound),
+                {Row({Icon("engine", 70).Tint(theme::kAccent).Bind(cell.icon)})
+                     .Size(120)
+                     .Background(theme::kWell, Shape::kRound),
                  Label().Bold().OneLine().Bind(cell.title), price,
                  Badge("已拥有", theme::kGood).Hidden().Bind(cell.yiyongyoul),
                  Badge("使用中", theme::kAccent).At(Anchor::TopRight, {-10, -10}).Hidden().Bind(cell.equipState),
@@ -64,33 +66,39 @@ Node Figure(std::string name, Ref<Text>& current, Ref<Text>& preview) {
 Node EngineView() {
   return Widget<CarEnginePanel>("CarEnginePanel", [](CarEnginePanel& view) {
     view.unitClone = PartCell().AsPrefab();
-    const Node chooser = Row({HubCard("EngineTab", "engine", "引擎", "更换引擎，提升马力与扭矩", [&view] { view.onSelectBtn(0); }),
-                              HubCard("OtherTab", "turbo", "性能部件", "涡轮、轮胎、刹车与变速箱", [&view] { view.onSelectBtn(1); })})
-                             .Gap(30)
-                             .At(Anchor::Center)
-                             .Bind(view.mainPanel);
+    const Node chooser =
+        Row({HubCard("EngineTab", "engine", "引擎", "更换引擎，提升马力与扭矩", [&view] { view.onSelectBtn(0); }),
+             HubCard("OtherTab", "turbo", "性能部件", "涡轮、轮胎、刹车与变速箱", [&view] { view.onSelectBtn(1); })})
+            .Gap(30)
+            .At(Anchor::Center)
+            .Bind(view.mainPanel);
     const Node figures = Panel({Column({Figure("马力", view.cutHp, view.hp), Figure("扭矩", view.curTor, view.toroue),
                                         Figure("极速", view.curMaxrpm, view.maxrpm)})
                                     .Bind(view.maliInfo),
-                                Column({Figure("抓地力", view.curreontGrip, view.reontGrip), Figure("风阻", view.curCD, view.cd),
-                                        Figure("刹车", view.curbrake, view.brake),
+                                Column({Figure("抓地力", view.curreontGrip, view.reontGrip),
+                                        Figure("风阻", view.curCD, view.cd), Figure("刹车", view.curbrake, view.brake),
                                         Figure("换挡时间", view.curShiftTime, view.shiftTime)})
                                     .Bind(view.otherInfo)})
                              .Pad(28)
                              .Width(620);
     const Node actions =
-        Row({SecondaryButton("onChongZhi", "重置", {view, &CarEnginePanel::onChongZhi}, "refresh").Bind(view.chongzhiBtn),
+        Row({SecondaryButton("onChongZhi", "重置", {view, &CarEnginePanel::onChongZhi}, "refresh")
+                 .Bind(view.chongzhiBtn),
              PrimaryButton("onBuy", "购买", {view, &CarEnginePanel::onBuy}, "money").Width(260).Bind(view.buyBtn),
              PrimaryButton("onShiYong", "使用", {view, &CarEnginePanel::onShiYong}, "check")
                  .Width(260)
                  .Bind(view.setBtn)
                  .Bind(view.shiyongState)})
             .Gap(16);
-    const Node list = Box({ScrollRow().Height(300).Dock(Anchor::Bottom, {0, 0, 0, 100}).Part("Content", Node().Gap(16).Bind(view.listParent)),
-                           Column({figures, actions}).Gap(20).At(Anchor::TopRight, {0, 0}),
-                           SecondaryButton("onHide", "返回选择", {view, &CarEnginePanel::onHide}, "back").At(Anchor::BottomLeft)})
-                          .Hidden()
-                          .Bind(view.enginGo);
+    const Node list =
+        Box({ScrollRow()
+                 .Height(300)
+                 .Dock(Anchor::Bottom, {0, 0, 0, 100})
+                 .Part("Content", Node().Gap(16).Bind(view.listParent)),
+             Column({figures, actions}).Gap(20).At(Anchor::TopRight, {0, 0}),
+             SecondaryButton("onHide", "返回选择", {view, &CarEnginePanel::onHide}, "back").At(Anchor::BottomLeft)})
+            .Hidden()
+            .Bind(view.enginGo);
     return View("部件", {view, &CarEnginePanel::onClose}, {chooser, list});
   });
 }
@@ -108,21 +116,23 @@ Node GearboxView() {
   return Widget<CarGearboxPanel>("CarGearboxPanel", [](CarGearboxPanel& view) {
     Nodes ratios{SliderRow("FinalRatio", "主减速比", 2, 8, view.sld[0], view.finals[0])};
     for (int gear = 1; gear <= 7; ++gear)
-      ratios.push_back(SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), 0.5f, 5, view.sld[gear], view.finals[gear]));
+      ratios.push_back(SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), 0.5f, 5, view.sld[gear],
+                                 view.finals[gear]));
     const Node drive = Row({CheckBox("FWD", "前驱").Bind(view.FWDwheel), CheckBox("RWD", "后驱").Bind(view.RWDwheel),
                             CheckBox("AWD", "四驱").Bind(view.AWDwheel)})
                            .Gap(30);
     const Node aids = Row({CheckBox("ABS", "ABS").Bind(view.ABSTog), CheckBox("ESP", "ESP").Bind(view.ESPTog),
                            CheckBox("TCS", "TCS").Bind(view.TCSTog)})
                           .Gap(30);
-    const Node sheet = Panel({Row({Caption("驱动方式").Width(120), drive}).Gap(20), Row({Caption("辅助").Width(120), aids}).Gap(20),
-                              Divider(), Column(ratios).Gap(2),
-                              Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarGearboxPanel::onChongZhi}, "refresh"),
-                                   Spacer(), PrimaryButton("onSeve", "保存", {view, &CarGearboxPanel::onSeve}, "save").Width(300)})})
-                           .Pad(32)
-                           .Gap(14)
-                           .Width(kSheetWidth)
-                           .At(Anchor::Right);
+    const Node sheet =
+        Panel({Row({Caption("驱动方式").Width(120), drive}).Gap(20), Row({Caption("辅助").Width(120), aids}).Gap(20),
+               Divider(), Column(ratios).Gap(2),
+               Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarGearboxPanel::onChongZhi}, "refresh"),
+                    Spacer(), PrimaryButton("onSeve", "保存", {view, &CarGearboxPanel::onSeve}, "save").Width(300)})})
+            .Pad(32)
+            .Gap(14)
+            .Width(kSheetWidth)
+            .At(Anchor::Right);
     return View("变速箱", {view, &CarGearboxPanel::onClose}, {sheet});
   });
 }
@@ -130,22 +140,25 @@ Node GearboxView() {
 Node SuspensionView() {
   return Widget<CarSuspensionPanel>("CarSuspensionPanel", [](CarSuspensionPanel& view) {
     const auto slider = [&](std::string name, std::string label, int index) {
-      return Row({Label(std::move(label)).Width(130), SliderBar(std::move(name), 0, 1).Grow().Bind(view.sld[index])}).Gap(16).Height(60);
+      return Row({Label(std::move(label)).Width(130), SliderBar(std::move(name), 0, 1).Grow().Bind(view.sld[index])})
+          .Gap(16)
+          .Height(60);
     };
     const auto group = [&](std::string title, Nodes rows, int index) {
       rows.insert(rows.begin(), Caption(std::move(title)));
       return Column(std::move(rows)).Gap(4).Bind(view.groups[index]);
     };
     const Node sheet =
-        Panel({group("拖动滑块，展厅里的车会随之变化", {}, 0),
-               group("悬挂行程", {slider("FrontTravel", "前", 0), slider("RearTravel", "后", 1)}, 1),
-               group("悬挂软硬", {slider("FrontStiffness", "前", 2), slider("RearStiffness", "后", 3)}, 2),
-               group("车轮外倾", {slider("FrontCamber", "前", 4), slider("RearCamber", "后", 5)}, 3),
-               group("轮距偏移", {slider("FrontOffset", "前", 6), slider("RearOffset", "后", 7)}, 4),
-               group("转向角度",
-                     {Row({slider("SteerAngle", "最大", 8).Grow(), Label().Bold().Width(100).Bind(view.sldTxt)})}, 5),
-               Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"), Spacer(),
-                    PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(300)})})
+        Panel(
+            {group("拖动滑块，展厅里的车会随之变化", {}, 0),
+             group("悬挂行程", {slider("FrontTravel", "前", 0), slider("RearTravel", "后", 1)}, 1),
+             group("悬挂软硬", {slider("FrontStiffness", "前", 2), slider("RearStiffness", "后", 3)}, 2),
+             group("车轮外倾", {slider("FrontCamber", "前", 4), slider("RearCamber", "后", 5)}, 3),
+             group("轮距偏移", {slider("FrontOffset", "前", 6), slider("RearOffset", "后", 7)}, 4),
+             group("转向角度",
+                   {Row({slider("SteerAngle", "最大", 8).Grow(), Label().Bold().Width(100).Bind(view.sldTxt)})}, 5),
+             Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"),
+                  Spacer(), PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(300)})})
             .Pad(32)
             .Gap(12)
             .Width(760)
@@ -158,8 +171,8 @@ Node BalanceView() {
   return Widget<CarCogPanel>("CarCogPanel", [](CarCogPanel& view) {
     const Node pad = SliderPad("CogBox", {view, &CarCogPanel::onChangeValue}).Size(620, 420).Bind(view.box);
     const Node sheet =
-        Panel({Caption("左右拖动调整前后配重，上下拖动调整重心高度"),
-               Row({Caption("低").Width(40), pad}).Gap(10), Row({Caption("车尾"), Spacer(), Caption("车头")}).Width(620),
+        Panel({Caption("左右拖动调整前后配重，上下拖动调整重心高度"), Row({Caption("低").Width(40), pad}).Gap(10),
+               Row({Caption("车尾"), Spacer(), Caption("车头")}).Width(620),
                Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarCogPanel::onChongZhi}, "refresh"), Spacer(),
                     PrimaryButton("onSave", "保存", {view, &CarCogPanel::onSave}, "save").Width(260)})})
             .Pad(32)
@@ -178,7 +191,8 @@ Node BodyColourPane() {
         Panel({Caption("挑选一种颜色，展厅里的车会立即预览"),
                ColorField({pane, &TruckFactoryColorPane::ColorChange}).Bind(pane.box),
                Row({SecondaryButton("BackButton", "还原", {pane, &TruckFactoryColorPane::BackButton}, "undo"),
-                    PrimaryButton("BuyButton", "1 把钥匙换色", {pane, &TruckFactoryColorPane::BuyButton}, "key").Grow()})})
+                    PrimaryButton("BuyButton", "1 把钥匙换色", {pane, &TruckFactoryColorPane::BuyButton}, "key")
+                        .Grow()})})
             .Pad(32)
             .Gap(18)
             .Width(620)
@@ -191,8 +205,10 @@ Node RefitHub(MainPanel& menu) {
   return Widget<CarRefitPanel>("CarRefitPanel", [&menu](CarRefitPanel& hub) {
     const Node cards =
         Row({HubCard("onShowEngPanel", "engine", "部件", "引擎与性能部件", {hub, &CarRefitPanel::onShowEngPanel}),
-             HubCard("onShowGearBoxPanel", "gearbox", "变速箱", "齿比与驱动方式", {hub, &CarRefitPanel::onShowGearBoxPanel}),
-             HubCard("onShowSuspPanel", "suspension", "悬挂", "行程、软硬与外倾", {hub, &CarRefitPanel::onShowSuspPanel}),
+             HubCard("onShowGearBoxPanel", "gearbox", "变速箱", "齿比与驱动方式",
+                     {hub, &CarRefitPanel::onShowGearBoxPanel}),
+             HubCard("onShowSuspPanel", "suspension", "悬挂", "行程、软硬与外倾",
+                     {hub, &CarRefitPanel::onShowSuspPanel}),
              HubCard("onShowCogPanel", "balance", "重心", "前后配重与高度", {hub, &CarRefitPanel::onShowCogPanel}),
              HubCard("onShowColor", "palette", "车身颜色", "用钥匙换一种颜色", {hub, &CarRefitPanel::onShowColor})})
             .Gap(24)

@@ -38,7 +38,8 @@ void PaintingCardCountShowPane::SetShow(const std::vector<std::string>& ids) {
 
 void PaintingCardCountShowPane::SetShowData(const std::vector<std::shared_ptr<PaintingCardData>>& showList) {
   Create();
-  for (const auto& unit : unitList) unit->Object().SetActive(std::ranges::find(showList, unit->cardData) != showList.end());
+  for (const auto& unit : unitList)
+    unit->Object().SetActive(std::ranges::find(showList, unit->cardData) != showList.end());
 }
 
 void PaintingCardCountShowUnit::Update() {

@@ -30,8 +30,8 @@ void PaintingCardData::SetCount(int value) {
 
 bool PaintingCardData::CheckCanBuy(int value) {
   if (Count() >= value) return true;
-  PopUpTwoButtonPanel::Show(fmt::format("抱歉，您的{}不足，是否去获得", showName), [] { PaintingCardPopUp::Show(); },
-                            "前往", "取消");
+  PopUpTwoButtonPanel::Show(
+      fmt::format("抱歉，您的{}不足，是否去获得", showName), [] { PaintingCardPopUp::Show(); }, "前往", "取消");
   return false;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/tweens.h"
 #include "foundation/canvas/public_canvas.h"
 #include "foundation/utility/transform_util.h"
-#include "painting/common/list_cells.h"
 #include "painting/cards/painting_card_manager.h"
+#include "painting/common/list_cells.h"
 #include "services/analytics/kv_analyst.h"
 #include "services/video/game_video_button.h"
 
@@ -128,7 +128,8 @@ void PaintingGetCardPane::Show(PaintingCardBoxUnit& boxUnit) {
   }
   // Two even rows.
   if (auto* layout = grid->Get<ui::GridLayout>())
-    layout->SetConstraint(ui::GridLayout::Constraint::FixedColumns, std::max(1, static_cast<int>(unitList.size() + 1) / 2));
+    layout->SetConstraint(ui::GridLayout::Constraint::FixedColumns,
+                          std::max(1, static_cast<int>(unitList.size() + 1) / 2));
   StopRoutine(revealing);
   revealing = StartRoutine(Reveal());
 }

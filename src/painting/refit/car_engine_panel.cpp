@@ -136,11 +136,13 @@ void CarEnginePanel::onRefresh() {
   figure(toroue, Compare(static_cast<int>(cur.torque), static_cast<int>(next.torque), whole(next.torque)));
   figure(maxrpm, Compare(static_cast<int>(cur.maxSpeed), static_cast<int>(next.maxSpeed), whole(next.maxSpeed)));
   figure(reontGrip, Compare(cur.frontGrip, next.frontGrip,
-                            next.frontGrip == cur.frontGrip ? fmt::format("{:.1f}", cur.frontGrip) : fmt::format("{:.1f}", next.frontGrip)));
+                            next.frontGrip == cur.frontGrip ? fmt::format("{:.1f}", cur.frontGrip)
+                                                            : fmt::format("{:.1f}", next.frontGrip)));
   figure(cd, Compare(cur.drag, next.drag, Plain(next.drag)));
   figure(brake, Compare(static_cast<float>(cur.brake), static_cast<float>(next.brake), std::to_string(next.brake)));
-  figure(shiftTime, Compare(cur.shiftTime, next.shiftTime,
-                            next.shiftTime < cur.shiftTime ? fmt::format("{:.2f}", next.shiftTime) : Plain(next.shiftTime)));
+  figure(shiftTime,
+         Compare(cur.shiftTime, next.shiftTime,
+                 next.shiftTime < cur.shiftTime ? fmt::format("{:.2f}", next.shiftTime) : Plain(next.shiftTime)));
 
   const bool equipped = _data && _data->GetAddEquip(CarIdOnShow());
   if (shiyongState) shiyongState->SetText(equipped ? "使用中" : "使用");
@@ -156,7 +158,8 @@ void CarEnginePanel::onBuy() {
   if (_item) _item->onInit(_data);
   buyBtn->SetActive(false);
   setBtn->SetActive(true);
-  KVAnalyst::Event("BuyRefit", std::string(EnumNames(_data->refiType)[static_cast<size_t>(_data->refiType)]) + _data->id);
+  KVAnalyst::Event("BuyRefit",
+                   std::string(EnumNames(_data->refiType)[static_cast<size_t>(_data->refiType)]) + _data->id);
 }
 
 void CarEnginePanel::onShiYong() {

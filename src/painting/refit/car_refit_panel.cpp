@@ -33,11 +33,21 @@ void CarRefitPanel::onShowMainView() {
   mainGroup->SetActive(true);
 }
 
-void CarRefitPanel::onShowEngPanel() { Open(engPanel.Get(), *mainGroup, [&] { engPanel->onInit(); }); }
-void CarRefitPanel::onShowGearBoxPanel() { Open(gearBoxPanel.Get(), *mainGroup, [&] { gearBoxPanel->onInit(); }); }
-void CarRefitPanel::onShowSuspPanel() { Open(suspPanel.Get(), *mainGroup, [&] { suspPanel->onInit(); }); }
-void CarRefitPanel::onShowCogPanel() { Open(cogPanel.Get(), *mainGroup, [&] { cogPanel->onInit(); }); }
-void CarRefitPanel::onShowColor() { Open(colorPane.Get(), *mainGroup, [&] { colorPane->onInit(); }); }
+void CarRefitPanel::onShowEngPanel() {
+  Open(engPanel.Get(), *mainGroup, [&] { engPanel->onInit(); });
+}
+void CarRefitPanel::onShowGearBoxPanel() {
+  Open(gearBoxPanel.Get(), *mainGroup, [&] { gearBoxPanel->onInit(); });
+}
+void CarRefitPanel::onShowSuspPanel() {
+  Open(suspPanel.Get(), *mainGroup, [&] { suspPanel->onInit(); });
+}
+void CarRefitPanel::onShowCogPanel() {
+  Open(cogPanel.Get(), *mainGroup, [&] { cogPanel->onInit(); });
+}
+void CarRefitPanel::onShowColor() {
+  Open(colorPane.Get(), *mainGroup, [&] { colorPane->onInit(); });
+}
 
 void CarRefitPanel::onClose() {
   Object().SetActive(false);

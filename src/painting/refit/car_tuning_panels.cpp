@@ -189,7 +189,8 @@ void CarSuspensionPanel::onClose() {
 void CarCogPanel::onInit() {
   _data = TuningOnShow();
   if (!_data) return;
-  if (const auto* show = CarShowCreate::Instance(); show && show->CurrentCarData()) Log::Info("{}", show->CurrentCarData()->id);
+  if (const auto* show = CarShowCreate::Instance(); show && show->CurrentCarData())
+    Log::Info("{}", show->CurrentCarData()->id);
   box->SetRange(0.1f, 0.9f);
   value = _data->data.comZ;
   valueY = _data->data.comY;

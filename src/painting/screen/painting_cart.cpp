@@ -39,7 +39,8 @@ bool PaintingCartPopUp::IsSameCategoryID(const std::string& id1, const std::stri
 
 void PaintingCartPopUp::AddCartData(const PaintingCartData& data, bool checkCategory) {
   if (checkCategory) {
-    std::erase_if(cartDataList, [&](const PaintingCartData& entry) { return IsSameCategoryID(entry.categoryID, data.categoryID); });
+    std::erase_if(cartDataList,
+                  [&](const PaintingCartData& entry) { return IsSameCategoryID(entry.categoryID, data.categoryID); });
   }
   if (data.price > 0 && !data.isUnlock()) cartDataList.push_back(data);
 }

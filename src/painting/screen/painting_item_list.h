@@ -14,7 +14,8 @@ struct MaterialData;
 struct PaintingCartData;
 struct WrapData;
 
-/// A cell of the painting screen: a scheme, a part, a wrap, a decal or a finish. Priced cells stay locked until paid for.
+/// A cell of the painting screen: a scheme, a part, a wrap, a decal or a finish. Priced cells stay locked until paid
+/// for.
 class PaintingItemUnit : public Component {
  public:
   Ref<ui::Image> markImage;

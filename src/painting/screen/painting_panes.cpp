@@ -110,7 +110,8 @@ void PaintingColorPane::ChangeColor() {
     BlueprintRuntimeRowData* row = blueprint.GetRowData(item->CategoryID());
     if (!row) return;
     SlotZero(*row) = currentColor;
-    if (const auto category = row->ItemCategory()) car->materialController.SetItemMaterial(*category, row->materialDisplayData);
+    if (const auto category = row->ItemCategory())
+      car->materialController.SetItemMaterial(*category, row->materialDisplayData);
   });
 }
 
@@ -152,8 +153,10 @@ void PaintingChangeMaterialUnit::ChangeMaterial() {
     case PaintPageType::BodyColor:
     case PaintPageType::Wrap:
       StoreCarOnShow([&](BlueprintRuntimeData& blueprint) {
-        for (BlueprintRuntimeRowData& row : blueprint.itemBlueprintRowDatas) row.materialDisplayData.materialId = materialData->ID();
-        if (const auto* body = blueprint.GetRowData("Body")) car->materialController.SetMaterial(body->materialDisplayData);
+        for (BlueprintRuntimeRowData& row : blueprint.itemBlueprintRowDatas)
+          row.materialDisplayData.materialId = materialData->ID();
+        if (const auto* body = blueprint.GetRowData("Body"))
+          car->materialController.SetMaterial(body->materialDisplayData);
       });
       break;
     case PaintPageType::ItemEntity: {
@@ -163,7 +166,8 @@ void PaintingChangeMaterialUnit::ChangeMaterial() {
         BlueprintRuntimeRowData* row = blueprint.GetRowData(item->CategoryID());
         if (!row) return;
         row->materialDisplayData.materialId = materialData->ID();
-        if (const auto category = row->ItemCategory()) car->materialController.SetItemMaterial(*category, row->materialDisplayData);
+        if (const auto category = row->ItemCategory())
+          car->materialController.SetItemMaterial(*category, row->materialDisplayData);
       });
       break;
     }
@@ -240,7 +244,8 @@ void PaintingDecalPane::OnCommandChanged() {
   auto* screen = Screen();
   auto* decals = DecalManager::Instance();
   if (!screen || !decals) return;
-  if (screen->leftPane && screen->leftPane->decalEditPane->Object().ActiveSelf()) screen->leftPane->decalEditPane->CreateList();
+  if (screen->leftPane && screen->leftPane->decalEditPane->Object().ActiveSelf())
+    screen->leftPane->decalEditPane->CreateList();
   const bool selected = decals->commandManager.current() != nullptr;
   if (toolPanel) toolPanel->Object().SetActive(selected);
   if (PaintingColorPane* colors = ColorPane()) {
@@ -303,9 +308,12 @@ void PaintingDecalEditPane::CreateList() {
     unitList.emplace_back(cell);
   }
   CancelInvoke("ReflashOrder");
-  Invoke(0.1f, [this] {
-    if (orderController) orderController->Reflash();
-  }, "ReflashOrder");
+  Invoke(
+      0.1f,
+      [this] {
+        if (orderController) orderController->Reflash();
+      },
+      "ReflashOrder");
 }
 
 void PaintingDecalEditPane::SelectItem(PaintingDecalEditUnit& unit) {

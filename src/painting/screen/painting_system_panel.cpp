@@ -59,7 +59,9 @@ void PaintingSystemPanel::Show() {
   KVAnalyst::EventAddTime("EnterPaintingPageUnit");
 }
 
-bool PaintingSystemPanel::DecalToolOpen() const { return decalPane && decalPane->toolPanel && decalPane->toolPanel->Object().ActiveSelf(); }
+bool PaintingSystemPanel::DecalToolOpen() const {
+  return decalPane && decalPane->toolPanel && decalPane->toolPanel->Object().ActiveSelf();
+}
 
 void PaintingSystemPanel::SetPage(PaintPageType page) {
   if (IsDecalPage(pageType) && DecalToolOpen()) {
@@ -189,7 +191,7 @@ void PaintingDownPane::SetPage() {
   for (GameObject* hidden : {addButton.Get(), saveDeletePane.Get(), saveAllColorButton.Get()})
     if (hidden) hidden->SetActive(false);
   for (Component* hidden : std::initializer_list<Component*>{colorPane.Get(), wheelHubPane.Get(), unlockButton.Get(),
-                                                              selectCategoryPane.Get()})
+                                                             selectCategoryPane.Get()})
     if (hidden) hidden->Object().SetActive(false);
   if (typeTipPane) typeTipPane->SetPage();
   if (itemListPane) itemListPane->CreateList();
@@ -234,8 +236,7 @@ void PaintingDownPane::DoAnimation() {
   positionTween.Kill();
   ui::RectTransform& rect = (sheet ? *sheet : Object()).Get<ui::Element>()->Transform();
   const Vec2 target(rect.AnchoredPosition().x, isShow ? 0 : -rect.Height());
-  positionTween =
-      tween::Slide(rect, target, kSlideSeconds).SetEase(isShow ? Ease::InSine : Ease::OutSine).Unscaled();
+  positionTween = tween::Slide(rect, target, kSlideSeconds).SetEase(isShow ? Ease::InSine : Ease::OutSine).Unscaled();
 }
 
 void PaintingDownPane::MoveSoon() {
@@ -340,7 +341,8 @@ void PaintingTopPane::DeleteButton() {
   if (screen->pageType != PaintPageType::ExteriorSelect) {
     if (screen->DecalToolOpen())
       if (auto* decals = DecalManager::Instance()) decals->RemoveCommandDecal(decals->commandManager.currentIdx);
-    if (list && list->currentItem && screen->cartPopUp) screen->cartPopUp->RemoveCartData(list->currentItem->cartData());
+    if (list && list->currentItem && screen->cartPopUp)
+      screen->cartPopUp->RemoveCartData(list->currentItem->cartData());
     return;
   }
   auto* scheme = list ? dynamic_cast<PaintingItemUnitShow*>(list->currentItem.Get()) : nullptr;
@@ -376,14 +378,17 @@ void PaintingSelectTypeTipPane::SetPage() {
     case PaintPageType::Wrap:
     case PaintPageType::Decal:
     case PaintPageType::Sticker: {
-      const Tip selected = page == PaintPageType::Wrap ? Tip::Wrap : page == PaintPageType::Decal ? Tip::Decal : Tip::Sticker;
+      const Tip selected = page == PaintPageType::Wrap    ? Tip::Wrap
+                           : page == PaintPageType::Decal ? Tip::Decal
+                                                          : Tip::Sticker;
       return SetTip({Tip::Wrap, Tip::Decal, Tip::Sticker}, selected);
     }
     case PaintPageType::Tire:
     case PaintPageType::WheelHub:
     case PaintPageType::Caliper: {
-      const Tip selected =
-          page == PaintPageType::Tire ? Tip::Tire : page == PaintPageType::WheelHub ? Tip::WheelHub : Tip::Caliper;
+      const Tip selected = page == PaintPageType::Tire       ? Tip::Tire
+                           : page == PaintPageType::WheelHub ? Tip::WheelHub
+                                                             : Tip::Caliper;
       return SetTip({Tip::Tire, Tip::WheelHub, Tip::Caliper}, selected);
     }
     case PaintPageType::Rack:
@@ -484,12 +489,14 @@ void PaintingSelectCategoryPane::CreateList() {
     default: break;
   }
   CancelInvoke("ReflashRectCenter");
-  Invoke(0.01f, [this] { SelectItem(0); }, "ReflashRectCenter");
+  Invoke(
+      0.01f, [this] { SelectItem(0); }, "ReflashRectCenter");
 }
 
 void PaintingSelectCategoryPane::SelectItem(int selectID) {
   std::string id;
-  if (selectID > 0 && selectID <= std::ssize(unitList) && unitList[selectID - 1]->data) id = unitList[selectID - 1]->data->ID();
+  if (selectID > 0 && selectID <= std::ssize(unitList) && unitList[selectID - 1]->data)
+    id = unitList[selectID - 1]->data->ID();
   const auto mark = [](PaintingSelectCategoryUnit& cell, bool on) {
     if (auto* look = cell.Object().FindDescendant("Selected")) look->SetActive(on);
   };

@@ -198,7 +198,7 @@ class PaintingTipSelectUnit : public Component {
 class PaintingSelectCategoryPane : public Component {
  public:
   Ref<PaintingSelectCategoryUnit> allUnit;  ///< all categories
-  Prefab unitClone;                          ///< one category
+  Prefab unitClone;                         ///< one category
   Ref<GameObject> layout;
   Ref<ScrollRectCenter> scrollRectCenter;
   std::vector<Ref<PaintingSelectCategoryUnit>> unitList;
