@@ -11,6 +11,9 @@
 #include "modes/testmodes/game_trigger_controller.h"
 #include "modes/testmodes/line_speed.h"
 #include "support/test_track.h"
+#include "content/testmodes/test_modes.h"
+#include "engine/ui/text.h"
+#include "foundation/canvas/menu_canvas.h"
 #include "support/ui_test.h"
 #include "vehicle/player/player_controller.h"
 
@@ -260,6 +263,53 @@ TEST_F(RaceTest, TheOpponentWaitsForTheGreenLightThenGathersSpeedSteadily) {
   EXPECT_GE(opponent.speed, 100 / (3.5f * 3.6f) - 0.2f);
   EXPECT_LE(opponent.speed, 100 / (3 * 3.6f) + 0.2f);
   EXPECT_THAT(opponent.rig->Velocity(), IsNear(race->ai->Forward() * opponent.speed, 0.01f));
+}
+
+}  // namespace
+}  // namespace carbox
+
+namespace carbox {
+namespace {
+
+TEST_F(TestMenuTest, ThePageKeepsItsChoiceForTheSameKindShowsTheLevelsSettingsAndCoversWhatCannotStart) {
+  content::RegisterContent();
+  auto& catalogue = Spawn<LevelDataManager>();
+  for (const char* id : {"Crash_01", "Crash_02", "Crash_03", "Race_01", "Jump_01"})
+    catalogue.testLevelDataList.push_back(content::FindLevel(id));
+  auto& menu = Spawn<MenuCanvas>();
+  content::AddCarTestPage(menu, canvas);
+  CarTestPanel& page = *menu.carTestPanel;
+  const auto shown = [&](std::string_view name) { return Named(name).ActiveInHierarchy(); };
+
+  page.Show(TestModeType::Crash);
+  RunFor(1);
+  ASSERT_EQ(page.unitList.size(), 3u);
+  EXPECT_EQ(page.currentSelectUnit.Get(), page.unitList[0].Get());
+  EXPECT_TRUE(shown("OverlapSetting"));
+  EXPECT_FALSE(shown("OpponentSetting"));
+  EXPECT_FALSE(shown("StartLockPane"));
+  page.SelectLevel(1);
+  page.Show(TestModeType::Crash);
+  EXPECT_EQ(page.currentSelectUnit.Get(), page.unitList[1].Get()) << "the same kind keeps the choice";
+  EXPECT_TRUE(shown("ObstacleSetting"));
+
+  page.SelectLevel(2);
+  EXPECT_TRUE(shown("StartLockPane"));
+  EXPECT_TRUE(shown("SettingLockPane"));
+  EXPECT_EQ(page.startLockText->GetText(), "拥有2辆车解锁");
+
+  page.Show(TestModeType::LineSpeed);
+  RunFor(1);
+  ASSERT_EQ(page.unitList.size(), 1u);
+  EXPECT_EQ(page.currentSelectUnit.Get(), page.unitList[0].Get());
+  EXPECT_TRUE(shown("OpponentSetting"));
+  EXPECT_TRUE(shown("DistanceSetting"));
+  EXPECT_FALSE(shown("OverlapSetting"));
+  EXPECT_FALSE(shown("StartLockPane"));
+
+  page.SelectLevel(5);
+  EXPECT_TRUE(shown("StartLockPane"));
+  EXPECT_EQ(page.startLockText->GetText(), "敬请期待");
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ void BuildSled(GameObject& root, const Course& course) {
   GameObject& trolley = AddTrolley(root, {0, 0, course.targetFrom}, 180, MoveBodyController::StopType::Player,
                                    course.targetDelay);
   // The slow motion rides ahead of the trolley, so it begins just before the two meet, whatever their speed.
-  AddTrigger(trolley, "SlowMotion", kZero, {6, 3, course.slowMotionDepth * 2}, {0, 1.5f, 1.7f + course.slowMotionDepth})
+  // As wide as the hall, so that a car that swerves still sees the impact, or the near miss.
+  AddTrigger(trolley, "SlowMotion", kZero, {60, 3, course.slowMotionDepth * 2}, {0, 1.5f, 1.7f + course.slowMotionDepth})
       .Add<CarTriggerTimeScale>();
   AddCrashFinish(root, {0, 0, (course.zoneLength + course.targetFrom) / 2}, {60, 6, course.targetFrom}, true);
 }
