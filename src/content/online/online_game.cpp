@@ -24,8 +24,8 @@ Node GameChat() {
                              .Name("R_MsgRect")
                              .PassThrough();
     const Node open = HudDisc("R_MsgBtn", "chat", 72).OnClick({}).Add({NoticeDot().Name("RedPoint")});
-    return Box({Row({open, preview}).Gap(12).At(Anchor::TopRight, {-360, -118}),
-                ChatArea(true).Size(560, 520).At(Anchor::TopRight, {-360, -118}).Hidden()});
+    return Box({Row({open, preview}).Gap(12).At(Anchor::TopLeft, {theme::kMargin, -150}),
+                ChatArea(true).Size(560, 560).At(Anchor::TopLeft, {theme::kMargin, -150}).Hidden()});
   });
 }
 
@@ -49,7 +49,8 @@ Node SignUp() {
                                   .Gap(theme::kGap)})
                             .Gap(24)
                             .Width(780)
-                            .Name("BG");
+                            .Name("BG")
+                            .Hidden();  // the side button opens it
     return Box({button.At(Anchor::Right, {-theme::kMargin, 120}), sheet.At(Anchor::Center, {0, 40})});
   });
 }
