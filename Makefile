@@ -19,6 +19,10 @@ sanitize: setup
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS) -R '$(ONLY)'
 
+serve: configure
+	cmake --build --preset release -j $(JOBS) --target carbox carbox-server
+	scripts/serve.sh
+
 bench: configure
 	cmake --build --preset release -j $(JOBS) --target carbox-bench
 	build/carbox-bench --benchmark_filter='$(ONLY)'

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/random.h"
+#include "online/freeroam/car_network_sync.h"
+#include "online/freeroam/duobao_screens.h"
+#include "online/freeroam/free_mode_car_duobao.h"
+#include "online/freeroam/free_mode_server.h"
+#include "online/freeroam/free_mode_server_duobao.h"
+
+namespace carbox {
+namespace {
+
+TEST(AirDropRules, TheWinnerGetsMoreForEachRivalUpToFifteenKeys) {
+  const std::pair<int, const char*> cases[] = {{0, "1,5,10000"}, {1, "1,7,11000"}, {5, "1,15,15000"}, {6, "1,15,16000"}};
+  for (const auto& [rivals, text] : cases) EXPECT_EQ(WinnerReward(rivals), text) << rivals;
+  EXPECT_EQ(ParticipantReward(), "2,2,5000");
+}
+
+TEST(AirDropRules, OnlyAWellFormedSettlementPays) {
+  const auto prize = ParsePrize("1,7,11000");
+  ASSERT_TRUE(prize);
+  EXPECT_EQ(prize->kind, 1);
+  EXPECT_EQ(prize->count, 7);
+  EXPECT_EQ(prize->money, 11000);
+  EXPECT_EQ(ParsePrize("2,2,5000")->kind, 2);
+  for (const char* bad : {"", "1,2", "1,2,3,4", "3,1,1", "1,-1,5", "1,x,5", "2,2,99999999", "1, 2,3x", ",,"})
+    EXPECT_FALSE(ParsePrize(bad)) << bad;
+}
+
+TEST(AirDropRules, TheLastDropPointIsNeverChosen) {
+  Random random(7);
+  EXPECT_EQ(DropPointIndex(1, random), 0);
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(DropPointIndex(2, random), 0);
+  std::set<int> chosen;
+  for (int i = 0; i < 500; ++i) chosen.insert(DropPointIndex(5, random));
+  EXPECT_EQ(chosen, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST(AirDropRules, ClocksShowMinutesAndSecondsOfTwoDigitsAtLeast) {
+  EXPECT_EQ(DuobaoClock(75), "01:15");
+  EXPECT_EQ(DuobaoClock(6000), "100:00");
+  EXPECT_EQ(NextEventText(59.9f), "距离下一次活动还有00分59秒");
+}
+
+TEST(AirDropRules, TheOperatorTypesWholeNumbers) {
+  EXPECT_EQ(ParseOperatorNumber(" 5 "), 5);
+  EXPECT_EQ(ParseOperatorNumber("-3"), -3);
+  for (const char* bad : {"", "abc", "5s", "1.5"}) EXPECT_FALSE(ParseOperatorNumber(bad)) << bad;
+}
+
+TEST(RemoteCars, GlideTowardWhereTheyAreHeadingAndJumpFromFifteenMetresOff) {
+  const RemotePose here{kZero, kIdentity};
+  const RemotePose glide = SmoothToward(here, {14.9f, 0, 0}, kIdentity, {0, 0, 10}, 0.1f, 0.02f);
+  EXPECT_NEAR(glide.position.x, 14.9f * 0.1f, 1e-3f);
+  EXPECT_NEAR(glide.position.z, 1 * 0.1f, 1e-3f) << "moved on by its velocity for the time since it came";
+  const RemotePose jump = SmoothToward(here, {15, 0, 0}, Euler(0, 90, 0), {0, 0, 10}, 0.1f, 0.02f);
+  EXPECT_EQ(jump.position, Vec3(15, 0, 0));
+  EXPECT_NEAR(std::abs(glm::dot(jump.rotation, Euler(0, 90, 0))), 1, 1e-5f);
+}
+
+TEST(RemoteCars, AStreamCarriesFiftyValuesAndTheWheelsAndStopsAtTheFirstWrongOne) {
+  CarStreamState writer;
+  net::Stream out;
+  writer.Pass(out);
+  Vec3 position{1, 2, 3}, velocity;
+  Quat rotation = kIdentity;
+  out(position, rotation, velocity);
+  EXPECT_EQ(out.Values().size(), 50u) << "a car without wheels";
+
+  CarStreamState fourWheels;
+  fourWheels.cambers.assign(4, 1.5f);
+  fourWheels.gasInput = 0.75f;
+  net::Stream wide;
+  fourWheels.Pass(wide);
+  EXPECT_EQ(wide.Values().size(), 51u);
+
+  CarStreamState twoWheels;  // another count of wheels: the rest of the message is dropped
+  twoWheels.cambers.assign(2, 0);
+  net::Stream in(wide.Values());
+  EXPECT_FALSE(twoWheels.Pass(in));
+  EXPECT_EQ(twoWheels.gasInput, 0.75f) << "what came before is kept";
+  EXPECT_EQ(twoWheels.cambers, std::vector<float>(2, 1.5f));
+}
+
+}  // namespace
+}  // namespace carbox
