@@ -84,3 +84,61 @@ TEST(RemoteCars, AStreamCarriesFiftyValuesAndTheWheelsAndStopsAtTheFirstWrongOne
 
 }  // namespace
 }  // namespace carbox
+
+namespace carbox {
+namespace {
+
+/// An owner drives a curve at 54 km/h and reports ten times a second; each report is 100 ms late and one in twenty is
+/// lost. The copy must follow without jumps.
+TEST(RemoteCars, FollowALossyLateLinkWithoutJumps) {
+  constexpr float kStep = 0.02f, kReport = 0.1f, kDelay = 0.1f, kLoss = 0.05f, kSpeed = 15;
+  const auto truth = [](float t) {  // a circle of 60 m
+    const float angle = kSpeed * t / 60;
+    return RemotePose{{60 * std::sin(angle), 0, 60 - 60 * std::cos(angle)}, Euler(0, glm::degrees(angle), 0)};
+  };
+  const auto velocity = [](float t) {
+    const float angle = kSpeed * t / 60;
+    return Vec3(kSpeed * std::cos(angle), 0, kSpeed * std::sin(angle));
+  };
+
+  Random random(11);
+  struct Report {
+    float arrives, sent;
+  };
+  std::vector<Report> inFlight;
+  RemotePose copy = truth(0), received = truth(0);
+  Vec3 receivedVelocity = velocity(0);
+  float receivedAt = 0, worstStep = 0, worstError = 0, nextReport = 0;
+  int lost = 0;
+  for (float now = 0; now < 30; now += kStep) {
+    if (now >= nextReport) {
+      nextReport += kReport;
+      if (random.Chance(kLoss))
+        ++lost;
+      else
+        inFlight.push_back({now + kDelay, now});
+    }
+    for (auto report = inFlight.begin(); report != inFlight.end();) {
+      if (report->arrives > now) {
+        ++report;
+        continue;
+      }
+      received = truth(report->sent);
+      receivedVelocity = velocity(report->sent);
+      receivedAt = now;
+      report = inFlight.erase(report);
+    }
+    const RemotePose next = SmoothToward(copy, received.position, received.rotation, receivedVelocity, now - receivedAt, kStep);
+    if (now > 1) {
+      worstStep = std::max(worstStep, Distance(next.position, copy.position));
+      worstError = std::max(worstError, Distance(next.position, truth(now).position));
+    }
+    copy = next;
+  }
+  EXPECT_GT(lost, 0);
+  EXPECT_LT(worstStep, 1.5f * kSpeed * kStep) << "no step is much longer than the car's own";
+  EXPECT_LT(worstError, 5) << "m behind the car itself: the glide trails by a third of a second";
+}
+
+}  // namespace
+}  // namespace carbox

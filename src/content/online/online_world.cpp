@@ -1,4 +1,6 @@
+#include "content/city/city.h"
 #include "content/city/city_sky.h"
+#include "content/garage/catalogue.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/prop_models.h"
 #include "content/online/online.h"
@@ -12,12 +14,15 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/ui.h"
 #include "online/freeroam/duidui_check_point.h"
 #include "online/freeroam/free_mode_des_duobao.h"
 #include "online/freeroam/free_mode_server.h"
 #include "online/freeroam/free_mode_server_duobao.h"
 #include "online/online_resources.h"
+#include "vehicle/assembly/item_combine_factory.h"
+#include "vehicle/catalogue/car_data.h"
 
 namespace carbox::content {
 namespace {
@@ -121,6 +126,32 @@ void BuildDuiDuiScene(SceneBuilder& scene) {
   AddOnlineGamePanels(scene, AddGameShell(scene, FirstLevelOf(LevelType::DuiDui)));
 }
 
+/// A full free-roam room as one player sees it: the city, the player's car and twenty more around it, each with its name.
+/// Only to measure and to look at; the other cars stand still.
+void BuildCrowdScene(SceneBuilder& scene) {
+  constexpr float kOtherCarsDetail = 2.5f;  // as CarNetworkSync gives other players' cars
+  AddCitySky(scene);
+  AddCity(scene);
+  AddGameShell(scene, FirstLevelOf(LevelType::Free));
+  scene.Later([](SceneBuilder&) {
+    const auto& cars = CatalogueCars();
+    for (int i = 0; i < 20; ++i) {
+      const auto& car = cars[i % cars.size()];
+      const Vec3 place{i % 2 ? 9.5f : 1.9f, 0.6f, -170.f + 7.5f * (i / 2)};
+      BlueprintRuntimeData blueprint;
+      blueprint.Init(*car->vehicleData->blueprintConfigData, "0");
+      GameObject* built = ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false, place,
+                                                                 kIdentity, false);
+      if (!built) continue;
+      GameObject& label = built->AddChild("NickName TextMesh", {0, 2, 0});
+      label.SetLocalScale(Vec3(0.25f));
+      label.Add<TextMesh>(fmt::format("车手{}", i + 2), 2.2f).outlined = true;
+      for (Renderer* renderer : built->GetAllInChildren<Renderer>(Inactive::Include))
+        renderer->distanceScale = kOtherCarsDetail;
+    }
+  });
+}
+
 }  // namespace
 
 void RegisterOnline() {
@@ -132,6 +163,7 @@ void RegisterOnline() {
   Resources::Register("Server_Duobao", [](GameObject& root) { root.Add<FreeMode_Server_Duobao>(); });
   Scenes::Register("OperatorScene", BuildOperatorScene);
   Scenes::Register("DuiDuiScene", BuildDuiDuiScene);
+  Scenes::RegisterDev("OnlineCrowdScene", BuildCrowdScene);
 }
 
 }  // namespace carbox::content

@@ -7,6 +7,7 @@
 #include "engine/driving/wheel_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "modes/levels/level_data_manager.h"
 #include "online/freeroam/free_mode_car_duobao.h"
@@ -21,6 +22,7 @@ constexpr float kGlideRate = 5;      ///< of the gap closed each second
 constexpr Vec3 kLabelHeight{0, 2, 0};
 constexpr float kLabelScale = 0.25f;
 constexpr float kLabelSize = 2.2f;  ///< m at a scale of 1
+constexpr float kOtherCarsDetail = 2.5f;  ///< other players' cars lose detail as if this many times farther
 
 }  // namespace
 
@@ -159,8 +161,12 @@ void CarNetworkSync::Start() {
     SetEnabled(false);
     return;
   }
-  if (!view->IsMine())
+  if (!view->IsMine()) {
     if (auto* input = Object().Get<PlayerInputBase>()) DestroyNow(*input);
+    // A room holds up to 21 cars, and the player watches their own.
+    for (Renderer* renderer : Object().GetAllInChildren<Renderer>(Inactive::Include))
+      renderer->distanceScale = kOtherCarsDetail;
+  }
   if (Matching_GameChat::ins) Matching_GameChat::ins->RegCarViews(*view);
   const net::Room* room = net::Rooms().CurrentRoom();
   if (LevelDataManager::CurrentLevelIs(LevelType::FreeOnline) && view->OwnerActor() != room->master)

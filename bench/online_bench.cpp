@@ -1,0 +1,23 @@
+#include <benchmark/benchmark.h>
+
+#include "support/pilot.h"
+
+namespace carbox {
+namespace {
+
+/// A free-roam room of 21 cars with their names, as one of its players draws it at 1280 × 720. Target: a median frame of
+/// 40 ms or less.
+void FullRoomDrawn(benchmark::State& state) {
+  Player player({"--dev", "--set", "scene=OnlineCrowdScene"});
+  player.StorePref("HavePrivacty", 1);
+  player.Step(4);
+  Json profile;
+  for (auto _ : state) profile = player.Run("profile 5");
+  for (const char* key : {"frameMs", "frameMsP99", "triangles", "drawCalls", "rssMb"})
+    state.counters[key] = profile[key].As<double>();
+  player.Quit();
+}
+BENCHMARK(FullRoomDrawn)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace carbox
