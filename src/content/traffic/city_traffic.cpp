@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/traffic/city_life.h"
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_tuning.h"
 #include "engine/core/json.h"
@@ -275,6 +276,7 @@ void AddCityTraffic(SceneBuilder& scene) {
     streets.SetActive(false);
     AddStreets(streets.AddChild("VehiclePaths"), graph, tuning.cars);
     AddFootpaths(streets.AddChild("PeoplePaths"), graph, tuning.people);
+    AddCityLife(streets, graph);
     root.Add<CityTrafficSwitch>().streets = streets;
   });
 }

@@ -179,12 +179,8 @@ const std::vector<PartClipPtr>& PeopleClips() {
   return clips;
 }
 
-void BuildPerson(GameObject& root, int outfit, float height) {
-  root.SetLayer(traffic::kPeopleLayer);
-  root.SetTag(std::string(traffic::kPeopleTag));
-  auto& body = root.Add<Rigidbody>(70).SetKinematic();
-  body.SetConstraints(Freeze::RotationX | Freeze::RotationZ | Freeze::PositionY);
-  root.Add<CapsuleCollider>(0.25f, 1.7f, Vec3(0, 0.85f, 0));
+/// The figure of a person under `root`: a skinned mesh on seven bones, and its clips.
+GameObject& BuildFigure(GameObject& root, int outfit, float height, const std::vector<PartClipPtr>& clips) {
   GameObject& figure = root.AddChild("Figure");
   figure.SetLocalScale(Vec3(height / 1.75f));
   std::vector<Ref<GameObject>> bones;
@@ -205,10 +201,100 @@ void BuildPerson(GameObject& root, int outfit, float height) {
   renderer.maxDistance = 90;
   renderer.SetBones(bones);
   auto& animator = figure.Add<ClipPlayer>();
-  for (const auto& clip : PeopleClips()) animator.AddClip(clip);
+  for (const auto& clip : clips) animator.AddClip(clip);
+  return figure;
+}
+
+void BuildBody(GameObject& root, int layer, std::string_view tag) {
+  root.SetLayer(layer);
+  root.SetTag(std::string(tag));
+  auto& body = root.Add<Rigidbody>(70).SetKinematic();
+  body.SetConstraints(Freeze::RotationX | Freeze::RotationZ | Freeze::PositionY);
+}
+
+void BuildPerson(GameObject& root, int outfit, float height) {
+  BuildBody(root, traffic::kPeopleLayer, traffic::kPeopleTag);
+  root.Add<CapsuleCollider>(0.25f, 1.7f, Vec3(0, 0.85f, 0));
+  BuildFigure(root, outfit, height, PeopleClips());
   root.AddChild("ContactShadow").Add<ContactShadow>(Vec2(0.6f, 0.5f));
   root.Add<MovePath>();
   root.Add<Passersby>();
+}
+
+/// Someone who stands about in a crowd; it takes its animations from the placer.
+void BuildStandingPerson(GameObject& root, int outfit, float height) {
+  BuildBody(root, traffic::kPeopleLayer, traffic::kPeopleTag);
+  root.Add<CapsuleCollider>(0.25f, 1.7f, Vec3(0, 0.85f, 0));
+  BuildFigure(root, outfit, height, PeopleClips());
+  root.AddChild("ContactShadow").Add<ContactShadow>(Vec2(0.6f, 0.5f));
+}
+
+/// Riding: the legs go round the pedals, or stand still on a board with the body swaying.
+const std::vector<PartClipPtr>& RiderClips() {
+  static const std::vector<PartClipPtr> clips = [] {
+    const auto pedal = [](const char* leg, float from) {
+      return PartClip::Curve{leg, {{0, {from - 70, 0, 0}}, {0.5f, {-from - 35, 0, 0}}}};
+    };
+    return std::vector<PartClipPtr>{
+        Clip("ride", 12,
+             {pedal("LegL", 25),
+              pedal("LegR", -25),
+              {"ArmL", {{0, {-60, 0, -8}}}},
+              {"ArmR", {{0, {-60, 0, 8}}}},
+              {"Spine", {{0, {22, 0, 0}}}}}),
+        Clip("board", 16,
+             {{"Spine", {{0, {4, 0, -3}}, {0.5f, {6, 0, 3}}}},
+              {"ArmL", {{0, {-10, 0, -18}}}},
+              {"ArmR", {{0, {-10, 0, 18}}}},
+              {"LegL", {{0, kZero}}},
+              {"LegR", {{0, kZero}}}}),
+    };
+  }();
+  return clips;
+}
+
+MeshData BicycleMesh() {
+  MeshData bike;
+  const auto tube = [&](Vec3 a, Vec3 b, float r, Color c) { Append(bike, Tinted(Beam(a, b, {r, r}), c)); };
+  const Color frame = Color::Hex(0xD0402A), dark = Color::Gray(0.08f);
+  for (const float z : {-0.52f, 0.52f})
+    Append(bike, Tinted(Moved(Rotated(TorusMesh(0.33f, 0.025f, 14, 4), {0, 0, 90}), {0, 0.35f, z}), dark));
+  tube({0, 0.35f, -0.52f}, {0, 0.55f, -0.1f}, 0.03f, frame);
+  tube({0, 0.55f, -0.1f}, {0, 0.95f, -0.15f}, 0.03f, frame);
+  tube({0, 0.55f, -0.1f}, {0, 0.9f, 0.38f}, 0.03f, frame);
+  tube({0, 0.95f, -0.15f}, {0, 0.9f, 0.38f}, 0.03f, frame);
+  tube({0, 0.9f, 0.38f}, {0, 0.35f, 0.52f}, 0.025f, frame);
+  tube({-0.25f, 1.05f, 0.36f}, {0.25f, 1.05f, 0.36f}, 0.02f, dark);
+  Append(bike, Tinted(Moved(BoxMesh({0.12f, 0.05f, 0.26f}), {0, 0.98f, -0.2f}), dark));
+  return bike;
+}
+
+MeshData BoardMesh() {
+  MeshData board = Tinted(Moved(BevelledBoxMesh({0.58f, 0.07f, 0.22f}, 0.02f), {0, 0.14f, 0}), Color::Gray(0.15f));
+  for (const float x : {-0.34f, 0.34f})
+    Append(board,
+           Tinted(Moved(Rotated(CylinderMesh(0.12f, 0.09f, 12), {0, 0, 90}), {x, 0.12f, 0}), Color::Hex(0x2A9D8F)));
+  return board;
+}
+
+/// A rider on a bicycle, or on a self-balancing board.
+void BuildRider(GameObject& root, int outfit, bool bicycle) {
+  BuildBody(root, traffic::kRiderLayer, traffic::kRiderTag);
+  root.Add<BoxCollider>(Vec3(0.6f, 1.7f, bicycle ? 1.8f : 0.7f), Vec3(0, 0.85f, 0));
+  auto vehicle = Resources::Cached<Mesh>(bicycle ? "Meshes/Bicycle" : "Meshes/Board",
+                                         [&] { return Mesh::Create(bicycle ? BicycleMesh() : BoardMesh()); });
+  auto& ride = root.AddChild("Ride").Add<MeshRenderer>(vehicle, Material::Lit());
+  ride.castShadows = false;
+  ride.maxDistance = 90;
+  GameObject& figure = BuildFigure(root, outfit, 1.72f, RiderClips());
+  if (bicycle) {
+    // Seated: the hips on the saddle, the body leaning to the bars.
+    figure.SetLocalPosition({0, 1.0f - 0.93f * 1.72f / 1.75f, -0.2f});
+  } else {
+    figure.SetLocalPosition({0, 0.18f, 0});
+    figure.SetLocalEulerAngles({0, 90, 0});
+  }
+  root.AddChild("ContactShadow").Add<ContactShadow>(Vec2(0.6f, bicycle ? 1.6f : 0.7f));
 }
 
 }  // namespace
@@ -240,6 +326,26 @@ std::vector<Prefab> PeopleTemplates() {
   return templates;
 }
 
-const std::vector<PartClipPtr>& StandingClips() { return PeopleClips(); }
+std::vector<Prefab> StandingPeopleTemplates() {
+  std::vector<Prefab> templates;
+  for (int outfit = 0; outfit < std::ssize(kOutfits); ++outfit) {
+    const std::string path = fmt::format("Traffic/Standing/{}", outfit);
+    const float height = outfit % 2 ? 1.7f : 1.8f;
+    Resources::Register(path, [outfit, height](GameObject& root) { BuildStandingPerson(root, outfit, height); });
+    templates.push_back(Resources::FindPrefab(path));
+  }
+  return templates;
+}
+
+std::vector<Prefab> RiderTemplates() {
+  std::vector<Prefab> templates;
+  for (int outfit = 0; outfit < std::ssize(kOutfits); ++outfit) {
+    const bool bicycle = outfit % 3 != 2;
+    const std::string path = fmt::format("Traffic/Rider/{}", outfit);
+    Resources::Register(path, [outfit, bicycle](GameObject& root) { BuildRider(root, outfit, bicycle); });
+    templates.push_back(Resources::FindPrefab(path));
+  }
+  return templates;
+}
 
 }  // namespace carbox::content

@@ -12,7 +12,8 @@ struct TrafficTuning {
   struct Cars {
     float density = 0.05f, highWayDensity = 0.035f;
     int maxCars = 60;
-    float createDistance = 500, removeDistance = 600;  ///< m from a street's district at which its traffic comes and goes
+    float createDistance = 500,
+          removeDistance = 600;  ///< m from a street's district at which its traffic comes and goes
     std::vector<std::string> models, paints;
 
     void Fields(auto& field) {
@@ -66,5 +67,7 @@ struct TrafficTuning {
 const TrafficTuning& Tuning();
 std::vector<Prefab> TrafficCarTemplates();
 std::vector<Prefab> PeopleTemplates();
+std::vector<Prefab> StandingPeopleTemplates();
+std::vector<Prefab> RiderTemplates();
 
 }  // namespace carbox::content

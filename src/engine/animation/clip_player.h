@@ -38,6 +38,8 @@ class ClipPlayer : public Component {
 
   void AddClip(PartClipPtr clip);
   bool HasState(std::string_view state) const { return Find(state) >= 0; }
+  /// The first clip's name, or empty.
+  std::string_view DefaultClip() const { return clips.empty() ? std::string_view() : clips.front()->name; }
   /// Starts a state from `normalizedTime`; does nothing while that state already plays, unless a time is given.
   void Play(std::string_view state, float normalizedTime = -1);
   /// Blends into `state` over `transition` of its length, starting at `normalizedTime`.

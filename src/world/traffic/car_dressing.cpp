@@ -1,7 +1,11 @@
 #include "world/traffic/car_dressing.h"
 
 #include "engine/core/time.h"
+#include "engine/driving/wheel_collider.h"
 #include "engine/math/random.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "world/environment/sky_controller.h"
@@ -106,6 +110,101 @@ void ShowHideWheels::Update() {
   for (const auto& wheel : wheelsList)
     if (wheel)
       if (auto* renderer = wheel->Get<MeshRenderer>()) renderer->SetEnabled(show);
+}
+
+// ---- Trailers
+
+void BoxColliderManager::Init(BoxCollider& box) {
+  boxCollider = box;
+  isTrigger = box.IsTrigger();
+}
+
+void BoxColliderManager::SetPhysic(bool isOpen) {
+  if (boxCollider) boxCollider->SetTrigger(isOpen ? isTrigger : false);
+}
+
+void ParentOfTrailer::InitTag() {
+  if (par) Object().SetTag(par->Tag());
+}
+
+void ParentOfTrailer::SetPhysic(bool isOpen) {
+  isPhysic = isOpen;
+  if (rig) rig->SetKinematic(!isOpen);
+  for (BoxColliderManager& box : boxColliderList) box.SetPhysic(isOpen);
+}
+
+void ParentOfTrailer::Start() {
+  if (GameObject* parent = Object().Parent())
+    if (auto* car = parent->GetInParent<CarAIController>()) {
+      carAIController = car;
+      car->trailer = this;
+      car->hasTrailer = true;
+      if (!par) par = car->Object();
+    }
+  rig = Object().Get<Rigidbody>();
+  for (BoxCollider* box : Object().GetAllInChildren<BoxCollider>(Inactive::Include))
+    boxColliderList.emplace_back().Init(*box);
+  SetPhysic(false);
+  if (RagdollJoint* hitch = Object().Get<RagdollJoint>()) DestroyNow(*hitch);
+}
+
+void AddTrailer::Init() {
+  if (trailer || !trailerPrefab) return;
+  GameObject& truck = Object();
+  GameObject& made = Instantiate(trailerPrefab, truck.TransformPoint(trailerInitPosition), truck.Rotation());
+  auto& hitch = made.GetOrAdd<RagdollJoint>();
+  hitch.connectedBody = truck.Get<Rigidbody>();
+  for (Collider* own : made.GetAllInChildren<Collider>(Inactive::Include))
+    for (Collider* other : truck.GetAllInChildren<Collider>(Inactive::Include)) Physics::IgnoreCollision(*own, *other);
+  auto& side = made.GetOrAdd<ParentOfTrailer>();
+  side.par = truck;
+  side.InitTag();
+  made.SetPosition(made.Position() + kUp * 0.3f);
+  made.SetParent(&truck);
+  trailer = made;
+}
+
+void AddTrailer::OnDestroy() {
+  if (trailer && trailer->Parent() != &Object()) Destroy(*trailer);
+}
+
+GameObject* NPCTrailerGroup::Create() const {
+  if (!trailerPrefab) return nullptr;
+  GameObject& trailer = Instantiate(trailerPrefab);
+  if (!goodsList.empty()) {
+    GameObject& goods = Instantiate(Random::Global().Pick(goodsList), &trailer);
+    goods.SetLocalPosition(kZero);
+    goods.SetLocalRotation(kIdentity);
+    goods.SetLocalScale(kOne);
+  }
+  return &trailer;
+}
+
+void NPCTrailerCreater::CreateRandomTrailer() {
+  if (trailerPrefabList.empty()) return;
+  GameObject* trailer = Random::Global().Pick(trailerPrefabList).Create();
+  if (!trailer) return;
+  trailer->SetParent(trailerParent ? trailerParent.Get() : &Object(), false);
+  trailer->SetLocalPosition(kZero);
+  trailer->SetLocalRotation(kIdentity);
+  trailer->SetLocalScale(kOne);
+  trailer->Add<ShowHideWheels>();
+}
+
+void NpcCarLightingMove::CheckAndMove() {
+  auto* car = Object().GetInParent<CarAIController>();
+  if (!car || !car->lightingController) return;
+  NpcCarLightingController& rig = *car->lightingController;
+  const auto move = [](std::vector<Ref<Renderer>>& lamps, const std::vector<Ref<GameObject>>& mounts) {
+    for (size_t i = 0; i < lamps.size() && i < mounts.size(); ++i) {
+      if (!lamps[i] || !mounts[i]) continue;
+      lamps[i]->Object().SetParent(mounts[i].Get(), false);
+      lamps[i]->Object().SetLocalPosition(kZero);
+    }
+  };
+  move(rig.breakLights, breakLights);
+  move(rig.leftIndicatorLights, leftIndicatorLights);
+  move(rig.rightIndicatorLights, rightIndicatorLights);
 }
 
 }  // namespace carbox

@@ -13,6 +13,10 @@ namespace carbox {
 class CarAIController;
 class TextMesh;
 class Renderer;
+class Rigidbody;
+class BoxCollider;
+class RagdollJoint;
+class WheelCollider;
 
 /// A licence plate that shows a new random number each time its car comes out.
 class NPCLicensePlate : public Component {
@@ -61,6 +65,72 @@ class ShowHideWheels : public Component {
 
  private:
   bool shown = true;
+};
+
+/// Restores a box collider's authored trigger flag.
+struct BoxColliderManager {
+  Ref<BoxCollider> boxCollider;
+  bool isTrigger = false;
+
+  void Init(BoxCollider& box);
+  void SetPhysic(bool isOpen);
+};
+
+/// The trailer side of a hitch: it rides as a kinematic child of the car that tows it.
+class ParentOfTrailer : public Component {
+ public:
+  Ref<GameObject> par;  ///< the towing car
+  Ref<CarAIController> carAIController;
+  Ref<Rigidbody> rig;
+  Ref<RagdollJoint> joint;
+  std::vector<BoxColliderManager> boxColliderList;
+  bool isPhysic = false;
+
+  GameObject* PAR() const { return par.Get(); }
+  void SetPhysic(bool isOpen);
+  /// Takes the towing car's tag.
+  void InitTag();
+  void Start() override;
+};
+
+/// Hitches a trailer to a truck when it starts.
+class AddTrailer : public Component {
+ public:
+  Prefab trailerPrefab;
+  Vec3 trailerInitPosition{0, 0, -6};  ///< local to the truck
+  Ref<GameObject> trailer;
+  std::vector<Ref<WheelCollider>> wc;
+
+  void Init();
+  void Start() override { Init(); }
+  void OnDestroy() override;
+};
+
+/// A trailer template and the loads that it may carry.
+struct NPCTrailerGroup {
+  Prefab trailerPrefab;
+  std::vector<Prefab> goodsList;
+
+  GameObject* Create() const;
+};
+
+/// Gives a car a random decorative trailer when it starts.
+class NPCTrailerCreater : public Component {
+ public:
+  Ref<GameObject> trailerParent;
+  std::vector<NPCTrailerGroup> trailerPrefabList;
+
+  void CreateRandomTrailer();
+  void Start() override { CreateRandomTrailer(); }
+};
+
+/// Mount points that move a lamp rig's lamps onto a particular body.
+class NpcCarLightingMove : public Component {
+ public:
+  std::vector<Ref<GameObject>> breakLights, leftIndicatorLights, rightIndicatorLights;
+
+  void CheckAndMove();
+  void Start() override { CheckAndMove(); }
 };
 
 }  // namespace carbox

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/passersby.h"
+#include "world/traffic/riders.h"
 #include "world/traffic/traffic_tags.h"
 
 namespace carbox {
@@ -92,6 +93,8 @@ void SemaphorePeople::OnTriggerEnter(Collider& other) {
 
 void SemaphorePeople::OnTriggerStay(Collider& other) {
   GameObject* tagged = traffic::Tagged(other.Object());
+  if (traffic::HasTag(tagged, traffic::kRiderTag))
+    if (auto* rider = other.Object().GetInParent<BcycleGyroController>()) rider->insideSemaphore = true;
   if (!traffic::HasTag(tagged, traffic::kPeopleTag)) return;
   if (auto* person = tagged->Get<Passersby>()) {
     person->insideSemaphore = true;
@@ -112,6 +115,8 @@ void SemaphorePeople::OnTriggerExit(Collider& other) {
   }
   if (traffic::HasTag(tagged, traffic::kCarTag))
     if (auto* car = tagged->Get<CarAIController>()) car->insideSemaphore = false;
+  if (traffic::HasTag(tagged, traffic::kRiderTag))
+    if (auto* rider = other.Object().GetInParent<BcycleGyroController>()) rider->insideSemaphore = false;
 }
 
 // ---- SemaphoreSimulator
@@ -223,12 +228,16 @@ void SemaphoreSimulator::OnTriggerStay(Collider& other) {
   GameObject* tagged = traffic::Tagged(other.Object());
   if (traffic::HasTag(tagged, traffic::kCarTag))
     if (auto* car = tagged->Get<CarAIController>()) car->insideSemaphore = true;
+  if (traffic::HasTag(tagged, traffic::kRiderTag))
+    if (auto* rider = other.Object().GetInParent<BcycleGyroController>()) rider->insideSemaphore = true;
 }
 
 void SemaphoreSimulator::OnTriggerExit(Collider& other) {
   GameObject* tagged = traffic::Tagged(other.Object());
   if (traffic::HasTag(tagged, traffic::kCarTag))
     if (auto* car = tagged->Get<CarAIController>()) car->insideSemaphore = false;
+  if (traffic::HasTag(tagged, traffic::kRiderTag))
+    if (auto* rider = other.Object().GetInParent<BcycleGyroController>()) rider->insideSemaphore = false;
 }
 
 // ---- ReasonsStoppingCars
