@@ -166,7 +166,8 @@ std::string Svg(const Json& level) {
 }  // namespace
 
 ui::Sprite LevelCard(const Json& level) {
-  return ui::Sprite::Lazy([svg = Svg(level)]() -> std::shared_ptr<Texture> {
+  return ui::Sprite::Lazy([level]() -> std::shared_ptr<Texture> {
+    const std::string svg = Svg(level);
     if (svg.empty()) return nullptr;
     Bitmap picture = Bitmap::Decode(svg, static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
     return picture.Width() > 0 ? Texture::Create(std::move(picture)) : nullptr;
