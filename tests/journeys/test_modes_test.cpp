@@ -262,6 +262,28 @@ TEST(TestModesJourney, A400MetreRaceShowsBothTimesAgainstEachOpponentAndKeepsThe
   EXPECT_NEAR(player.Pref("BestTimeRace_01Distance400").As<float>(), best, 0.001f);
 }
 
+TEST(TestModesJourney, ATestIsRefusedForWantOfEnergyAndTakesTheLastTwo) {
+  Player player;
+  player.StorePref("PlayerEnergy", 1);
+  player.StorePref("EnergyNextAddTime", std::string("99999999999"));  // no refill comes in time
+  EnterMenu(player);
+  OpenTestMenu(player, "@JumpButton");
+  player.Tap("@StartButton");
+  player.Until("能量不足", 3);
+  player.Tap("放弃");
+  player.Step(3);
+  EXPECT_EQ(player.State()["scene"].As<std::string>(), "MenuScene");
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 1);
+
+  player.Quit();
+  player.StorePref("PlayerEnergy", 2);
+  EnterMenu(player);
+  OpenTestMenu(player, "@JumpButton");
+  player.Tap("@StartButton");
+  player.UntilScene("CarTestScene");
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 0);
+}
+
 TEST(TestModesJourney, TheJumpShowsItsHeightInMetresOnTheWayAndAtTheEnd) {
   Player player;
   EnterMenu(player);
