@@ -65,6 +65,8 @@ TEST_F(OnlineAirDrop, ThreePlayersSignUpTheCrateFallsIsTakenAndStolenAndEachIsPa
     StepAll(everyone, 1);
   }
 
+  EXPECT_TRUE(Await(*players[2], [&] { return Cars(*players[2]).size() == 3; })) << "the last to come sees everyone";
+
   // They sign up in the same ready phase; one that misses it waits for the next.
   std::vector<bool> contesting(3, false);
   for (int round = 0; round < 120 && std::count(contesting.begin(), contesting.end(), true) < 3; ++round) {

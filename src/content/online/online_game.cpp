@@ -1,6 +1,8 @@
 #include "content/online/online.h"
 #include "content/online/online_widgets.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scenes.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/panels/game_panel.h"
@@ -121,17 +123,22 @@ Node OperatorInGame() {
                   Row({SecondaryButton("MasterBtn", "收回房主", {}, "crown"), SecondaryButton("ClearBtn", "全员回菜单", {}, "exit")}).Gap(16)})
         .Gap(16)
         .Width(720)
-        .At(Anchor::Left, {theme::kMargin, 0});
+        .At(Anchor::Right, {-theme::kMargin, 0});
   });
 }
 
 }  // namespace
 
-void AddOnlineGamePanels(SceneBuilder&, GameCanvas& canvas) {
+void AddOnlineGamePanels(SceneBuilder& scene, GameCanvas& canvas) {
   GameChat().Build(canvas.Object());
   if (!IsOperatorClient()) return;
   if (canvas.gamePanel) canvas.gamePanel->Object().SetActive(false);  // the operator has no car to drive
   OperatorInGame().Build(canvas.Object());
+  // It watches over the car park where the players arrive and the crates come down.
+  GameObject& view = scene.Add("OperatorView");
+  view.SetPosition({95, 38, -150});
+  view.LookAt({45, 0, -195});
+  view.Add<Camera>().depth = 10;
 }
 
 void RegisterDuobaoScreens() {

@@ -9,10 +9,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/mini_map.h"
 #include "modes/levels/level_data_manager.h"
 #include "online/freeroam/free_mode_car_duobao.h"
 #include "online/matching/matching_game_chat.h"
 #include "vehicle/input/player_input.h"
+#include "world/maps/mini_map.h"
 
 namespace carbox {
 namespace {
@@ -22,6 +24,8 @@ constexpr float kGlideRate = 5;      ///< of the gap closed each second
 constexpr Vec3 kLabelHeight{0, 2, 0};
 constexpr float kLabelScale = 0.25f;
 constexpr float kLabelSize = 2.2f;  ///< m at a scale of 1
+constexpr Color kOtherCarColor = Color::Hex(0x4DB8FF);
+constexpr float kMapIconSize = 18;
 constexpr float kOtherCarsDetail = 2.5f;  ///< other players' cars lose detail as if this many times farther
 
 }  // namespace
@@ -166,6 +170,8 @@ void CarNetworkSync::Start() {
     // A room holds up to 21 cars, and the player watches their own.
     for (Renderer* renderer : Object().GetAllInChildren<Renderer>(Inactive::Include))
       renderer->distanceScale = kOtherCarsDetail;
+    if (MiniMapManager* map = MiniMapManager::Instance(); map && map->miniMap)
+      miniMapIcon = map->miniMap->AddIcon(Object(), "car", kOtherCarColor, kMapIconSize);
   }
   if (Matching_GameChat::ins) Matching_GameChat::ins->RegCarViews(*view);
   const net::Room* room = net::Rooms().CurrentRoom();

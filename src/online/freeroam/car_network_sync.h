@@ -65,6 +65,7 @@ class CarNetworkSync : public net::RoomCallbacks, public net::Observed {
   Ref<TextMesh> nicknameText;
   bool playerCreate = false;
   bool waitForSync = false;
+  Ref<GameObject> miniMapIcon;  ///< the mark of another player's car on the minimap; the own car is the map's arrow
 
   void Start() override;
   void FixedUpdate() override;

@@ -7,11 +7,13 @@
 #include "engine/core/time.h"
 #include "engine/net/network_view.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/levels/hud/hud_buttons.h"
+#include "online/freeroam/car_network_sync.h"
 #include "online/freeroam/free_mode_server_duobao.h"
 #include "online/matching/matching_ui_base.h"
 #include "online/online_resources.h"
@@ -91,12 +93,22 @@ void FreeMode_Car_Duobao::OtherCar() {
     if (owner.Flag(DuobaoKeys::ownDes) != ownDes) {
       ownDes = owner.Flag(DuobaoKeys::ownDes);
       ShowMarker(ownDes);
+      SetMapIcon(ownDes);
     }
     return;
   }
   fds = Status::None;
-  ownDes = false;
+  if (std::exchange(ownDes, false)) SetMapIcon(false);  // the winner's car gets its own icon back
   if (baoxiang_Ani) DestroyNow(*baoxiang_Ani);
+}
+
+void FreeMode_Car_Duobao::SetMapIcon(bool holding) {
+  const auto* sync = Object().Get<CarNetworkSync>();
+  auto* image = sync && sync->miniMapIcon ? sync->miniMapIcon->Get<ui::Image>() : nullptr;
+  if (!image) return;
+  if (!oriIcon) oriIcon = image->sprite;
+  image->sprite = holding ? getIcon : oriIcon;
+  image->color = holding ? Color::Hex(0xFFC640) : Color::Hex(0x4DB8FF);
 }
 
 GameObject* FreeMode_Car_Duobao::Screen(const char* resource, std::vector<std::any> objs) {

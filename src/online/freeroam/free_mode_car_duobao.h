@@ -45,6 +45,8 @@ class FreeMode_Car_Duobao : public net::RoomCallbacks {
   void OtherCar();
   void Payout(const std::string& text);
   void ShowMarker(bool shown);
+  /// The holder's car shows the crate on the minimap.
+  void SetMapIcon(bool holding);
   void ShowNotice(const std::string& text);
   GameObject* Screen(const char* resource, std::vector<std::any> objs = {});
   const net::Properties& Owner() const { return net::Rooms().PropertiesOf(ctrPlayer); }
