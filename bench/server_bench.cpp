@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/math/random.h"
@@ -88,17 +90,30 @@ double PeakMegabytes(int pid) {
   return at == status.npos ? 0 : std::atof(status.c_str() + at + 6) / 1024;
 }
 
+/// CPU seconds that the process has used.
+double CpuSeconds(int pid) {
+  const std::string stat = Files::Read(fmt::format("/proc/{}/stat", pid)).value_or("");
+  const std::vector<std::string> fields = Split(stat.substr(stat.rfind(')') + 2), ' ');
+  if (fields.size() < 13) return 0;
+  return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / sysconf(_SC_CLK_TCK);
+}
+
 /// Targets: relay p99 under 20 ms, under 100 MB. All is delivered at 149,360 states a second.
 void ServerWith1000Players(benchmark::State& state) {
   TempFolder folder;
   Process server("carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/log");
   const auto port = static_cast<uint16_t>(ParseInt(Split(server.ReadLine().value(), ':').back()).value());
   std::deque<Crowd> crowds;
+  double cpuAtStart = 0;
   for (auto _ : state) {
     const double from = Now() + kSettleSeconds;
     std::vector<std::jthread> threads;
     for (int i = 0; i < kThreads; ++i) threads.emplace_back(&Crowd::Run, &crowds.emplace_back(port, i, from));
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::duration<double>(from - Now()));
+    cpuAtStart = CpuSeconds(server.Id());
   }
+  // The share of one core that the server used while it was measured.
+  state.counters["serverCores"] = (CpuSeconds(server.Id()) - cpuAtStart) / kMeasuredSeconds;
 
   std::vector<double> delays;
   for (const Crowd& crowd : crowds) delays.insert(delays.end(), crowd.delays.begin(), crowd.delays.end());
