@@ -30,109 +30,77 @@ constexpr float kOtherCarsDetail = 2.5f;  ///< other players' cars lose detail a
 
 }  // namespace
 
-void CarStreamState::Take(const VehicleController& car, std::span<const Ref<WheelCollider>> wheels) {
-  const Drivetrain& drive = car.drivetrain;
-  gasInput = car.inputs.throttle;
-  brakeInput = car.inputs.brake;
-  steerInput = car.inputs.steer;
-  handbrakeInput = car.inputs.handbrake;
-  boostInput = car.inputs.boost;
-  clutchInput = drive.clutchInput;
-  gear = drive.currentGear;
-  direction = drive.direction;
-  changingGear = drive.changingGear;
-  semiAutomaticGear = car.semiAutomaticGear;
-  fuelInput = drive.fuelInput;
-  engineRunning = drive.engineRunning;
-  lowBeamHeadLightsOn = car.lowBeamHeadLightsOn;
-  highBeamHeadLightsOn = car.highBeamHeadLightsOn;
-  indicatorsOn = static_cast<int32_t>(car.indicatorsOn);
-  for (size_t i = 0; i < cambers.size() && i < wheels.size(); ++i) cambers[i] = wheels[i] ? wheels[i]->camber : 0;
-  applyEngineTorqueToExtraRearWheelColliders = car.applyEngineTorqueToExtraRearWheelColliders;
-  _wheelTypeChoise = static_cast<int32_t>(car.wheelType);
-  canGoReverseNow = car.canGoReverseNow;
-  engineTorque = car.engine.maxTorque;
-  brakeTorque = car.brakeTorque;
-  minEngineRPM = car.engine.minRpm;
-  maxEngineRPM = car.engine.maxRpm;
-  engineInertia = car.engine.inertia;
-  useRevLimiter = car.engine.useRevLimiter;
-  useExhaustFlame = car.engine.useExhaustFlame;
-  highspeedsteerAngle = car.highSpeedSteerAngle;
-  highspeedsteerAngleAtspeed = car.highSpeedSteerAngleAtSpeed;
-  antiRollFrontHorizontal = car.antiRollFrontHorizontal;
-  antiRollRearHorizontal = car.antiRollRearHorizontal;
-  antiRollVertical = car.antiRollVertical;
-  maxspeed = car.maxSpeed;
-  engineHeat = drive.engineHeat;
-  engineHeatMultiplier = car.engine.heatRate;
-  totalGears = car.gearbox.totalGears;
-  gearShiftingDelay = car.gearbox.shiftDelay;
-  gearShiftingThreshold = car.gearbox.shiftThreshold;
-  clutchInertia = car.gearbox.clutchInertia;
-  NGear = drive.neutral;
-  launched = drive.launched;
-  ABS = car.aids.ABS;
-  TCS = car.aids.TCS;
-  ESP = car.aids.ESP;
-  steeringHelper = car.aids.steeringHelper;
-  tractionHelper = car.aids.tractionHelper;
-  applyCounterSteering = car.aids.applyCounterSteering;
-  useNOS = car.engine.useNOS;
-  useTurbo = car.engine.useTurbo;
+namespace {
+
+/// Copies one value between the mirror and the car, in the direction asked.
+template <class Mirrored, class Live>
+void Pair(bool toCar, Mirrored& mirror, Live& live) {
+  if (toCar)
+    live = static_cast<Live>(mirror);
+  else
+    mirror = static_cast<Mirrored>(live);
 }
 
-void CarStreamState::Apply(VehicleController& car, std::span<const Ref<WheelCollider>> wheels) const {
+}  // namespace
+
+void CarStreamState::Exchange(VehicleController& car, std::span<const Ref<WheelCollider>> wheels, bool toCar) {
   Drivetrain& drive = car.drivetrain;
-  car.inputs.throttle = gasInput;
-  car.inputs.brake = brakeInput;
-  car.inputs.steer = steerInput;
-  car.inputs.handbrake = handbrakeInput;
-  car.inputs.boost = boostInput;
-  drive.clutchInput = clutchInput;
-  drive.currentGear = gear;
-  drive.direction = direction;
-  drive.changingGear = changingGear;
-  car.semiAutomaticGear = semiAutomaticGear;
-  drive.fuelInput = fuelInput;
-  drive.engineRunning = engineRunning;
-  car.lowBeamHeadLightsOn = lowBeamHeadLightsOn;
-  car.highBeamHeadLightsOn = highBeamHeadLightsOn;
-  car.indicatorsOn = static_cast<Indicators>(std::clamp(indicatorsOn, 0, 3));
+  EngineSettings& engine = car.engine;
+  GearboxSettings& gearbox = car.gearbox;
+  DrivingAids& aids = car.aids;
+  if (toCar) {  // from another player: only what the enumerations hold
+    indicatorsOn = std::clamp(indicatorsOn, 0, static_cast<int32_t>(Indicators::Both));
+    _wheelTypeChoise = std::clamp(_wheelTypeChoise, 0, static_cast<int32_t>(WheelType::BIASED));
+  }
+  Pair(toCar, gasInput, car.inputs.throttle);
+  Pair(toCar, brakeInput, car.inputs.brake);
+  Pair(toCar, steerInput, car.inputs.steer);
+  Pair(toCar, handbrakeInput, car.inputs.handbrake);
+  Pair(toCar, boostInput, car.inputs.boost);
+  Pair(toCar, clutchInput, drive.clutchInput);
+  Pair(toCar, gear, drive.currentGear);
+  Pair(toCar, direction, drive.direction);
+  Pair(toCar, changingGear, drive.changingGear);
+  Pair(toCar, semiAutomaticGear, car.semiAutomaticGear);
+  Pair(toCar, fuelInput, drive.fuelInput);
+  Pair(toCar, engineRunning, drive.engineRunning);
+  Pair(toCar, lowBeamHeadLightsOn, car.lowBeamHeadLightsOn);
+  Pair(toCar, highBeamHeadLightsOn, car.highBeamHeadLightsOn);
+  Pair(toCar, indicatorsOn, car.indicatorsOn);
   for (size_t i = 0; i < cambers.size() && i < wheels.size(); ++i)
-    if (wheels[i]) wheels[i]->camber = cambers[i];
-  car.applyEngineTorqueToExtraRearWheelColliders = applyEngineTorqueToExtraRearWheelColliders;
-  car.wheelType = static_cast<WheelType>(std::clamp(_wheelTypeChoise, 0, 3));
-  car.canGoReverseNow = canGoReverseNow;
-  car.engine.maxTorque = engineTorque;
-  car.brakeTorque = brakeTorque;
-  car.engine.minRpm = minEngineRPM;
-  car.engine.maxRpm = maxEngineRPM;
-  car.engine.inertia = engineInertia;
-  car.engine.useRevLimiter = useRevLimiter;
-  car.engine.useExhaustFlame = useExhaustFlame;
-  car.highSpeedSteerAngle = highspeedsteerAngle;
-  car.highSpeedSteerAngleAtSpeed = highspeedsteerAngleAtspeed;
-  car.antiRollFrontHorizontal = antiRollFrontHorizontal;
-  car.antiRollRearHorizontal = antiRollRearHorizontal;
-  car.antiRollVertical = antiRollVertical;
-  car.maxSpeed = maxspeed;
-  drive.engineHeat = engineHeat;
-  car.engine.heatRate = engineHeatMultiplier;
-  car.gearbox.totalGears = totalGears;
-  car.gearbox.shiftDelay = gearShiftingDelay;
-  car.gearbox.shiftThreshold = gearShiftingThreshold;
-  car.gearbox.clutchInertia = clutchInertia;
-  drive.neutral = NGear;
-  drive.launched = launched;
-  car.aids.ABS = ABS;
-  car.aids.TCS = TCS;
-  car.aids.ESP = ESP;
-  car.aids.steeringHelper = steeringHelper;
-  car.aids.tractionHelper = tractionHelper;
-  car.aids.applyCounterSteering = applyCounterSteering;
-  car.engine.useNOS = useNOS;
-  car.engine.useTurbo = useTurbo;
+    if (wheels[i]) Pair(toCar, cambers[i], wheels[i]->camber);
+  Pair(toCar, applyEngineTorqueToExtraRearWheelColliders, car.applyEngineTorqueToExtraRearWheelColliders);
+  Pair(toCar, _wheelTypeChoise, car.wheelType);
+  Pair(toCar, canGoReverseNow, car.canGoReverseNow);
+  Pair(toCar, engineTorque, engine.maxTorque);
+  Pair(toCar, brakeTorque, car.brakeTorque);
+  Pair(toCar, minEngineRPM, engine.minRpm);
+  Pair(toCar, maxEngineRPM, engine.maxRpm);
+  Pair(toCar, engineInertia, engine.inertia);
+  Pair(toCar, useRevLimiter, engine.useRevLimiter);
+  Pair(toCar, useExhaustFlame, engine.useExhaustFlame);
+  Pair(toCar, highspeedsteerAngle, car.highSpeedSteerAngle);
+  Pair(toCar, highspeedsteerAngleAtspeed, car.highSpeedSteerAngleAtSpeed);
+  Pair(toCar, antiRollFrontHorizontal, car.antiRollFrontHorizontal);
+  Pair(toCar, antiRollRearHorizontal, car.antiRollRearHorizontal);
+  Pair(toCar, antiRollVertical, car.antiRollVertical);
+  Pair(toCar, maxspeed, car.maxSpeed);
+  Pair(toCar, engineHeat, drive.engineHeat);
+  Pair(toCar, engineHeatMultiplier, engine.heatRate);
+  Pair(toCar, totalGears, gearbox.totalGears);
+  Pair(toCar, gearShiftingDelay, gearbox.shiftDelay);
+  Pair(toCar, gearShiftingThreshold, gearbox.shiftThreshold);
+  Pair(toCar, clutchInertia, gearbox.clutchInertia);
+  Pair(toCar, NGear, drive.neutral);
+  Pair(toCar, launched, drive.launched);
+  Pair(toCar, ABS, aids.ABS);
+  Pair(toCar, TCS, aids.TCS);
+  Pair(toCar, ESP, aids.ESP);
+  Pair(toCar, steeringHelper, aids.steeringHelper);
+  Pair(toCar, tractionHelper, aids.tractionHelper);
+  Pair(toCar, applyCounterSteering, aids.applyCounterSteering);
+  Pair(toCar, useNOS, engine.useNOS);
+  Pair(toCar, useTurbo, engine.useTurbo);
 }
 
 bool CarStreamState::Pass(net::Stream& stream) {
@@ -199,7 +167,7 @@ void CarNetworkSync::Start() {
 void CarNetworkSync::GetValues() {
   correctPlayerPos = Object().Position();
   correctPlayerRot = Object().Rotation();
-  if (carController) mirror.Take(*carController, wheelColliders);
+  if (carController) mirror.Exchange(*carController, wheelColliders, false);
 }
 
 void CarNetworkSync::FixedUpdate() {
@@ -217,7 +185,7 @@ void CarNetworkSync::FixedUpdate() {
                                        currentVelocity, static_cast<float>(Time::Now() - updateTime), Time::FixedDelta());
   Object().SetPose(next.position, next.rotation);
   if (rigid) rigid->SetVelocity(currentVelocity);
-  mirror.Apply(*carController, wheelColliders);
+  mirror.Exchange(*carController, wheelColliders, true);
 
   const net::Player* owner = view->Owner();
   if (nicknameText && owner && nicknameText->GetText() != owner->nickname) nicknameText->SetText(owner->nickname);
@@ -232,7 +200,7 @@ void CarNetworkSync::OnStreamState(net::Stream& stream) {
   if (!carController) return;
   if (stream.IsWriting()) {
     CarStreamState now = mirror;
-    now.Take(*carController, wheelColliders);
+    now.Exchange(*carController, wheelColliders, false);
     Vec3 position = Object().Position(), velocity = rigid ? rigid->Velocity() : kZero;
     Quat rotation = Object().Rotation();
     now.Pass(stream);

@@ -34,9 +34,8 @@ struct CarStreamState {
   bool ABS = false, TCS = false, ESP = false, steeringHelper = false, tractionHelper = false;
   bool applyCounterSteering = false, useNOS = false, useTurbo = false;
 
-  /// Reads the car; `cambers` keeps its size, one for each wheel found.
-  void Take(const VehicleController& car, std::span<const Ref<WheelCollider>> wheels);
-  void Apply(VehicleController& car, std::span<const Ref<WheelCollider>> wheels) const;
+  /// Reads the car, or with `toCar` writes into it; `cambers` keeps its size, one for each wheel found.
+  void Exchange(VehicleController& car, std::span<const Ref<WheelCollider>> wheels, bool toCar);
   /// Writes or reads the driving values; false at the first one that is missing or of another type.
   bool Pass(net::Stream& stream);
 };

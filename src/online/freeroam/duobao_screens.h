@@ -23,26 +23,23 @@ class FreeMode_UI_Duobao : public MatchingUI_Base {
   Routine Refresh();
 };
 
-/// The countdown to the next air drop.
-class FreeMode_UI_DuobaoActCDUI : public MatchingUI_Base {
- public:
-  using MatchingUI_Base::Init;
-  void Update() override;
-
+/// A screen that only shows the room's air-drop state, with no buttons or arguments.
+class DuobaoDisplay : public MatchingUI_Base {
  protected:
   void Init(const std::vector<std::any>&) override {}
   void RegBtnFunc(ButtonMap&, const std::vector<std::any>&) override {}
 };
 
-/// What a contestant sees: the time to reach the crate, then the time left to hold it.
-class FreeMode_UI_DuobaoInGame : public MatchingUI_Base {
+/// The countdown to the next air drop.
+class FreeMode_UI_DuobaoActCDUI : public DuobaoDisplay {
  public:
-  using MatchingUI_Base::Init;
   void Update() override;
+};
 
- protected:
-  void Init(const std::vector<std::any>&) override {}
-  void RegBtnFunc(ButtonMap&, const std::vector<std::any>&) override {}
+/// What a contestant sees: the time to reach the crate, then the time left to hold it.
+class FreeMode_UI_DuobaoInGame : public DuobaoDisplay {
+ public:
+  void Update() override;
 };
 
 /// The prize: `objs` are the kind (1 winner, 2 participant), the count, the money and, for kind 2, the card's sprite.
