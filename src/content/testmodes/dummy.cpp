@@ -68,7 +68,7 @@ MeshData TargetMark(float radius) {
   return mark;
 }
 
-MeshData LimbModel(const Limb& limb, size_t index) {
+MeshData LimbModel(const Limb& limb) {
   const std::string_view name = limb.name;
   MeshData model;
   if (name == "Pelvis") {
@@ -87,7 +87,6 @@ MeshData LimbModel(const Limb& limb, size_t index) {
       Append(model, Moved(Rotated(TargetMark(0.045f), {0, x < 0 ? -90.f : 90.f, 0}), {x, 0.01f, 0.17f}));
     Append(model, Tinted(Moved(BoxMesh({0.13f, 0.02f, 0.03f}), {0, 0.11f, 0.2f}), kBlack));
   } else {
-    const bool lower = name.starts_with("Shin") || name.starts_with("Forearm");
     Append(model, Tinted(Moved(Rotated(CapsuleMesh(limb.radius, limb.length, 10), {90, 0, 0}), {0, 0, limb.length / 2}),
                          kYellow));
     Append(model, Tinted(Moved(SphereMesh(limb.radius * 1.15f, 10), kZero), kBlack));
@@ -95,10 +94,9 @@ MeshData LimbModel(const Limb& limb, size_t index) {
       Append(model, Tinted(Moved(BevelledBoxMesh({0.1f, 0.08f, 0.24f}, 0.03f), {0, 0.07f, limb.length}), kBlack));
     if (name.starts_with("Forearm"))
       Append(model, Tinted(Moved(Scaled(SphereMesh(0.05f, 10), {0.7f, 1, 1.3f}), {0, 0, limb.length}), kGrey));
-    if (lower && name.starts_with("Shin"))
+    if (name.starts_with("Shin"))
       Append(model, Moved(Rotated(TargetMark(0.035f), {180, 0, 0}), {0, 0, -0.06f}));
   }
-  (void)index;
   return model;
 }
 
@@ -127,7 +125,7 @@ void BuildDummy(GameObject& root) {
     const Quat back = Inverse(above.rotation);
     GameObject& bone = parent->AddChild(limb.name, back * (pose.position - above.position), back * pose.rotation);
     GameObject& visual = bone.AddChild("Model");
-    visual.Add<MeshRenderer>(Mesh::Create(LimbModel(limb, i)), Material::Shiny(kWhite, 0.55f));
+    visual.Add<MeshRenderer>(Mesh::Create(LimbModel(limb)), Material::Shiny(kWhite, 0.55f));
 
     auto& body = bone.Add<Rigidbody>(limb.mass);
     body.drag = 0.05f;

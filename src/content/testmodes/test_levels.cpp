@@ -91,14 +91,15 @@ MeshData BarrierModel(float left, float right) {
 }
 
 void AddBarrierVariant(GameObject& obstacle, const char* name, float left, float right) {
-  GameObject& variant = AddModel(obstacle, name, BarrierModel(left, right));
-  variant.Add<BoxCollider>(Vec3(right - left, 1.6f, 2.2f), Vec3((left + right) / 2, 0.8f, 1.1f));
-  variant.Add<ContactShadow>(Vec2(right - left + 0.4f, 2.6f)).maxDistance = 80;
+  const float width = right - left;
+  GameObject& variant = AddModel(obstacle, name, BarrierModel(-width / 2, width / 2), {(left + right) / 2, 0, 0});
+  variant.Add<BoxCollider>(Vec3(width, 1.6f, 2.2f), Vec3(0, 0.8f, 1.1f));
+  variant.Add<ContactShadow>(Vec2(width + 0.4f, 2.6f)).maxDistance = 80;
   // A rigid stop stands behind the block, as behind every test barrier.
-  GameObject& back = AddModel(variant, "Backstop", Tinted(Moved(BoxMesh({right - left + 1, 2.4f, 0.6f}), {0, 1.2f, 0}),
-                                                          Color::Hex(0x5B616B)),
-                              {(left + right) / 2, 0, 2.5f});
-  back.Add<BoxCollider>(Vec3(right - left + 1, 2.4f, 0.6f), Vec3(0, 1.2f, 0));
+  GameObject& back =
+      AddModel(variant, "Backstop", Tinted(Moved(BoxMesh({width + 1, 2.4f, 0.6f}), {0, 1.2f, 0}), Color::Hex(0x5B616B)),
+               {0, 0, 2.5f});
+  back.Add<BoxCollider>(Vec3(width + 1, 2.4f, 0.6f), Vec3(0, 1.2f, 0));
 }
 
 /// The finish of a crash: controls away, and the camera holds its heading while it watches.

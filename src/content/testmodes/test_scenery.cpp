@@ -310,9 +310,8 @@ void AddTestStrip(SceneBuilder& scene) {
   root.AddChild("Ground").Add<BoxCollider>(Vec3(800, 2, 2200), Vec3(0, -1, 800));
 
   // The lanes are kept apart by a wall along the middle.
-  MeshData median = Tinted(Moved(Extrude({{-0.3f, 0}, {-0.12f, 0.9f}, {0.12f, 0.9f}, {0.3f, 0}}, Axis::Z, -20, kStripEnd),
-                                 kZero),
-                           Color::Hex(0x9EA4AD));
+  MeshData median =
+      Tinted(Extrude({{-0.3f, 0}, {-0.12f, 0.9f}, {0.12f, 0.9f}, {0.3f, 0}}, Axis::Z, -20, kStripEnd), Color::Hex(0x9EA4AD));
   for (float z = -20; z < kStripEnd; z += 4)
     Append(median, Tinted(Moved(BoxMesh({0.26f, 0.2f, 2}), {0, 0.65f, z + 1}), Color::Hex(0xD8402C)));
   GameObject& wall = AddShape(root, "Median", std::move(median), Material::Shiny(kWhite, 0.3f));
