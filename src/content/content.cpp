@@ -4,6 +4,7 @@
 #include "content/city/city_view.h"
 #include "content/damage/damage_rig.h"
 #include "content/dev/pad_scene.h"
+#include "content/dev/world_scenes.h"
 #include "content/dev/painting_editor.h"
 #include "content/dev/shapes_scene.h"
 #include "content/dev/tools_scene.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
   RegisterDamage();
   RegisterInterface();
   RegisterPadScene();
+  RegisterWorldScenes();
   RegisterShapesScene();
   RegisterPaintingEditor();
   RegisterWidgetScenes();

@@ -183,6 +183,16 @@ void MapLinkPoint::Update() {
   if (linkMap || !PlayerPoint::IsIn(Object(), linkDistance)) return;
   MapCreater* creater = MapCreater::Instance();
   if (!creater || creater->mapPrefabList.empty()) return;
+  // Tiles laid round a corner meet at joints that already have a tile beyond them: join those, or tiles would pile
+  // up on one another without end.
+  constexpr float kSameJoint = 1;  // m
+  for (MapLinkPoint* other : GameObject::FindAll<MapLinkPoint>()) {
+    if (other == this || other->selfMap() == selfMap() || other->linkMap) continue;
+    if (Distance(other->Object().Position(), Object().Position()) > kSameJoint) continue;
+    linkMap = other->selfMap();
+    other->linkMap = selfMap();
+    return;
+  }
   Random& random = Random::Global();
   GameObject& tile = Instantiate(random.Pick(creater->mapPrefabList), kZero, kIdentity);
   MapUnit* unit = tile.Get<MapUnit>();
