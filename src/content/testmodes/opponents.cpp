@@ -50,15 +50,22 @@ MeshData Wheel(float radius, float width, Color rim, int spokes = 5) {
   return wheel;
 }
 
+/// A wheel on an object of its own at its hub, so that it can turn.
+void AddWheel(GameObject& root, MeshData wheel, Vec3 hub) {
+  root.AddChild("Wheel", hub).Add<MeshRenderer>(Mesh::Create(std::move(wheel)), Material::Shiny(kWhite, 0.5f, 0.2f));
+}
+
 // ---- Motorbike
 
 void BuildMotorbikeModel(GameObject& root) {
   constexpr Color paint = Color::Hex(0xE0282E), trim = Color::Hex(0xF3F3F3), suit = Color::Hex(0x1C2433);
   constexpr float radius = 0.31f, front = 0.72f, rear = -0.68f;
   MeshData body;
-  for (const float z : {front, rear}) Append(body, Moved(Wheel(radius, z > 0 ? 0.12f : 0.18f, kDark, 3), {0, radius, z}));
-  for (const float z : {front, rear})
-    Append(body, Tinted(Moved(Rotated(CylinderMesh(0.16f, 0.012f, 16), {0, 0, 90}), {0.07f, radius, z}), kMetal));
+  for (const float z : {front, rear}) {
+    MeshData wheel = Wheel(radius, z > 0 ? 0.12f : 0.18f, kDark, 3);
+    Append(wheel, Tinted(Moved(Rotated(CylinderMesh(0.16f, 0.012f, 16), {0, 0, 90}), {0.07f, 0, 0}), kMetal));
+    AddWheel(root, std::move(wheel), {0, radius, z});
+  }
   // Fairing, tank, seat and tail as one lofted shell.
   const std::vector<Path> shell = {
       Section(1.02f, 0.05f, 0.72f, 0.86f), Section(0.92f, 0.18f, 0.52f, 0.98f), Section(0.6f, 0.22f, 0.42f, 1.06f),
@@ -127,10 +134,11 @@ void BuildF1Model(GameObject& root) {
   for (const auto& [z, radius, width] : axles)
     for (const float side : {-1.f, 1.f}) {
       const float x = side * 0.8f;
-      Append(car, Moved(Wheel(radius, width, Color::Hex(0x2A2D33), 6), {x, radius, z}));
-      Append(car, Tinted(Moved(Rotated(TorusMesh(radius * 0.82f, 0.012f, 24, 4), {0, 0, 90}),
-                               {x + side * (width / 2 + 0.002f), radius, z}),
-                         Color::Hex(0xFFD21F)));
+      MeshData wheel = Wheel(radius, width, Color::Hex(0x2A2D33), 6);
+      Append(wheel, Tinted(Moved(Rotated(TorusMesh(radius * 0.82f, 0.012f, 24, 4), {0, 0, 90}),
+                                 {side * (width / 2 + 0.002f), 0, 0}),
+                           Color::Hex(0xFFD21F)));
+      AddWheel(root, std::move(wheel), {x, radius, z});
       for (const float dz : {-0.12f, 0.12f})
         Append(car, Tinted(Beam({side * 0.3f, 0.3f, z + dz * 2.5f}, {x - side * width / 2, radius, z + dz * 0.3f},
                                 {0.035f, 0.02f}),
@@ -185,7 +193,7 @@ void BuildFighterModel(GameObject& root) {
   } legs[] = {{{0, 0, 4.2f}, 0.28f}, {{-1.5f, 0, -1.2f}, 0.42f}, {{1.5f, 0, -1.2f}, 0.42f}};
   for (const auto& [at, radius] : legs) {
     Append(plane, Tinted(Tube({at + Vec3(0, radius, 0), Vec3(at.x * 0.8f, belly - 0.45f, at.z)}, 0.07f, 8), kMetal));
-    Append(plane, Moved(Wheel(radius, 0.26f, Color::Hex(0x6A717B), 6), at + Vec3(0, radius, 0)));
+    AddWheel(root, Wheel(radius, 0.26f, Color::Hex(0x6A717B), 6), at + Vec3(0, radius, 0));
   }
   root.Add<MeshRenderer>(Mesh::Create(std::move(plane)), Material::Shiny(kWhite, 0.45f, 0.3f));
 }
@@ -218,7 +226,10 @@ void RegisterOpponents() {
       body.useGravity = false;
       body.SetConstraints(Freeze::Rotation | Freeze::PositionY);
       root.Add<ContactShadow>(Vec2(bulk.size.x, bulk.size.z * 0.9f)).maxDistance = 120;
-      root.Add<LineSpeedAIController>();
+      auto& racer = root.Add<LineSpeedAIController>();
+      for (GameObject* wheel : root.Child(0)->Children())
+        if (wheel->Name() == "Wheel")
+          racer.wheels.push_back({*wheel, wheel->Get<MeshRenderer>()->SharedMesh()->LocalBounds().Size().y / 2});
     });
   }
 }

@@ -83,6 +83,11 @@ void LineSpeedAIController::SpeedUpdate() {
   rig->SetVelocity(Object().Forward() * speed);
 }
 
+void LineSpeedAIController::Update() {
+  for (const Wheel& wheel : wheels)
+    if (wheel.object) wheel.object->Rotate({speed * Time::Delta() / wheel.radius / kDegToRad, 0, 0});
+}
+
 void LineSpeedFinishTrigger::OnTriggerEnter(Collider& other) {
   if (isFinish) return;
   const bool counts = controllerType == CarControllerType::Player

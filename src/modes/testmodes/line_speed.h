@@ -42,6 +42,12 @@ class LineSpeedAIController : public Component {
   float maxSpeed = 1000;                ///< km/h
   float speed = 0;                      ///< m/s
   Ref<Rigidbody> rig;
+  /// Turned by the speed, about their own X.
+  struct Wheel {
+    Ref<GameObject> object;
+    float radius = 0.3f;  ///< m
+  };
+  std::vector<Wheel> wheels;
 
   /// m/s².
   float acceleration() const { return 100 / (acceleration100kilometers * 3.6f); }
@@ -49,6 +55,7 @@ class LineSpeedAIController : public Component {
 
   void Awake() override;
   void FixedUpdate() override { SpeedUpdate(); }
+  void Update() override;
 };
 
 /// The finish line of one lane.
