@@ -10,7 +10,7 @@ namespace {
 void FullRoomDrawn(benchmark::State& state) {
   Player player({"--dev", "--set", "scene=OnlineCrowdScene"});
   player.StorePref("HavePrivacty", 1);
-  player.Step(4);
+  player.Step(16);  // the cars are assembled one after another
   Json profile;
   for (auto _ : state) profile = player.Run("profile 5");
   for (const char* key : {"frameMs", "frameMsP99", "triangles", "drawCalls", "rssMb"})

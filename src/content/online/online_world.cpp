@@ -1,5 +1,7 @@
 #include "content/city/city.h"
 #include "content/city/city_sky.h"
+#include "content/cars/car_models.h"
+#include "content/cars/traffic_models.h"
 #include "content/garage/catalogue.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/prop_models.h"
@@ -16,6 +18,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/ui.h"
+#include "online/freeroam/car_network_sync.h"
 #include "online/freeroam/duidui_check_point.h"
 #include "online/freeroam/free_mode_des_duobao.h"
 #include "online/freeroam/free_mode_server.h"
@@ -129,7 +132,6 @@ void BuildDuiDuiScene(SceneBuilder& scene) {
 /// A full free-roam room as one player sees it: the city, the player's car and twenty more around it, each with its name.
 /// Only to measure and to look at; the other cars stand still.
 void BuildCrowdScene(SceneBuilder& scene) {
-  constexpr float kOtherCarsDetail = 2.5f;  // as CarNetworkSync gives other players' cars
   AddCitySky(scene);
   AddCity(scene);
   AddGameShell(scene, FirstLevelOf(LevelType::Free));
@@ -138,23 +140,44 @@ void BuildCrowdScene(SceneBuilder& scene) {
     for (int i = 0; i < 20; ++i) {
       const auto& car = cars[i % cars.size()];
       const Vec3 place{i % 2 ? 9.5f : 1.9f, 0.6f, -170.f + 7.5f * (i / 2)};
+      static constexpr uint32_t kPaints[] = {0xD8342C, 0xF2F2F0, 0x1F2A44, 0xF3B82E, 0x2E7D5B, 0x8A8F98, 0x3C6FD8};
       BlueprintRuntimeData blueprint;
       blueprint.Init(*car->vehicleData->blueprintConfigData, "0");
+      for (auto& row : blueprint.itemBlueprintRowDatas) row.materialDisplayData.colors = {Color::Hex(kPaints[i % 7])};
       GameObject* built = ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false, place,
-                                                                 kIdentity, false);
+                                                                 kIdentity, true);
       if (!built) continue;
       GameObject& label = built->AddChild("NickName TextMesh", {0, 2, 0});
       label.SetLocalScale(Vec3(0.25f));
       label.Add<TextMesh>(fmt::format("车手{}", i + 2), 2.2f).outlined = true;
-      for (Renderer* renderer : built->GetAllInChildren<Renderer>(Inactive::Include))
-        renderer->distanceScale = kOtherCarsDetail;
+      CarNetworkSync::UseStandIn(*built);
     }
   });
+}
+
+constexpr float kCoarseStandIn = 40;  ///< m; from here on, about 400 triangles
+
+/// About 1,300 triangles in the car's own colour, where the full car has some 12,000.
+GameObject* BuildStandIn(GameObject& car, std::string_view blueprintId, Color paint) {
+  const std::string id(blueprintId.substr(blueprintId.find('_') + 1));
+  const auto& models = CarModels();
+  if (std::none_of(models.begin(), models.end(), [&](const auto& model) { return model.id == id; })) return nullptr;
+  const auto model = [&](float detail) {
+    return Resources::Cached<Mesh>(
+        fmt::format("Online/StandIn/{}/{:.3f},{:.3f},{:.3f}/{}", id, paint.r, paint.g, paint.b, detail),
+        [&] { return Mesh::Create(ParkedCarMesh(id, paint, detail)); });
+  };
+  GameObject& standIn = car.AddChild("StandIn");
+  auto& renderer =
+      standIn.Add<MeshRenderer>(model(1), Resources::Cached<Material>("Props/Car", [] { return Material::Shiny(kWhite, 0.55f); }));
+  renderer.AddLod(kCoarseStandIn, model(0.3f));
+  return &standIn;
 }
 
 }  // namespace
 
 void RegisterOnline() {
+  CarNetworkSync::makeStandIn = BuildStandIn;
   online::InstallResolvers();
   RegisterRoomScreens();
   RegisterDuobaoScreens();

@@ -30,7 +30,7 @@ void Renderer::SetMaterial(MaterialPtr material, size_t slot) {
 }
 
 float Renderer::DistanceFrom(Vec3 eye, const Bounds& bounds) const {
-  return distanceScale * Distance(eye, distanceAnchor ? distanceAnchor->Position() : bounds.ClosestPoint(eye));
+  return Distance(eye, distanceAnchor ? distanceAnchor->Position() : bounds.ClosestPoint(eye));
 }
 
 void Renderer::OnEnable() { Shared<RenderList>().Add(*this); }

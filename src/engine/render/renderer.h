@@ -41,8 +41,6 @@ class Renderer : public Component {
   bool receiveShadows = true;
   float minDistance = 0;
   float maxDistance = kInfinity;
-  /// Multiplies the distance, for less detail sooner: a crowd of what the player looks at less.
-  float distanceScale = 1;
   /// When set, distance is measured to this object instead of the bounds, so that a group changes detail as one.
   Ref<GameObject> distanceAnchor;
   int sortingOrder = 0;  ///< within a queue, lower is drawn first

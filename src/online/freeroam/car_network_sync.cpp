@@ -13,6 +13,8 @@
 #include "modes/levels/level_data_manager.h"
 #include "online/freeroam/free_mode_car_duobao.h"
 #include "online/matching/matching_game_chat.h"
+#include "vehicle/assembly/base_car.h"
+#include "vehicle/blueprint/blueprint_config.h"
 #include "vehicle/input/player_input.h"
 #include "world/maps/mini_map.h"
 
@@ -26,7 +28,7 @@ constexpr float kLabelScale = 0.25f;
 constexpr float kLabelSize = 2.2f;  ///< m at a scale of 1
 constexpr Color kOtherCarColor = Color::Hex(0x4DB8FF);
 constexpr float kMapIconSize = 18;
-constexpr float kOtherCarsDetail = 2.5f;  ///< other players' cars lose detail as if this many times farther
+constexpr float kDetailedUpTo = 12;  ///< m; farther off, another player's car is drawn as its light stand-in
 
 }  // namespace
 
@@ -127,6 +129,18 @@ RemotePose SmoothToward(const RemotePose& current, Vec3 received, Quat receivedR
 
 net::NetworkView* CarNetworkSync::View() const { return Object().Get<net::NetworkView>(); }
 
+void CarNetworkSync::UseStandIn(GameObject& root) {
+  const auto* car = root.Get<BaseCar>();
+  if (!makeStandIn || !car) return;
+  const BlueprintRuntimeRowData* body = car->OptionalCombineData ? car->OptionalCombineData->GetRowData(kBodyRowId) : nullptr;
+  const Color paint = body && !body->materialDisplayData.colors.empty() ? body->materialDisplayData.colors.front() : kWhite;
+  const std::vector<Renderer*> detailed = root.GetAllInChildren<Renderer>(Inactive::Include);
+  GameObject* standIn = makeStandIn(root, car->ConfigId, paint);
+  if (!standIn) return;
+  for (Renderer* renderer : detailed) renderer->maxDistance = std::min(renderer->maxDistance, kDetailedUpTo);
+  for (Renderer* renderer : standIn->GetAllInChildren<Renderer>(Inactive::Include)) renderer->minDistance = kDetailedUpTo;
+}
+
 void CarNetworkSync::Start() {
   net::NetworkView* view = View();
   if (!net::Rooms().InRoom() || !view || view->Number() == 0) {
@@ -136,8 +150,7 @@ void CarNetworkSync::Start() {
   if (!view->IsMine()) {
     if (auto* input = Object().Get<PlayerInputBase>()) DestroyNow(*input);
     // A room holds up to 21 cars, and the player watches their own.
-    for (Renderer* renderer : Object().GetAllInChildren<Renderer>(Inactive::Include))
-      renderer->distanceScale = kOtherCarsDetail;
+    UseStandIn(Object());
     if (MiniMapManager* map = MiniMapManager::Instance(); map && map->miniMap)
       miniMapIcon = map->miniMap->AddIcon(Object(), "car", kOtherCarColor, kMapIconSize);
   }

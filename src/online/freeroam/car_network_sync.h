@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/math/color.h"
 #include "engine/net/network_view.h"
 #include "engine/net/room_client.h"
 
@@ -52,6 +55,12 @@ RemotePose SmoothToward(const RemotePose& current, Vec3 received, Quat receivedR
 /// On every car made through the room service: keeps it in step on every client and labels it with its owner's name.
 class CarNetworkSync : public net::RoomCallbacks, public net::Observed {
  public:
+  /// Builds a light stand-in of another player's car under it, and gives its renderers; the full car is drawn only near.
+  /// The content sets it: the blueprint's id and its body colour in, the stand-in's root out.
+  static inline std::function<GameObject*(GameObject& car, std::string_view blueprintId, Color paint)> makeStandIn;
+  /// Gives an assembled car its stand-in for the distance, when the content makes one.
+  static void UseStandIn(GameObject& car);
+
   bool isMine = false;
   Ref<VehicleController> carController;
   std::vector<Ref<WheelCollider>> wheelColliders;
