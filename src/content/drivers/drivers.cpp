@@ -67,12 +67,15 @@ void BuildSeated(GameObject& root, const FigureLook& look) {
   root.Add<animController>();
 
   // From the driver's eyes the head is in the way: leave it out in the first-person view.
-  GameObject& head = *root.FindChild("Head");
-  auto& view = head.Add<CameraStageChangeMaterial>();
-  view.thirdMaterials = head.Get<MeshRenderer>()->SharedMaterials();
-  view.firstMaterials = {Resources::Cached<Material>("Materials/Hidden", [] {
-    return Material::Transparent({1, 1, 1, 0});
-  })};
+  for (const HumanBone part : {HumanBone::Neck, HumanBone::Head}) {
+    GameObject& bone = *bones[static_cast<size_t>(part)];
+    if (!bone.Get<MeshRenderer>()) continue;
+    auto& view = bone.Add<CameraStageChangeMaterial>();
+    view.thirdMaterials = bone.Get<MeshRenderer>()->SharedMaterials();
+    view.firstMaterials = {Resources::Cached<Material>("Materials/Hidden", [] {
+      return Material::Transparent({1, 1, 1, 0});
+    })};
+  }
 }
 
 void BuildStanding(GameObject& root, const FigureLook& look) {

@@ -85,9 +85,9 @@ Path Ring(Vec3 centre, Vec3 axis, Vec2 radii, int sides) {
 }
 
 /// A rounded limb from `from` to `to`, its radius going from `r0` to `r1`.
-MeshData Limb(Vec3 from, Vec3 to, float r0, float r1, int sides = 10) {
+MeshData Limb(Vec3 from, Vec3 to, float r0, float r1, int sides = 9) {
   std::vector<Path> rings;
-  constexpr int kRings = 5;
+  constexpr int kRings = 4;
   const Vec3 axis = to - from;
   for (int i = 0; i <= kRings; ++i) {
     const float t = static_cast<float>(i) / kRings;
@@ -109,13 +109,10 @@ MeshData Trunk(std::initializer_list<Vec4> rows) {
   return Loft(rings, {.creaseAngle = 70});
 }
 
+/// The trousers follow the hips and the shirt the spine; the belt hides where they meet.
 BoneWeight TrunkWeight(Vec3 p) {
-  // Pelvis, waist and chest bend over each other smoothly.
-  if (p.y < 0.04f) return {Index(B::Hips), Index(B::Hips), 1};
-  if (p.y < 0.16f) return {Index(B::Spine), Index(B::Hips), 0.5f + 0.5f * (p.y - 0.04f) / 0.12f};
-  if (p.y < 0.26f) return {Index(B::Spine), Index(B::Spine), 1};
-  if (p.y < 0.36f) return {Index(B::Chest), Index(B::Spine), 0.5f + 0.5f * (p.y - 0.26f) / 0.1f};
-  return {Index(B::Chest), Index(B::Chest), 1};
+  const B bone = p.y < 0.03f ? B::Hips : B::Spine;
+  return {Index(bone), Index(bone), 1};
 }
 
 SkinnedPart BodyOf(const FigureLook& look) {
@@ -151,6 +148,7 @@ SkinnedPart BodyOf(const FigureLook& look) {
     body.Add(Limb(Lerp(shoulder, elbow, 0.6f), elbow, 0.043f, 0.039f), look.skin,
              Along(upperArm, B::Chest, shoulder, elbow, 0.15f));
     body.Add(Limb(elbow, wrist, 0.04f, 0.031f), look.skin, Along(lowerArm, upperArm, elbow, wrist, 0.2f));
+    body.Add(Ellipsoid(elbow, Vec3(0.041f), 8), look.skin, lowerArm);
     // A mitten of a hand with a thumb, palm facing the thigh.
     const Vec3 down = Normalized(wrist - elbow);
     body.Add(Ellipsoid(wrist + down * 0.065f, {0.028f, 0.07f, 0.046f}, 10), look.skin, hand);
@@ -161,6 +159,8 @@ SkinnedPart BodyOf(const FigureLook& look) {
              Along(upperLeg, B::Hips, hip, knee, 0.25f));
     body.Add(Limb(knee, ankle + Vec3(0, 0.02f, 0), 0.057f, 0.045f, 12), look.trousers,
              Along(lowerLeg, upperLeg, knee, ankle, 0.2f));
+    body.Add(Ellipsoid(knee, Vec3(0.06f), 8), look.trousers, lowerLeg);
+    body.Add(Ellipsoid(hip + Vec3(0, 0.01f, 0), Vec3(0.086f), 8), look.trousers, upperLeg);
     body.Add(Ellipsoid(ankle + Vec3(0, -0.035f, 0.055f), {0.05f, 0.045f, 0.13f}, 10), look.shoes, foot);
   }
   return body;
@@ -171,7 +171,7 @@ SkinnedPart HeadOf(const FigureLook& look) {
   const Vec3 neck = At(B::Neck), skull = At(B::Head) + Vec3(0, 0.1f, 0.005f);
   head.Add(Limb(neck - Vec3(0, 0.03f, 0), At(B::Head) + Vec3(0, 0.03f, 0), 0.05f, 0.046f), look.skin,
            Along(B::Head, B::Neck, neck, At(B::Head), 0.8f));
-  head.Add(Ellipsoid(skull, {0.088f, 0.112f, 0.1f}, 14), look.skin, B::Head);
+  head.Add(Ellipsoid(skull, {0.088f, 0.112f, 0.1f}, 12), look.skin, B::Head);
   // Ears, nose and eyes.
   for (const float side : {-1.f, 1.f}) {
     head.Add(Ellipsoid(skull + Vec3(side * 0.087f, 0, -0.005f), {0.014f, 0.028f, 0.02f}, 6), look.skin, B::Head);
@@ -184,11 +184,11 @@ SkinnedPart HeadOf(const FigureLook& look) {
 
   // Hair sits back on the skull, so the face stays clear.
   if (look.hairStyle == "cap") {
-    head.Add(Ellipsoid(skull + Vec3(0, 0.03f, -0.012f), {0.095f, 0.095f, 0.105f}, 14), look.accent, B::Head);
+    head.Add(Ellipsoid(skull + Vec3(0, 0.03f, -0.012f), {0.095f, 0.095f, 0.105f}, 12), look.accent, B::Head);
     head.Add(Ellipsoid(skull + Vec3(0, 0.035f, 0.1f), {0.08f, 0.012f, 0.07f}, 10), look.accent, B::Head);
     head.Add(Ellipsoid(skull + Vec3(0, -0.01f, -0.03f), {0.09f, 0.07f, 0.085f}, 12), look.hair, B::Head);
   } else {
-    head.Add(Ellipsoid(skull + Vec3(0, 0.028f, -0.018f), {0.095f, 0.098f, 0.1f}, 14), look.hair, B::Head);
+    head.Add(Ellipsoid(skull + Vec3(0, 0.028f, -0.018f), {0.095f, 0.098f, 0.1f}, 12), look.hair, B::Head);
     if (look.hairStyle == "long")
       head.Add(Ellipsoid(skull + Vec3(0, -0.06f, -0.05f), {0.09f, 0.13f, 0.065f}, 12), look.hair, [](Vec3) {
         return BoneWeight{Index(B::Head), Index(B::Neck), 0.8f};
@@ -197,33 +197,46 @@ SkinnedPart HeadOf(const FigureLook& look) {
   return head;
 }
 
-struct FigureMeshes {
-  MeshPtr body, head;
-};
+/// One mesh for each bone, in the bone's own space, made from the triangles that follow it most.
+using FigureMeshes = std::array<MeshPtr, static_cast<size_t>(HumanBone::Count)>;
 
-MeshPtr MeshOf(SkinnedPart part) {
-  MeshPtr mesh = Mesh::Create(std::move(part.mesh));
-  mesh->boneWeights = std::move(part.weights);
-  return mesh;
+FigureMeshes MeshesOf(const SkinnedPart& part) {
+  std::array<MeshData, static_cast<size_t>(HumanBone::Count)> pieces;
+  std::array<std::vector<uint32_t>, static_cast<size_t>(HumanBone::Count)> copied;
+  for (auto& copies : copied) copies.assign(part.mesh.positions.size(), ~0u);
+  const MeshData& all = part.mesh;
+  for (size_t i = 0; i + 2 < all.indices.size(); i += 3) {
+    const size_t bone = part.weights[all.indices[i]].bone;
+    MeshData& piece = pieces[bone];
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const uint32_t vertex = all.indices[i + corner];
+      uint32_t& copy = copied[bone][vertex];
+      if (copy == ~0u) {
+        copy = AddVertex(piece, all.positions[vertex] - At(static_cast<B>(bone)), all.normals[vertex],
+                         all.uvs.empty() ? Vec2() : all.uvs[vertex], all.colors[vertex]);
+      }
+      piece.indices.push_back(copy);
+    }
+  }
+  FigureMeshes meshes;
+  for (size_t bone = 0; bone < pieces.size(); ++bone)
+    if (!pieces[bone].indices.empty()) meshes[bone] = Mesh::Create(std::move(pieces[bone]));
+  return meshes;
 }
 
 const FigureMeshes& MeshesOf(const FigureLook& look) {
   return *Resources::Cached<FigureMeshes>("Figures/" + look.id, [&] {
-    return std::make_shared<FigureMeshes>(FigureMeshes{MeshOf(BodyOf(look)), MeshOf(HeadOf(look))});
+    SkinnedPart whole = BodyOf(look);
+    const SkinnedPart head = HeadOf(look);
+    Append(whole.mesh, head.mesh);
+    whole.weights.insert(whole.weights.end(), head.weights.begin(), head.weights.end());
+    return std::make_shared<FigureMeshes>(MeshesOf(whole));
   });
 }
 
 }  // namespace
 
 FigureBones BuildFigure(GameObject& root, const FigureLook& look) {
-  FigureBones bones;
-  for (const Joint& joint : kJoints) {
-    GameObject* parent = joint.bone == B::Hips ? &root : bones[static_cast<size_t>(joint.parent)].Get();
-    const Vec3 offset = joint.bone == B::Hips ? joint.position : joint.position - At(joint.parent);
-    bones[static_cast<size_t>(joint.bone)] = &parent->AddChild(joint.name, offset);
-  }
-  std::vector<Ref<GameObject>> list(bones.begin(), bones.end());
-
   const MaterialPtr material = Resources::Cached<Material>("Materials/Figure", [] {
     MaterialPtr lit = Material::Lit();
     lit->name = "Figure";
@@ -231,8 +244,15 @@ FigureBones BuildFigure(GameObject& root, const FigureLook& look) {
     return lit;
   });
   const FigureMeshes& meshes = MeshesOf(look);
-  root.AddChild("Body").Add<MeshRenderer>(meshes.body, material).SetBones(list);
-  root.AddChild("Head").Add<MeshRenderer>(meshes.head, material).SetBones(list);
+  FigureBones bones;
+  for (const Joint& joint : kJoints) {
+    GameObject* parent = joint.bone == B::Hips ? &root : bones[static_cast<size_t>(joint.parent)].Get();
+    const Vec3 offset = joint.bone == B::Hips ? joint.position : joint.position - At(joint.parent);
+    GameObject& bone = parent->AddChild(joint.name, offset);
+    bones[static_cast<size_t>(joint.bone)] = &bone;
+    // Each bone carries its own piece: nothing is re-shaped as the figure moves, and the pieces are shared.
+    if (const MeshPtr& piece = meshes[static_cast<size_t>(joint.bone)]) bone.Add<MeshRenderer>(piece, material);
+  }
   return bones;
 }
 

@@ -21,8 +21,8 @@ inline constexpr float kHipHeight = 0.95f;
 
 using FigureBones = std::array<Ref<GameObject>, static_cast<size_t>(HumanBone::Count)>;
 
-/// Builds the skeleton under `root`, whose origin is the hip joint, and a body and a head skinned to it. The meshes
-/// of each look are made once. The head has a renderer of its own, so that a first-person view can leave it out.
+/// Builds the skeleton under `root`, whose origin is the hip joint; each bone carries its piece of the body. The
+/// pieces of each look are made once.
 FigureBones BuildFigure(GameObject& root, const FigureLook& look);
 
 }  // namespace carbox::content
