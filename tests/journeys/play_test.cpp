@@ -113,7 +113,7 @@ TEST(TimedJourney, ThePauseScreenHoldsTheGameThroughTheGreenLight) {
 }
 
 TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
-  Player player;
+  Player player({"--set", "traffic.on=false"});  // the avenue is clear all the way to the barrier
   player.StorePref("HavePrivacty", 1);
   EnterMenu(player);
   player.Tap("@StartButton");

@@ -1,5 +1,7 @@
 #include "world/traffic/crowds.h"
 
+#include "world/traffic/walk_path.h"
+
 #include <cmath>
 
 #include "engine/animation/clip_player.h"
@@ -13,19 +15,6 @@ namespace carbox {
 namespace {
 
 constexpr int kSpotTries = 10, kGroupTries = 100;
-
-/// Template indexes for `count` people, each template used about equally, in a shuffled order.
-std::vector<int> Deal(int templates, int count, Random& random) {
-  std::vector<int> order(templates), dealt;
-  for (int i = 0; i < templates; ++i) order[i] = i;
-  const auto shuffle = [&](std::vector<int>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[random.Range(0, i + 1)]);
-  };
-  shuffle(order);
-  for (int i = 0; i < count && templates > 0; ++i) dealt.push_back(order[i % templates]);
-  shuffle(dealt);
-  return dealt;
-}
 
 void Face(GameObject& person, Vec3 point) {
   Vec3 look = point - person.Position();
@@ -116,6 +105,24 @@ GameObject& StandingPeopleBase::Place(const Prefab& prefab, Vec3 spot, std::vect
   return person;
 }
 
+Vec3 StandingPeopleBase::RandomSpot(bool circle, const std::function<bool(Vec3)>& isFree) const {
+  Random& random = Random::Global();
+  const Vec2 size = GetRealPlaneSize();
+  const Vec3 centre = SurfaceCentre();
+  for (int tries = 0; tries < kSpotTries; ++tries) {
+    Vec3 spot;
+    if (circle) {
+      const float r = size.x / 2 * random.Value(), angle = 2 * kPi * random.Value();
+      spot = {centre.x + r * std::cos(angle), centre.y, centre.z + r * std::sin(angle)};
+    } else {
+      spot = {centre.x - size.x / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.x - 0.6f)), centre.y,
+              centre.z - size.y / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.y - 0.6f))};
+    }
+    if (isFree(spot)) return spot;
+  }
+  return kZero;
+}
+
 // ---- Audience
 
 bool StandingPeopleConcert::IsRandomPositionFree(Vec3 pos) const {
@@ -125,32 +132,17 @@ bool StandingPeopleConcert::IsRandomPositionFree(Vec3 pos) const {
 }
 
 Vec3 StandingPeopleConcert::RandomRectanglePosition() {
-  Random& random = Random::Global();
-  const Vec2 size = GetRealPlaneSize();
-  const Vec3 centre = SurfaceCentre();
-  for (int tries = 0; tries < kSpotTries; ++tries) {
-    const Vec3 spot{centre.x - size.x / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.x - 0.6f)), centre.y,
-                    centre.z - size.y / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.y - 0.6f))};
-    if (IsRandomPositionFree(spot)) return spot;
-  }
-  return kZero;
+  return RandomSpot(false, [&](Vec3 spot) { return IsRandomPositionFree(spot); });
 }
 
 Vec3 StandingPeopleConcert::RandomCirclePosition() {
-  Random& random = Random::Global();
-  const Vec2 size = GetRealPlaneSize();
-  const Vec3 centre = SurfaceCentre();
-  for (int tries = 0; tries < kSpotTries; ++tries) {
-    const float r = size.x / 2 * random.Value(), angle = 2 * kPi * random.Value();
-    const Vec3 spot{centre.x + r * std::cos(angle), centre.y, centre.z + r * std::sin(angle)};
-    if (IsRandomPositionFree(spot)) return spot;
-  }
-  return kZero;
+  return RandomSpot(true, [&](Vec3 spot) { return IsRandomPositionFree(spot); });
 }
 
 void StandingPeopleConcert::SpawnPeople(int _peopleCount) {
   if (peoplePrefabs.empty()) return;
-  const std::vector<int> dealt = Deal(static_cast<int>(peoplePrefabs.size()), _peopleCount, Random::Global());
+  const std::vector<int> dealt =
+      lanes::DealEvenly(static_cast<int>(peoplePrefabs.size()), _peopleCount, Random::Global());
   for (int k = 0; k < _peopleCount; ++k) {
     const Vec3 spot = isCircle ? RandomCirclePosition() : RandomRectanglePosition();
     if (spot == kZero) continue;
@@ -171,28 +163,15 @@ bool StandingPeopleStreet::IsRandomPositionFree(Vec3 pos, Vec3 helpPoint1, Vec3 
 }
 
 Vec3 StandingPeopleStreet::RandomRectanglePosition(Vec3 helpPoint1, Vec3 helpPoint2) {
-  Random& random = Random::Global();
-  const Vec2 size = GetRealPlaneSize();
-  const Vec3 centre = SurfaceCentre();
-  for (int tries = 0; tries < kSpotTries; ++tries) {
-    const Vec3 spot{centre.x - size.x / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.x - 0.6f)), centre.y,
-                    centre.z - size.y / 2 + 0.3f + random.Range(0.f, std::max(0.f, size.y - 0.6f))};
-    if (IsRandomPositionFree(spot, helpPoint1, helpPoint2)) return spot;
-  }
-  return kZero;
+  return RandomSpot(false, [&](Vec3 spot) { return IsRandomPositionFree(spot, helpPoint1, helpPoint2); });
 }
 
 Vec3 StandingPeopleStreet::RandomCirclePosition(Vec3 helpPoint1, Vec3 helpPoint2) {
-  Random& random = Random::Global();
-  const Vec2 size = GetRealPlaneSize();
+  const float inner = GetRealPlaneSize().x / 2 - 0.3f;
   const Vec3 centre = SurfaceCentre();
-  for (int tries = 0; tries < kSpotTries; ++tries) {
-    const float r = size.x / 2 * random.Value(), angle = 2 * kPi * random.Value();
-    const Vec3 spot{centre.x + r * std::cos(angle), centre.y, centre.z + r * std::sin(angle)};
-    if (Distance(Flat(spot), Flat(centre)) < size.x / 2 - 0.3f && IsRandomPositionFree(spot, helpPoint1, helpPoint2))
-      return spot;
-  }
-  return kZero;
+  return RandomSpot(true, [&](Vec3 spot) {
+    return Distance(Flat(spot), Flat(centre)) < inner && IsRandomPositionFree(spot, helpPoint1, helpPoint2);
+  });
 }
 
 Vec3 StandingPeopleStreet::RandomPosition(Vec3 helpPoint1, Vec3 helpPoint2) {
@@ -212,7 +191,7 @@ void StandingPeopleStreet::SpawnPeople(int _peopleCount) {
   if (peoplePrefabs.empty()) return;
   Random& random = Random::Global();
   const CrowdGroups groups = GroupsFor(_peopleCount, random.Value(), random.Value());
-  const std::vector<int> dealt = Deal(static_cast<int>(peoplePrefabs.size()), peopleCount, random);
+  const std::vector<int> dealt = lanes::DealEvenly(static_cast<int>(peoplePrefabs.size()), peopleCount, random);
   size_t next = 0;
   for (int i = 0; i < groups.singles; ++i) {
     const Vec3 spot = RandomPosition(kZero, kZero);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class StandingPeopleBase : public Component {
   /// Places one person of a template at `spot`, snapped to the ground.
   GameObject& Place(const Prefab& prefab, Vec3 spot, std::vector<std::string> animNames);
   Vec3 SurfaceCentre() const;
+  /// A random spot on the surface that `isFree` accepts, in up to ten tries; the zero vector when none is.
+  Vec3 RandomSpot(bool circle, const std::function<bool(Vec3)>& isFree) const;
 };
 
 /// An audience that faces a stage or another target.

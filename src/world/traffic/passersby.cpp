@@ -20,19 +20,6 @@ namespace {
 constexpr float kCrossingView = 25;  // m
 constexpr float kCarView = 10;       // m
 
-/// Template indexes for `count` objects, each template used about as often as the others, in a shuffled order.
-std::vector<int> DealEvenly(int templates, int count, Random& random) {
-  std::vector<int> order(templates), dealt;
-  for (int i = 0; i < templates; ++i) order[i] = i;
-  const auto shuffle = [&](std::vector<int>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[random.Range(0, i + 1)]);
-  };
-  shuffle(order);
-  for (int i = 0; i < count && templates > 0; ++i) dealt.push_back(order[i % templates]);
-  shuffle(dealt);
-  return dealt;
-}
-
 }  // namespace
 
 const char* StateName(AnimationState state) {
@@ -85,16 +72,7 @@ void PeopleWalkPath::InitializePassersby(Passersby& person) const {
   person._customRunAnimationMultiplier = _customRunAnimationMultiplier;
 }
 
-void PeopleWalkPath::CreateSpawnPoints() {
-  if (!SpawnPoints || !SpawnPoints->empty() || points.empty()) return;
-  const int last = pointLength[0] - 1;
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const bool forward = _forward[w];
-    const Vec3 at = forward ? points[w][0] : points[w][last];
-    const Vec3 toward = forward ? points[w][2] : points[w][std::max(last - 2, 0)];
-    SpawnPoints->push_back(SpawnPoint::PeopleCreate(*this, w, forward, at, toward));
-  }
-}
+void PeopleWalkPath::CreateSpawnPoints() { MakeSpawnPoints(false); }
 
 Passersby* PeopleWalkPath::Place(const Prefab& prefab, Vec3 position, int w, int startIndex, bool forward,
                                  Vec2 offset) {
@@ -134,30 +112,11 @@ void PeopleWalkPath::SpawnPeople() {
   const TrafficPeopleManager* settings = TrafficPeopleManager::Instance();
   if (!settings || settings->peoplePrefabs.empty()) return;
   walkingPrefabs = settings->peoplePrefabs;
-  if (points.empty()) DrawCurved(false);
-  Holder();
-  Random& random = Random::Global();
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const std::vector<Vec3> lane = FillLane(w);
-    if (lane.size() < 2) return;
-    const float length = _distances.back();
-    const int count = lanes::FillCount(length, Density, _minimalObjectLength, 1);
-    if (count < 1) continue;
-    const std::vector<int> dealt = DealEvenly(static_cast<int>(walkingPrefabs.size()), count, random);
-    const float spacing = length / count;
-    for (int i = 1; i <= count; ++i) {
-      const float along = spacing * (w + i) + random.Range(-spacing / 3, spacing / 3);
-      const Vec2 offset{random.Range(-randXPos, randXPos), random.Range(-randZPos, randZPos)};
-      const Vec3 onLane =
-          GetRoutePosition(lane, along, static_cast<int>(lane.size()), loopPath) + Vec3(offset.x, 0, offset.y);
-      const auto spot = FillSpot(onLane);
-      if (!spot) continue;
-      const bool forward = _forward[w];
-      const int index = GetRoutePoint(along, w, static_cast<int>(lane.size()), forward, loopPath);
-      Place(walkingPrefabs[dealt[i - 1]], *spot, w, std::clamp(forward ? index : index + 1, 0, pointLength[0] - 1),
-            forward, offset);
-    }
-  }
+  std::vector<int> dealt;
+  ForEachFillPlace(1, {randXPos, randZPos}, [&](const FillPlace& place) {
+    if (place.i == 0) dealt = lanes::DealEvenly(static_cast<int>(walkingPrefabs.size()), place.count, Random::Global());
+    Place(walkingPrefabs[dealt[place.i]], place.spot, place.w, place.startIndex, place.forward, place.offset);
+  });
 }
 
 // ---- Passersby

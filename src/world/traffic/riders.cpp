@@ -33,15 +33,7 @@ void BcycleGyroPath::InitializeBcycleGyro(BcycleGyroController& controller) cons
   controller._customAnimationMultiplier = _customAnimationMultiplier;
 }
 
-void BcycleGyroPath::CreateSpawnPoints() {
-  if (!SpawnPoints || !SpawnPoints->empty() || points.empty()) return;
-  const int last = pointLength[0] - 1;
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const bool forward = _forward[w];
-    SpawnPoints->push_back(SpawnPoint::PeopleCreate(*this, w, forward, forward ? points[w][0] : points[w][last],
-                                                    forward ? points[w][2] : points[w][std::max(last - 2, 0)]));
-  }
-}
+void BcycleGyroPath::CreateSpawnPoints() { MakeSpawnPoints(false); }
 
 void BcycleGyroPath::Place(const Prefab& prefab, Vec3 position, int w, int startIndex, bool forward, Vec2 offset) {
   GameObject& rider = Instantiate(prefab, position, kIdentity);
@@ -69,28 +61,11 @@ void BcycleGyroPath::SpawnOnePeople(int w, bool forward) {
 void BcycleGyroPath::SpawnPeople() {
   std::erase_if(walkingPrefabs, [](const Prefab& prefab) { return !prefab; });
   if (walkingPrefabs.empty()) return;
-  if (points.empty()) DrawCurved(false);
-  Holder();
-  Random& random = Random::Global();
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const std::vector<Vec3> lane = FillLane(w);
-    if (lane.size() < 2) return;
-    const float length = _distances.back();
-    const int count = lanes::FillCount(length, Density, _minimalObjectLength, 1);
-    if (count < 1) continue;
-    const float spacing = length / count;
-    for (int i = 1; i <= count; ++i) {
-      const float along = spacing * (w + i) + random.Range(-spacing / 3, spacing / 3);
-      const Vec2 offset{random.Range(-randXPos, randXPos), random.Range(-randZPos, randZPos)};
-      const auto spot = FillSpot(GetRoutePosition(lane, along, static_cast<int>(lane.size()), loopPath) +
-                                 Vec3(offset.x, 0, offset.y));
-      if (!spot) continue;
-      const bool forward = _forward[w];
-      const int index = GetRoutePoint(along, w, static_cast<int>(lane.size()), forward, loopPath);
-      Place(walkingPrefabs[(i + w) % walkingPrefabs.size()], *spot, w,
-            std::clamp(forward ? index : index + 1, 0, pointLength[0] - 1), forward, offset);
-    }
-  }
+  std::vector<int> dealt;
+  ForEachFillPlace(1, {randXPos, randZPos}, [&](const FillPlace& place) {
+    if (place.i == 0) dealt = lanes::DealEvenly(static_cast<int>(walkingPrefabs.size()), place.count, Random::Global());
+    Place(walkingPrefabs[dealt[place.i]], place.spot, place.w, place.startIndex, place.forward, place.offset);
+  });
 }
 
 // ---- BcycleGyroController

@@ -75,6 +75,18 @@ int FillCount(float length, float density, float minimal, float share) {
   return std::max(0, static_cast<int>(std::floor(length * density / minimal * share)));
 }
 
+std::vector<int> DealEvenly(int templates, int count, Random& random) {
+  std::vector<int> order(std::max(templates, 0)), dealt;
+  for (int i = 0; i < templates; ++i) order[i] = i;
+  const auto shuffle = [&](std::vector<int>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[random.Range(0, i + 1)]);
+  };
+  shuffle(order);
+  for (int i = 0; i < count && templates > 0; ++i) dealt.push_back(order[i % templates]);
+  shuffle(dealt);
+  return dealt;
+}
+
 }  // namespace lanes
 
 // ---- WalkPath
@@ -156,6 +168,44 @@ std::optional<Vec3> WalkPath::FillSpot(Vec3 onLane) const {
   return ground ? ground->point : onLane;
 }
 
+void WalkPath::MakeSpawnPoints(bool forCars) {
+  if (!SpawnPoints || !SpawnPoints->empty() || points.empty()) return;
+  const int last = pointLength[0] - 1;
+  for (int w = 0; w < std::ssize(points); ++w) {
+    const bool forward = _forward[w];
+    const Vec3 at = forward ? points[w][0] : points[w][last];
+    const Vec3 toward = forward ? points[w][2] : points[w][std::max(last - 2, 0)];
+    SpawnPoints->push_back(forCars ? SpawnPoint::CarCreate(*this, w, forward, at, toward)
+                                   : SpawnPoint::PeopleCreate(*this, w, forward, at, toward));
+  }
+}
+
+void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place) {
+  if (points.empty()) DrawCurved(false);
+  Holder();
+  Random& random = Random::Global();
+  for (int w = 0; w < std::ssize(points); ++w) {
+    const std::vector<Vec3> lane = FillLane(w);
+    if (lane.size() < 2) return;
+    const float length = _distances.back();
+    const int count = lanes::FillCount(length, Density, _minimalObjectLength, share);
+    if (count < 1) continue;
+    const float spacing = length / count;
+    for (int i = 1; i <= count; ++i) {
+      const float along = spacing * (w + i) + random.Range(-spacing / 3, spacing / 3);
+      const Vec2 offset{random.Range(-offsetRange.x, offsetRange.x), random.Range(-offsetRange.y, offsetRange.y)};
+      const Vec3 onLane =
+          GetRoutePosition(lane, along, static_cast<int>(lane.size()), loopPath) + Vec3(offset.x, 0, offset.y);
+      const auto spot = FillSpot(onLane);
+      if (!spot) continue;
+      const bool forward = _forward[w];
+      const int index = GetRoutePoint(along, w, static_cast<int>(lane.size()), forward, loopPath);
+      // Fill index i lies between lane points i and i + 1.
+      place({*spot, w, std::clamp(forward ? index : index + 1, 0, pointLength[0] - 1), i - 1, count, forward, offset});
+    }
+  }
+}
+
 // ---- Authoring
 
 bool WalkPath::PointWithSphereCollision(Vec3 colisionSpherePosition, Vec3 pointPosition) const {
@@ -231,16 +281,7 @@ void CarWalkPath::CarInitialize(CarAIController& car) {
   car.maxAngleToMoveBreak = maxAngleToMoveBreak;
 }
 
-void CarWalkPath::CreateSpawnPoints() {
-  if (!SpawnPoints || !SpawnPoints->empty() || points.empty()) return;
-  const int last = pointLength[0] - 1;
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const bool forward = _forward[w];
-    const Vec3 at = forward ? points[w][0] : points[w][last];
-    const Vec3 toward = forward ? points[w][2] : points[w][std::max(last - 2, 0)];
-    SpawnPoints->push_back(SpawnPoint::CarCreate(*this, w, forward, at, toward));
-  }
-}
+void CarWalkPath::CreateSpawnPoints() { MakeSpawnPoints(true); }
 
 CarAIController* CarWalkPath::Place(Vec3 position, int w, int startIndex, bool forward) {
   TrafficCarManager* settings = TrafficCarManager::Instance();
@@ -273,29 +314,9 @@ void CarWalkPath::SpawnOnePeople(int w, bool forward) {
 }
 
 void CarWalkPath::SpawnPeople() {
-  TrafficCarManager* settings = TrafficCarManager::Instance();
-  if (!settings) return;
-  if (points.empty()) DrawCurved(false);
-  Holder();
-  Random& random = Random::Global();
-  for (int w = 0; w < std::ssize(points); ++w) {
-    const std::vector<Vec3> lane = FillLane(w);
-    if (lane.size() < 2) return;
-    const float length = _distances.back();
-    const int count = lanes::FillCount(length, Density, _minimalObjectLength, 0.2f);
-    if (count < 1) continue;
-    const float spacing = length / count;
-    for (int i = 1; i <= count; ++i) {
-      const float along = spacing * (w + i) + random.Range(-spacing / 3, spacing / 3);
-      const auto spot = FillSpot(GetRoutePosition(lane, along, static_cast<int>(lane.size()), loopPath));
-      if (!spot) continue;
-      const bool forward = _forward[w];
-      const int index = GetRoutePoint(along, w, static_cast<int>(lane.size()), forward, loopPath);
-      // Fill index i lies between lane points i and i + 1.
-      const int start = forward ? index : index + 1;
-      Place(*spot, w, std::clamp(start, 0, pointLength[0] - 1), forward);
-    }
-  }
+  if (!TrafficCarManager::Exists()) return;
+  ForEachFillPlace(0.2f, Vec2(0),
+                   [&](const FillPlace& place) { Place(place.spot, place.w, place.startIndex, place.forward); });
 }
 
 void CarWalkPath::AddForwardCollider() {

@@ -13,6 +13,7 @@ namespace carbox {
 
 class SpawnPoint;
 class MovePath;
+class Random;
 class CarAIController;
 class Passersby;
 
@@ -95,6 +96,18 @@ class WalkPath : public Component {
   std::vector<Vec3> FillLane(int w);
   /// Where to put one of the first fill's objects on lane `w`, or none on a crossroad or a crossing.
   std::optional<Vec3> FillSpot(Vec3 onLane) const;
+  /// One spawn point at the entry of each lane: a vehicle path's, or a pedestrian or rider path's.
+  void MakeSpawnPoints(bool forCars);
+  /// One place of the first fill: on lane `w`, heading from `startIndex`, the `i`th of `count` on that lane.
+  struct FillPlace {
+    Vec3 spot;
+    int w, startIndex, i, count;
+    bool forward;
+    Vec2 offset;  ///< the random offset of its target, already applied to the spot
+  };
+  /// Spreads `floor(length × Density / _minimalObjectLength × share)` places over each lane, skipping crossroads and
+  /// crossings; with `offsets` each is moved by up to `offsetRange` sideways and lengthwise.
+  void ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place);
 };
 
 /// A road's lanes, which traffic cars drive.
@@ -164,6 +177,8 @@ std::vector<std::vector<Vec3>> Bake(const std::vector<Vec3>& control, int count,
 CarPathType ClassOf(bool highway, int lane, int gridPoints);
 /// Objects of the first fill: floor(length × density / minimal × share), none below 1.
 int FillCount(float length, float density, float minimal, float share);
+/// Template indexes for `count` objects, each of `templates` used about as often as the others, in a shuffled order.
+std::vector<int> DealEvenly(int templates, int count, Random& random);
 }  // namespace lanes
 
 }  // namespace carbox
