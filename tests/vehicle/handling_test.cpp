@@ -106,7 +106,7 @@ TEST_F(HandlingTest, EveryCarStopsFrom100In33To48Metres) {
   }
 }
 
-TEST_F(HandlingTest, EveryCarCornersAt08To12GAndNoSpeedAtFullLockRollsIt) {
+TEST_F(HandlingTest, EveryCarCornersAt08To12GAndNoSpeedAtFullLockRollsOrSpinsIt) {
   for (size_t i = 0; i < content::CatalogueCars().size(); ++i) {
     track.Spawn(i);
     const float g = track.CorneringG();
@@ -119,9 +119,15 @@ TEST_F(HandlingTest, EveryCarCornersAt08To12GAndNoSpeedAtFullLockRollsIt) {
         track.Launch(kmh);
         car().inputs.steer = side;
         car().inputs.throttle = 1;
-        float lowestUp = 1;
-        track.RunUntil([&] { return lowestUp = std::min(lowestUp, car().Object().Up().y), false; }, 4);
+        float lowestUp = 1, slip = 0;
+        track.RunUntil(
+            [&] {
+              slip = std::max(slip, std::abs(car().SlipAngle()));
+              return lowestUp = std::min(lowestUp, car().Object().Up().y), false;
+            },
+            4);
         EXPECT_GT(lowestUp, 0.85f) << "at " << kmh << " km/h, steering " << side;
+        EXPECT_LT(slip, 10) << "a held key spins it, at " << kmh << " km/h";
         EXPECT_TRUE(car().IsGrounded()) << "at " << kmh << " km/h, steering " << side;
       }
     }
