@@ -73,11 +73,7 @@ void BuildCrashWall(SceneBuilder& scene) {
 
   GameObject& start = scene.Add("Start");
   start.SetPosition(kStart);
-  GameObject& canvas = scene.Add("GameCanvas");
-  ui::AddCanvas(canvas);
-  canvas.Add<GameCanvas>();
-  DrivingControls().Build(canvas);
-  ui::Label().TextShadow().At(ui::Anchor::TopLeft, {48, -44}).Bind(start.Add<CrashWallKeys>().caption).Build(canvas);
+  AddYardCanvas(scene, start.Add<CrashWallKeys>().caption);
 }
 
 }  // namespace

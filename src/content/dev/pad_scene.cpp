@@ -105,11 +105,7 @@ void BuildPad(SceneBuilder& scene) {
 
   GameObject& start = scene.Add("Start");
   start.SetPosition(kStart);
-  GameObject& canvas = scene.Add("GameCanvas");
-  ui::AddCanvas(canvas);
-  canvas.Add<GameCanvas>();
-  DrivingControls().Build(canvas);
-  ui::Label().TextShadow().At(ui::Anchor::TopLeft, {48, -44}).Bind(start.Add<PadKeys>().caption).Build(canvas);
+  AddYardCanvas(scene, start.Add<PadKeys>().caption);
 }
 
 }  // namespace

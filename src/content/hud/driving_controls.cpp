@@ -2,8 +2,10 @@
 
 #include "content/damage/damage_rig.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/scenes.h"
 #include "engine/driving/steering_wheel.h"
 #include "engine/ui/ui.h"
+#include "foundation/canvas/game_canvas.h"
 #include "vehicle/hud/hud_buttons.h"
 #include "vehicle/hud/hud_controller.h"
 #include "vehicle/input/control_setting.h"
@@ -142,6 +144,14 @@ Node DrivingControls() {
             .At(Anchor::TopRight, {-kEdge, -kEdge + 12}),
     });
   });
+}
+
+void AddYardCanvas(SceneBuilder& scene, Ref<ui::Text>& caption) {
+  GameObject& canvas = scene.Add("GameCanvas");
+  ui::AddCanvas(canvas);
+  canvas.Add<GameCanvas>();
+  DrivingControls().Build(canvas);
+  ui::Label().TextShadow().At(ui::Anchor::TopLeft, {48, -44}).Bind(caption).Build(canvas);
 }
 
 }  // namespace carbox::content
