@@ -22,6 +22,7 @@ TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
       {"carbox", {"--data-dir", folder.Path()}, "no display"},
       {"carbox", {"--fast"}, "--fast"},
       {"carbox", {"--size", "big"}, "--size"},
+      {"carbox", {"--window"}, "--window goes with --operator"},
       {"carbox-pilot", {"--now", "noon"}, "--now"},
       {"carbox-pilot", {"--data-dir", "/proc/carbox"}, "cannot be written"},
       {"carbox-pilot", {"--data-dir", folder.Path() + "/broken"}, "settings.json: parse error at line 2"},
