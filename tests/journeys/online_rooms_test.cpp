@@ -57,6 +57,14 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   TypeInto(*guest, "R_TalkInput", "大家好");
   guest->Tap("@R_SendBtn");
   host->Until("大家好", 10);
+  guest->Step(3);  // the cooldown
+  guest->Tap("@R_QuikTalkBtn");
+  guest->Tap("@R_Phrase_7");
+  host->Until("空投是我的", 10);
+  guest->Step(3);
+  guest->Tap("@R_ImgBtn");
+  guest->Tap("@R_Emoji_2");
+  EXPECT_FALSE(guest->CanTap("@R_Emoji_2")) << "the grid closes once an emoji is sent";
   host->Step(1);
   host->Tap("@R_ConfirmBtn");
   host->UntilScene("CityScene", 40);

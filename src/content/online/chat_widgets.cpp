@@ -55,7 +55,6 @@ Node ChatArea(bool inGame) {
                         .Grow()
                         .Stretch();
   const Node popUps = Box({EmojiGrid().At(Anchor::BottomLeft, {20, 190}), PhraseList().At(Anchor::BottomLeft, {20, 190})})
-                          .PassThrough()
                           .Fill();
   Nodes header{Heading(inGame ? "聊天" : "房间聊天"), Spacer()};
   if (inGame) header.push_back(IconButton("R_CancelBtn", "close", {}, 60));
