@@ -260,6 +260,8 @@ void AddCityTraffic(SceneBuilder& scene) {
     cars.maxCars = carCount;
     cars.targetMask = traffic::kCarRayMask;
     cars.CarList = TrafficCarTemplates();
+    cars.BusList = HeavyVehicleTemplates(NPCCarType::Bus);
+    cars.TruckList = HeavyVehicleTemplates(NPCCarType::Truck);
     auto& people = root.Add<TrafficPeopleManager>();
     people.density = tuning.people.density * peopleShare;
     people.maxPeople = peopleCount;

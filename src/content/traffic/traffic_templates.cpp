@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/cars/traffic_models.h"
+#include "content/traffic/heavy_vehicles.h"
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_tuning.h"
 #include "engine/animation/clip_player.h"
@@ -36,13 +37,11 @@ void AddPlate(GameObject& car, Vec3 at, bool rear) {
   text.SetColor(Color::Gray(0.08f));
 }
 
-void BuildCar(GameObject& root, const std::string& model, Color paint) {
-  root.SetLayer(traffic::kCarLayer);
-  root.SetTag(std::string(traffic::kCarTag));
-  const TrafficCarModel car = BuildTrafficCar(root, model, paint);
-  root.Add<Rigidbody>(kCarMass).SetKinematic();
+/// Makes a vehicle's model drive in traffic: body, wheels, driver, plates and lamps.
+void RigTrafficVehicle(GameObject& root, const TrafficCarModel& car, NPCCarType type, float mass) {
+  root.Add<Rigidbody>(mass).SetKinematic();
   root.AddChild("Collider").Add<BoxCollider>(car.boxSize, car.boxCenter);
-  root.Add<NPCCarInfo>();
+  root.Add<NPCCarInfo>().npcCarType = type;
 
   auto& wheels = root.Add<CarWheels>();
   wheels.useCustomCenterOfMass = true;
@@ -52,8 +51,9 @@ void BuildCar(GameObject& root, const std::string& model, Color paint) {
     auto& wheel = hub.Add<WheelCollider>();
     wheel.radius = car.wheelRadius;
     wheel.center = {0, wheel.RestExtension(), 0};
-    wheel.suspensionSpring.spring = 35000;
-    wheel.suspensionSpring.damper = 4000;
+    wheel.suspensionSpring.spring = 35000 * mass / kCarMass;
+    wheel.suspensionSpring.damper = 4000 * mass / kCarMass;
+    wheel.mass = 20 * std::sqrt(mass / kCarMass);
     hub.SetActive(false);
     wheels.WheelColliders.emplace_back(wheel);
     wheels.tireMeshes.emplace_back(*mesh);
@@ -79,6 +79,12 @@ void BuildCar(GameObject& root, const std::string& model, Color paint) {
     lens->Get<Renderer>()->maxDistance = 90;
   for (GameObject* wheel : car.wheels) wheel->Get<Renderer>()->maxDistance = 70;
   root.Add<ShowHideWheels>().hideDistance = 100;
+}
+
+void BuildCar(GameObject& root, const std::string& model, Color paint) {
+  root.SetLayer(traffic::kCarLayer);
+  root.SetTag(std::string(traffic::kCarTag));
+  RigTrafficVehicle(root, BuildTrafficCar(root, model, paint), NPCCarType::Car, kCarMass);
 }
 
 // ---- People
@@ -298,6 +304,37 @@ void BuildRider(GameObject& root, int outfit, bool bicycle) {
 }
 
 }  // namespace
+
+std::vector<Prefab> HeavyVehicleTemplates(NPCCarType type) {
+  RegisterTrailers();
+  std::vector<Prefab> templates;
+  const auto paints =
+      type == NPCCarType::Bus ? std::array{0x2F8F5B, 0xD9822B, 0x2E6DB4} : std::array{0xF2F2EE, 0x3A5A8C, 0xB03A2E};
+  for (size_t i = 0; i < paints.size(); ++i) {
+    const std::string path = fmt::format("Traffic/{}/{}", type == NPCCarType::Bus ? "Bus" : "Truck", i);
+    const Color paint = Color::Hex(paints[i]);
+    const bool trailer = type == NPCCarType::Truck && i == 2;
+    Resources::Register(path, [type, paint, trailer](GameObject& root) {
+      root.SetLayer(traffic::kCarLayer);
+      root.SetTag(std::string(traffic::kCarTag));
+      const TrafficCarModel model = BuildHeavyVehicle(root, type == NPCCarType::Bus, paint);
+      RigTrafficVehicle(root, model, type, type == NPCCarType::Bus ? 9000 : 6500);
+      if (trailer) {
+        auto& hitch = root.Add<AddTrailer>();
+        hitch.trailerPrefab = Resources::FindPrefab("Traffic/Trailer/Box");
+        hitch.trailerInitPosition = {0, 0, model.boxCenter.z - model.boxSize.z / 2 - 4.2f};
+      } else if (type == NPCCarType::Truck) {
+        auto& loads = root.AddChild("Load", {0, 0, model.boxCenter.z - model.boxSize.z / 2 + 3.2f});
+        root.Add<NPCTrailerCreater>().trailerParent = loads;
+        root.Get<NPCTrailerCreater>()->trailerPrefabList = {
+            {Resources::FindPrefab("Traffic/Trailer/Flatbed"),
+             {Resources::FindPrefab("Traffic/Goods/Crates"), Resources::FindPrefab("Traffic/Goods/Pipes")}}};
+      }
+    });
+    templates.push_back(Resources::FindPrefab(path));
+  }
+  return templates;
+}
 
 std::vector<Prefab> TrafficCarTemplates() {
   const TrafficTuning& tuning = Tuning();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "world/traffic/car_ai_controller.h"
 
 namespace carbox::content {
 
@@ -69,5 +70,7 @@ std::vector<Prefab> TrafficCarTemplates();
 std::vector<Prefab> PeopleTemplates();
 std::vector<Prefab> StandingPeopleTemplates();
 std::vector<Prefab> RiderTemplates();
+/// Buses and trucks, for the bus and truck lists.
+std::vector<Prefab> HeavyVehicleTemplates(NPCCarType type);
 
 }  // namespace carbox::content
