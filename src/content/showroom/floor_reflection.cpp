@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "vehicle/assembly/base_car.h"
+#include "vehicle/drivers/driver_controller.h"
 
 namespace carbox::content {
 namespace {
@@ -44,6 +45,8 @@ void FloorReflection::SetSubject(GameObject& car) {
   if (images) Destroy(*images);
   images = &Object().AddChild("Images");
   for (MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
+    // Those sitting inside do not show in the floor.
+    if (renderer->Object().GetInParent<DriverController>()) continue;
     const MaterialPtr material = renderer->SharedMaterial();
     const bool outside = renderer->maxDistance == kInfinity;
     if (outside && material && material->queue <= Material::kOpaqueQueue) images->Add<MirrorImage>(*renderer);
