@@ -6,6 +6,7 @@
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/car_dressing.h"
 #include "world/traffic/move_path.h"
+#include "world/traffic/passersby.h"
 #include "world/traffic/semaphore.h"
 #include "world/traffic/traffic_managers.h"
 #include "world/traffic/traffic_tags.h"
@@ -190,6 +191,31 @@ TEST_F(TrafficTest, APlateShowsTheCityAndFiveCharacters) {
   }
   EXPECT_NEAR(letters / (5.0 * kPlates), 0.2, 0.05);
   EXPECT_EQ(NPCLicensePlate::TitalString(), "卡A");
+}
+
+TEST_F(TrafficTest, AFillSkipsCrossingsWhereverTheyLie) {
+  auto& people = Spawn<TrafficPeopleManager>();
+  people.peoplePrefabs = {Prefab("People/Test", [](GameObject&) {}), Prefab("People/Other", [](GameObject&) {})};
+  people.density = 0.5f;
+  GameObject& zebra = GameObject::Create("Crossing");
+  zebra.SetPosition({0, 0, 3});
+  zebra.Add<BoxCollider>(Vec3(20, 3, 8)).SetTrigger();
+  zebra.Add<SemaphorePeople>();
+  Step();
+  auto& path = GameObject::Create("Pavement").Add<PeopleWalkPath>();
+  path.pathPoint = {{0, 0, 0}, {0, 0, 40}};
+  path.numberOfWays = 2;
+  path.direction = EnumDir::HugLeft;
+  path.PathStartInit();
+  path.SpawnPeople();
+  Step();
+  int placed = 0;
+  for (const auto& person : Passersby::All()) {
+    ASSERT_TRUE(person);
+    EXPECT_GT(person->Object().Position().z, 6.5f) << "none on the crossing";
+    ++placed;
+  }
+  EXPECT_GT(placed, 10);
 }
 
 }  // namespace
