@@ -299,22 +299,27 @@ TEST_F(HandlingTest, EachSettingOfTheModelChangesWhatTheCarDoes) {
     car().inputs = {.throttle = 1, .boost = 1};
     return track.RunUntil([&] { return car().Speed() >= 100; }, 30);
   };
+  const auto slip = [&](WheelPlace place) {
+    const auto& hit = car().wheelColliders[place]->GroundHit();
+    return hit ? hit->forwardSlip : 0;
+  };
   const auto lockedFront = [&] {  // the least forward slip of a front tyre while braking hard
     track.Launch(100);
     car().inputs.brake = 1;
-    return slowest(1.5f, [&] { return car().wheelColliders[kFrontLeft]->GroundHit()->forwardSlip; });
+    return slowest(1.5f, [&] { return slip(kFrontLeft); });
   };
   const auto rearSpin = [&] {  // the most forward slip of a rear tyre while pulling away flat out
     track.Launch(0);
     track.Run(0.5f);
     car().inputs.throttle = 1;
-    return -slowest(2, [&] { return -car().wheelColliders[kRearLeft]->GroundHit()->forwardSlip; });
+    return -slowest(2, [&] { return -slip(kRearLeft); });
   };
   const auto load = [&] {
     track.Launch(150);
     track.Run(0.5f);
     float sum = 0;
-    for (const Ref<WheelCollider>& wheel : car().allWheelColliders) sum += wheel->GroundHit()->force;
+    for (const Ref<WheelCollider>& wheel : car().allWheelColliders)
+      if (wheel->IsGrounded()) sum += wheel->GroundHit()->force;
     return sum;
   };
   const auto turning = [&] {  // rad/s at full lock, slowly
