@@ -61,15 +61,8 @@ void BcycleGyroPath::SpawnOnePeople(int w, bool forward) {
 void BcycleGyroPath::SpawnPeople() {
   std::erase_if(walkingPrefabs, [](const Prefab& prefab) { return !prefab; });
   if (walkingPrefabs.empty()) return;
-  // Each lane deals its templates afresh; a lane's first places may fall on a crossing and be skipped.
-  std::vector<int> dealt;
-  int dealtLane = -1;
-  ForEachFillPlace(1, {randXPos, randZPos}, [&](const FillPlace& place) {
-    if (place.w != dealtLane) {
-      dealt = lanes::DealEvenly(static_cast<int>(walkingPrefabs.size()), place.count, Random::Global());
-      dealtLane = place.w;
-    }
-    Place(walkingPrefabs[dealt[place.i]], place.spot, place.w, place.startIndex, place.forward, place.offset);
+  ForEachDealtPlace(walkingPrefabs, {randXPos, randZPos}, [&](const Prefab& prefab, const FillPlace& place) {
+    Place(prefab, place.spot, place.w, place.startIndex, place.forward, place.offset);
   });
 }
 

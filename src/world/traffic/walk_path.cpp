@@ -206,6 +206,20 @@ void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::functi
   }
 }
 
+void WalkPath::ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offsetRange,
+                                 const std::function<void(const Prefab&, const FillPlace&)>& place) {
+  // Each lane deals its templates afresh; a lane's first places may fall on a crossing and be skipped.
+  std::vector<int> dealt;
+  int dealtLane = -1;
+  ForEachFillPlace(1, offsetRange, [&](const FillPlace& at) {
+    if (at.w != dealtLane) {
+      dealt = lanes::DealEvenly(static_cast<int>(templates.size()), at.count, Random::Global());
+      dealtLane = at.w;
+    }
+    place(templates[dealt[at.i]], at);
+  });
+}
+
 // ---- Authoring
 
 bool WalkPath::PointWithSphereCollision(Vec3 colisionSpherePosition, Vec3 pointPosition) const {

@@ -108,6 +108,9 @@ class WalkPath : public Component {
   /// Spreads `floor(length × Density / _minimalObjectLength × share)` places over each lane, skipping crossroads and
   /// crossings; with `offsets` each is moved by up to `offsetRange` sideways and lengthwise.
   void ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place);
+  /// The same with a share of 1, dealing `templates` evenly over each lane's places.
+  void ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offsetRange,
+                         const std::function<void(const Prefab&, const FillPlace&)>& place);
 };
 
 /// A road's lanes, which traffic cars drive.
