@@ -142,6 +142,45 @@ TEST_F(PhysicsTest, TriggersReportEachColliderOfABodyButNoScenery) {
   EXPECT_THAT(ear.heard, ElementsAre("enter Head", "enter Legs", "exit Head", "exit Legs", "enter Legs", "exit Legs"));
 }
 
+TEST_F(PhysicsTest, TwoTriggersMeetAsOnePairWhetherBothMoveOrOneIsScenery) {
+  GameObject& zone = At(kZero, "Zone");
+  zone.Add<BoxCollider>(Vec3(4)).SetTrigger();
+  auto& zoneEar = zone.Add<Ear>();
+  std::vector<Ear*> ears;
+  for (const auto& [name, x] : {std::pair("A", 10.f), {"B", 20.f}}) {
+    GameObject& sensor = At({x, 0, 0}, name);
+    sensor.Add<Rigidbody>().SetKinematic();
+    sensor.Add<SphereCollider>().SetTrigger();
+    ears.push_back(&sensor.Add<Ear>());
+  }
+  Step(3);
+  for (const Ear* ear : {&zoneEar, ears[0], ears[1]}) EXPECT_THAT(ear->heard, ElementsAre());
+
+  ears[0]->Object().SetPosition({0.5f, 0, 0});
+  ears[1]->Object().SetPosition({-0.5f, 0, 0});
+  Step(1);
+  EXPECT_THAT(zoneEar.heard, testing::UnorderedElementsAre("enter A", "enter B"));
+  EXPECT_THAT(ears[0]->heard, testing::UnorderedElementsAre("enter Zone", "enter B"));
+  EXPECT_THAT(ears[1]->heard, testing::UnorderedElementsAre("enter Zone", "enter A"));
+  // Each pair stays once a physics step: two partners each.
+  struct StepCounter : Component {
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+  };
+  const auto& counter = At(kZero, "Counter").Add<StepCounter>();
+  const int zoneStays = zoneEar.stays, aStays = ears[0]->stays, bStays = ears[1]->stays;
+  Step(30);
+  ASSERT_GT(counter.steps, 0);
+  EXPECT_EQ(zoneEar.stays - zoneStays, 2 * counter.steps);
+  EXPECT_EQ(ears[0]->stays - aStays, 2 * counter.steps);
+  EXPECT_EQ(ears[1]->stays - bStays, 2 * counter.steps);
+
+  ears[1]->Object().SetPosition({20, 0, 0});
+  Step(3);
+  EXPECT_THAT(zoneEar.heard, testing::UnorderedElementsAre("enter A", "enter B", "exit B"));
+  EXPECT_THAT(ears[0]->heard, testing::UnorderedElementsAre("enter Zone", "enter B", "exit B"));
+}
+
 TEST_F(PhysicsTest, RaysMeetEveryShapeAndSkipTheOneTheyStartIn) {
   At({0, 0, 0}).Add<BoxCollider>();
   At({0, 0, 2}).Add<SphereCollider>().SetTrigger();

@@ -57,6 +57,8 @@ void Fixture::Refresh() {
 }
 
 void Fixture::Withdraw() {
+  if (triggerLeaf)
+    (body ? simulation.movingTriggers : simulation.sceneryTriggers).remove(std::exchange(triggerLeaf, nullptr));
   if (leaf) {
     (body ? simulation.movingTree : simulation.sceneryTree).remove(std::exchange(leaf, nullptr));
     if (!trigger) simulation.WakeAround(bounds);
@@ -75,6 +77,12 @@ void Fixture::Place(const btTransform& worldFrame) {
     tree.update(leaf, volume, kLeafSlack);
   else
     leaf = tree.insert(volume, this);
+  if (!trigger) return;
+  btDbvt& triggers = body ? simulation.movingTriggers : simulation.sceneryTriggers;
+  if (triggerLeaf)
+    triggers.update(triggerLeaf, volume, kLeafSlack);
+  else
+    triggerLeaf = triggers.insert(volume, this);
 }
 
 bool Fixture::Meets(const Fixture& other) const {

@@ -51,6 +51,7 @@ class Fixture {
   Change pending = Change::None;
   Vec3 scale;
   btDbvtNode* leaf = nullptr;
+  btDbvtNode* triggerLeaf = nullptr;  ///< a trigger's second leaf, in the tree of triggers alone
   std::unique_ptr<btCollisionObject> scenery;
 };
 

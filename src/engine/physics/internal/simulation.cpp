@@ -126,7 +126,7 @@ void Simulation::Step() {
   Show(1);
   contacts.Deliver();
   Flush();
-  triggers.Update(movingTree, sceneryTree);
+  triggers.Update(*this);
 }
 
 // Only a step with a fast impact in it is cut up. That keeps fast cars out of thin walls, and gives a crash the many

@@ -46,6 +46,8 @@ class Simulation : public Tracked {
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   btRigidBody ground{0, nullptr, nullptr};  ///< what a joint to the world holds on to
   btDbvt movingTree, sceneryTree;
+  /// The triggers again, apart, so that looking for their overlaps need not walk every pair of touching fixtures.
+  btDbvt movingTriggers, sceneryTriggers;
 
   std::vector<Body*> bodies;  ///< parents first, while `bodiesSorted`
   bool bodiesSorted = true;

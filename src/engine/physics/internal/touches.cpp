@@ -2,6 +2,7 @@
 
 #include "engine/physics/internal/body.h"
 #include "engine/physics/internal/fixture.h"
+#include "engine/physics/internal/simulation.h"
 
 namespace carbox::physics {
 namespace {
@@ -107,20 +108,30 @@ void ContactTracker::Tell(const std::vector<Impact>& group, int receiver) {
     if (component->IsActiveAndEnabled()) listener->OnCollisionEnter(collision);
 }
 
-void TriggerTracker::Update(btDbvt& moving, btDbvt& scenery) {
+void TriggerTracker::Update(Simulation& simulation) {
   ++step;
+  // Every pair with a trigger in it and something that moves: moving triggers against all, then the triggers of the
+  // scenery against what moves. A pair of two triggers is met from both sides, and counted from one.
   struct Search : btDbvt::ICollide {
     using ICollide::Process;
     void Process(const btDbvtNode* first, const btDbvtNode* second) override {
       auto &a = *static_cast<Fixture*>(first->data), &b = *static_cast<Fixture*>(second->data);
+      if (b.trigger && (pass == Pass::SceneryTriggers || (pass == Pass::MovingTriggers && &b < &a))) return;
       if (tracker->Overlapping(a, b)) found.push_back({a.collider, b.collider});
     }
+    enum class Pass { MovingTriggers, AgainstScenery, SceneryTriggers } pass = Pass::MovingTriggers;
     TriggerTracker* tracker = nullptr;
     std::vector<Overlap> found;
   } search;
   search.tracker = this;
-  moving.collideTTpersistentStack(moving.m_root, moving.m_root, search);
-  moving.collideTTpersistentStack(moving.m_root, scenery.m_root, search);
+  simulation.movingTriggers.collideTTpersistentStack(simulation.movingTriggers.m_root, simulation.movingTree.m_root,
+                                                     search);
+  search.pass = Search::Pass::AgainstScenery;
+  simulation.movingTriggers.collideTTpersistentStack(simulation.movingTriggers.m_root, simulation.sceneryTree.m_root,
+                                                     search);
+  search.pass = Search::Pass::SceneryTriggers;
+  simulation.sceneryTriggers.collideTTpersistentStack(simulation.sceneryTriggers.m_root, simulation.movingTree.m_root,
+                                                      search);
 
   for (const Overlap& pair : search.found)
     if (const auto known = overlaps.find(KeyOf(*pair.a, *pair.b)); known != overlaps.end())

@@ -7,6 +7,8 @@
 
 namespace carbox::physics {
 
+class Simulation;
+
 class Fixture;
 
 /// Two colliders by id, the lower first.
@@ -46,7 +48,7 @@ class ContactTracker {
 /// Finds what is inside the triggers and calls TriggerListeners.
 class TriggerTracker {
  public:
-  void Update(btDbvt& moving, btDbvt& scenery);
+  void Update(Simulation& simulation);
   /// Ends the overlaps of a collider that is being disabled.
   void Forget(Collider& collider);
 
