@@ -110,8 +110,9 @@ TEST_F(OnlineAirDrop, ThreePlayersSignUpTheCrateFallsIsTakenAndStolenAndEachIsPa
   EXPECT_TRUE(players[(taker + 1) % 3]->Sees("守住空投")) << "the contest clock runs for all";
   if (shots) players[(taker + 1) % 3]->Shot(std::string(shots) + "/holder.png");
 
-  // The player in the next row rams the holder and takes it.
-  const int thief = taker == 2 ? 1 : taker + 1;
+  // The first to join rams the holder and takes it: on the operator, that player's car is the first remote copy, which
+  // holds the player singleton without being a local car. If the first to join holds the crate, the second steals it.
+  const int thief = taker == 0 ? 1 : 0;
   const std::string holderCar = "breeze" + std::to_string((taker + 2) * 1000 + 1);
   const auto holderSeenByThief = [&] {
     for (const Json& car : players[thief]->Find("CarNetworkSync"))

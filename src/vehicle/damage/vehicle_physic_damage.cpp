@@ -103,7 +103,11 @@ void VehiclePhysicDamage::OnCollisionEnter(const Collision& collision) {
 }
 
 void VehiclePhysicDamage::NoticeOtherPlayer(GameObject& other) const {
-  if (const auto* local = PlayerController::Instance(); local && &other.Root() == &local->Object()) return;
+  // Online the local car is the copy that this client owns. A client that drives none, such as the operator, still
+  // has a player singleton (its first remote copy), and hits on that car must reach the air drop like any other.
+  const auto* local = PlayerController::Instance();
+  if (local && net::Rooms().InRoom() && !detail::IsOwnNetworkObject(local->Object())) local = nullptr;
+  if (local && &other.Root() == &local->Object()) return;
   if (auto* player = other.GetInParent<PlayerController>()) OnHitPlayer(*player);
 }
 
