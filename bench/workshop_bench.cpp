@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "content/content.h"
 #include "engine/core/log.h"
@@ -22,6 +23,13 @@ namespace carbox {
 namespace {
 
 constexpr float kFrame = 1.f / 60;
+
+/// Of all the process's threads.
+double CpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double MillisecondsOf(auto work) {
   const auto start = std::chrono::steady_clock::now();
@@ -134,6 +142,35 @@ void PickAPartOnThePaintingScreen(benchmark::State& state) {
   state.counters["worstMs"] = shown.back();
 }
 BENCHMARK(PickAPartOnThePaintingScreen)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Whole frames of the screens around the showroom while nothing moves: the menu, the painting screen and the refit
+/// hub. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves less with the machine's load than
+/// the median. Target: 16 ms.
+void ShowroomStillFrame(benchmark::State& state) {
+  PaintingScreenBench bench(0);
+  MainPanel& menu = *MenuCanvas::Instance()->mainPanel;
+  const int screen = static_cast<int>(state.range(0));
+  if (screen != 1) {
+    PaintingSystemPanel::Instance()->BackButton();
+    bench.Settle();
+  }
+  if (screen == 2) menu.onShowRefiPanel();
+  bench.Settle();
+  std::vector<double> frames;
+  const double cpuBefore = CpuMilliseconds();
+  for (auto _ : state) frames.push_back(bench.Frame());
+  state.counters["cpuMs"] = (CpuMilliseconds() - cpuBefore) / static_cast<double>(frames.size());
+  std::ranges::sort(frames);
+  state.counters["medianMs"] = frames[frames.size() / 2];
+  state.counters["triangles"] = Graphics::Stats().triangles;
+  state.counters["drawCalls"] = Graphics::Stats().drawCalls;
+}
+BENCHMARK(ShowroomStillFrame)
+    ->ArgName("menu0paint1refit2")
+    ->DenseRange(0, 2)
+    ->Iterations(90)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace carbox
