@@ -57,6 +57,9 @@ void AddCamera(SceneBuilder& scene) {
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
   camera.multisample = true;
+  // The hall closes round the camera wherever it orbits, so a sky would be drawn only to be hidden.
+  camera.clear = CameraClear::Color;
+  camera.backgroundColor = Color::Hex(0x0D1018);
   eye.Add<AudioListener>();
   auto& orbit = eye.Add<FocusRotateCamera>();
   orbit.target = rig.AddChild("Target", kOrbitCentre);
