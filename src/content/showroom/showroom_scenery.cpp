@@ -196,18 +196,23 @@ void AddLight(GameObject& root) {
 
 GameObject& AddShowroomScenery(SceneBuilder& scene) {
   GameObject& root = scene.Add("Showroom");
-  const auto show = [&](const char* name, MeshData mesh, MaterialPtr material) {
-    root.AddChild(name).Add<MeshRenderer>(Mesh::Create(std::move(mesh)), std::move(material)).castShadows = false;
+  const auto show = [&](const char* name, MeshData mesh, MaterialPtr material) -> MeshRenderer& {
+    auto& renderer = root.AddChild(name).Add<MeshRenderer>(Mesh::Create(std::move(mesh)), std::move(material));
+    renderer.castShadows = false;
+    return renderer;
   };
   Hall hall;
   AddWalls(hall);
   AddCeiling(hall);
   AddFurniture(hall);
   Append(hall.shell, hall.ceiling);
-  show("Hall", WithReflection(std::move(hall.shell)), Material::Unlit());
+  // The walls and the view are behind everything else, so they go last: the depth test then skips what the cars and
+  // the furniture cover, which the rasteriser would otherwise fill twice.
+  show("Hall", WithReflection(std::move(hall.shell)), Material::Unlit()).sortingOrder = 1;
   show("Furniture", std::move(hall.props), Material::Lit());
   show("View", WithReflection(std::move(hall.view)),
-       Material::Unlit(kWhite, Texture::Lazy(2048, 384, DrawSkyline, Sampling::Clamped())));
+       Material::Unlit(kWhite, Texture::Lazy(2048, 384, DrawSkyline, Sampling::Clamped())))
+      .sortingOrder = 1;
 
   const MaterialPtr polish = Material::Transparent();
   polish->queue = Material::kTransparentQueue - 100;  // before the shadows that lie on it
