@@ -118,21 +118,31 @@ TEST_F(Drawing, BlendShapesAndBonesMoveTheMesh) {
   EXPECT_THAT(Seen({2, 0, 0}), Is(kBlack));
 }
 
-TEST_F(Drawing, CombiningKeepsThePictureInFewerDraws) {
+TEST_F(Drawing, SmallPartsOfOneMaterialAreDrawnAsOneAndCombiningKeepsThePicture) {
   GameObject& root = GameObject::Create("Street");
   root.SetPosition({10, 10, 10});
   camera.Object().SetPosition({10, 10, 5});
-  const MaterialPtr red = Material::Unlit(kRed);
-  for (float x : {-2.f, 0.f, 2.f}) root.AddChild("House", {x, 0, 0}).Add<MeshRenderer>(Mesh::Quad(), red);
+  const MaterialPtr red = Material::Lit(kRed);
+  std::vector<MeshRenderer*> houses;
+  for (float x : {-2.f, 0.f, 2.f}) {
+    houses.push_back(&root.AddChild("House", {x, 0, 0}, Euler(0, 20 * x, 0)).Add<MeshRenderer>(Mesh::Quad(), red));
+  }
   root.Child(0)->SetLocalScale({-1, 1, 1});
+  // Copies of the material are never joined, so each house is drawn on its own.
+  for (MeshRenderer* house : houses) house->OwnMaterial();
   world.Draw();
-  const Bitmap before = Graphics::Screenshot();
-  const int draws = Graphics::Stats().drawCalls;
+  const Bitmap apart = Graphics::Screenshot();
+  const int drawsApart = Graphics::Stats().drawCalls;
+
+  for (MeshRenderer* house : houses) house->SetMaterial(red);
+  world.Draw();
+  EXPECT_TRUE(Graphics::Screenshot() == apart);
+  EXPECT_EQ(Graphics::Stats().drawCalls, drawsApart - 2);
 
   CombineStatic(root);
   world.Draw();
-  EXPECT_TRUE(Graphics::Screenshot() == before);
-  EXPECT_EQ(Graphics::Stats().drawCalls, draws - 2);
+  EXPECT_TRUE(Graphics::Screenshot() == apart);
+  EXPECT_EQ(Graphics::Stats().drawCalls, drawsApart - 2);
 }
 
 TEST_F(Drawing, TheSunCastsShadowsAndASpotLightsOnlyItsCone) {

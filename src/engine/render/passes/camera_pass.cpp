@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <map>
+#include <memory>
 #include <tuple>
 
 #include "engine/core/world.h"
@@ -50,6 +52,72 @@ std::vector<DrawItem> Gather(const Camera& camera, const View& view, const Frust
   return items;
 }
 
+/// Meshes for joined parts, kept between frames for their buffers.
+struct SpareMeshes {
+  std::vector<std::unique_ptr<Mesh>> meshes;
+};
+
+/// A software rasteriser pays far more for a draw than for moving the vertices of a small mesh into place, so small
+/// opaque parts that share a material and light are joined into one mesh in world space, drawn where the nearest of
+/// them stood. Depth testing keeps the picture the same. The meshes are lent until the items have been drawn.
+class MergedParts {
+ public:
+  MergedParts(std::vector<DrawItem>& items, const MeshPass& pass) {
+    struct Group {
+      size_t at;
+      bool shadowed;
+      std::vector<const DrawItem*> members;
+    };
+    std::vector<DrawItem> kept;
+    kept.reserve(items.size());
+    std::map<std::tuple<int, int, const Material*, bool>, Group> groups;
+    for (const DrawItem& item : items) {
+      const Material& material = *item.material;
+      if (material.queue >= Material::kTransparentQueue || item.part.indexCount > 3 * kMostTriangles ||
+          item.shape.mesh->Data().positions.empty() || !pass.CanMerge(item)) {
+        kept.push_back(item);
+        continue;
+      }
+      const bool shadowed = pass.IsShadowed(item);
+      const auto [group, fresh] = groups.try_emplace({material.queue, item.renderer->sortingOrder, &material, shadowed},
+                                                     Group{kept.size(), shadowed, {}});
+      if (fresh) kept.push_back(item);
+      group->second.members.push_back(&item);
+    }
+
+    std::vector<std::unique_ptr<Mesh>>& spare = Shared<SpareMeshes>().meshes;
+    for (const auto& [key, group] : groups) {
+      if (group.members.size() < 2) continue;
+      if (spare.empty()) spare.push_back(std::make_unique<Mesh>());
+      Mesh& mesh = *meshes.emplace_back(std::move(spare.back()));
+      spare.pop_back();
+      MeshData& data = mesh.Edit();
+      for (auto* attribute : {&data.positions, &data.normals}) attribute->clear();
+      data.uvs.clear();
+      data.colors.clear();
+      data.indices.clear();
+      Bounds bounds;
+      for (const DrawItem* member : group.members) {
+        AppendTriangles(data, member->shape.mesh->Data(), member->part, member->shape.toWorld);
+        bounds.Include(member->bounds);
+      }
+      DrawItem& first = kept[group.at];
+      first = {first.renderer, {&mesh, Mat4(1)}, {0, static_cast<int>(data.indices.size())},
+               first.material, bounds,           first.distance,
+               true,           group.shadowed};
+    }
+    items = std::move(kept);
+  }
+  MergedParts(const MergedParts&) = delete;
+  ~MergedParts() {
+    for (auto& mesh : meshes) Shared<SpareMeshes>().meshes.push_back(std::move(mesh));
+  }
+
+ private:
+  static constexpr int kMostTriangles = 1024;
+  std::vector<std::unique_ptr<Mesh>> meshes;
+};
+
 /// The sun's view of the ground ahead of a camera.
 struct ShadowMap {
   ShadowMap() {
@@ -68,11 +136,13 @@ struct ShadowMap {
     sunsView.viewProjection =
         glm::orthoLH_NO(-radius, radius, -radius, radius, -kCasterReach, 3 * radius) * Trs(-seen, toSunSpace);
 
-    const auto casters = Gather(camera, frame.view, Frustum::Of(sunsView.viewProjection), Purpose::Shadows, &material);
+    auto casters = Gather(camera, frame.view, Frustum::Of(sunsView.viewProjection), Purpose::Shadows, &material);
+    const MeshPass pass(frame);
+    const MergedParts merged(casters, pass);
     const gpu::TargetScope scope(&texture);
     gpu::Clear({}, true);
     sunsView.Upload();
-    MeshPass(frame).Draw(casters);
+    pass.Draw(casters);
 
     frame.uniforms.shadowMatrix = Trs(Vec3(0.5f), kIdentity, Vec3(0.5f)) * sunsView.viewProjection;
     frame.uniforms.fog.z = texel;
@@ -93,7 +163,9 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
   ShadowMap* shadows = frame.shadowSun ? &Shared<ShadowMap>() : nullptr;
   if (shadows) shadows->Draw(camera, frame);
 
-  const auto items = Gather(camera, frame.view, frame.frustum, Purpose::Picture, camera.replacementMaterial.get());
+  auto items = Gather(camera, frame.view, frame.frustum, Purpose::Picture, camera.replacementMaterial.get());
+  const MeshPass pass = shadows ? MeshPass(frame, &shadows->texture, shadows->reach) : MeshPass(frame);
+  const MergedParts merged(items, pass);
   const auto firstTransparent = std::ranges::partition_point(
       items, [](const DrawItem& item) { return item.material->queue < Material::kTransparentQueue; });
 
@@ -103,7 +175,6 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
                                whole ? std::nullopt : std::optional(PixelRect{corner.x, corner.y, size.x, size.y}));
   gpu::Clear(camera.clear == CameraClear::Color ? std::optional(camera.backgroundColor) : std::nullopt, true);
   frame.uniforms.Upload();
-  const MeshPass pass = shadows ? MeshPass(frame, &shadows->texture, shadows->reach) : MeshPass(frame);
   pass.Draw({items.begin(), firstTransparent});
   if (camera.clear == CameraClear::Sky) DrawSky(frame, camera);
   pass.Draw({firstTransparent, items.end()});

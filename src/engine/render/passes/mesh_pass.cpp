@@ -37,28 +37,53 @@ size_t MeshPass::PickLights(const DrawItem& item, LightVectors& vectors) const {
   return count;
 }
 
-void MeshPass::Draw(const DrawItem& item) const {
-  const Material& material = *item.material;
-  const std::vector<Shader::Property>& properties = material.shader->Properties();
+bool MeshPass::IsShadowed(const DrawItem& item) const {
+  return shadowMap && item.renderer->receiveShadows && shadowReach.Intersects(item.bounds);
+}
 
-  LightVectors lights{};
-  const size_t lightCount = PickLights(item, lights);
-  const bool shadowed = shadowMap && item.renderer->receiveShadows && shadowReach.Intersects(item.bounds);
+uint32_t MeshPass::Features(const Material& material, bool shadowed, size_t lightCount) const {
   uint32_t features = 0;
   if (material.state.blend != BlendMode::Opaque) features |= Shader::kBlended;
   if (material.state.blend == BlendMode::Additive) features |= Shader::kAdditive;
   if (frame.atmosphere.night > 0) features |= Shader::kNight;
   if (shadowed) features |= Shader::kShadows;
   if (lightCount > 0) features |= lightCount > 2 ? Shader::kFourLights : Shader::kTwoLights;
+  return features;
+}
 
+uint32_t MeshPass::Present(const Material& material, std::array<Texture*, 8>* textures, size_t* textureCount) {
+  const std::vector<Shader::Property>& properties = material.shader->Properties();
   uint32_t present = 0;
-  std::array<Texture*, 8> textures{nullptr, shadowed ? shadowMap : nullptr};
-  size_t textureCount = 2;
   for (size_t i = 0; i < properties.size(); ++i) {
     const Material::Value& value = material.values[i];
-    if (properties[i].type == Shader::Property::Sampler) textures.at(textureCount++) = value.texture.get();
+    if (textures && properties[i].type == Shader::Property::Sampler)
+      textures->at((*textureCount)++) = value.texture.get();
     if (value.texture || (properties[i].optional && value.numbers.x != 0)) present |= 1u << i;
   }
+  return present;
+}
+
+bool MeshPass::CanMerge(const DrawItem& item) const {
+  const Material& material = *item.material;
+  if (material.state.blend != BlendMode::Opaque) return false;
+  LightVectors lights;
+  if (PickLights(item, lights) > 0) return false;
+  const Shader::Variant& variant =
+      material.shader->GetVariant(Features(material, IsShadowed(item), 0), Present(material), material.keywordBits);
+  return variant.patternMatrix < 0;
+}
+
+void MeshPass::Draw(const DrawItem& item) const {
+  const Material& material = *item.material;
+  const std::vector<Shader::Property>& properties = material.shader->Properties();
+
+  LightVectors lights{};
+  const size_t lightCount = item.merged ? 0 : PickLights(item, lights);
+  const bool shadowed = item.merged ? item.mergedShadowed : IsShadowed(item);
+  const uint32_t features = Features(material, shadowed, lightCount);
+  std::array<Texture*, 8> textures{nullptr, shadowed ? shadowMap : nullptr};
+  size_t textureCount = 2;
+  const uint32_t present = Present(material, &textures, &textureCount);
 
   Shader::Variant& variant = material.shader->GetVariant(features, present, material.keywordBits);
   gpu::Program& program = variant.program;

@@ -15,6 +15,8 @@ struct DrawItem {
   const Material* material;
   Bounds bounds;
   float distance;
+  bool merged = false;  ///< small parts of many renderers, moved into world space; no local light picks them out
+  bool mergedShadowed = false;  ///< whether the merged parts receive the sun's shadow
 };
 
 /// Draws items with their materials in a frame's light.
@@ -26,12 +28,20 @@ class MeshPass {
   void Draw(std::span<const DrawItem> items) const {
     for (const DrawItem& item : items) Draw(item);
   }
+  /// Whether `item` looks the same when its triangles are moved into world space and drawn together with others of its
+  /// material: not when local lights reach it, nor when its shader reads the mesh's own space.
+  bool CanMerge(const DrawItem& item) const;
+  bool IsShadowed(const DrawItem& item) const;
 
  private:
   static constexpr size_t kMostLights = 4;
   using LightVectors = std::array<Vec4, 3 * kMostLights>;
 
   void Draw(const DrawItem& item) const;
+  uint32_t Features(const Material& material, bool shadowed, size_t lightCount) const;
+  /// The bits of the material's properties that are set, and its textures after the reflections and the shadow map.
+  static uint32_t Present(const Material& material, std::array<Texture*, 8>* textures = nullptr,
+                          size_t* textureCount = nullptr);
   /// Fills `vectors` with the lights that matter most to `item`, and returns how many there are.
   size_t PickLights(const DrawItem& item, LightVectors& vectors) const;
 
