@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <malloc.h>
+
 #include "engine/core/hierarchy.h"
 #include "engine/core/scenes.h"
 #include "engine/core/scheduler.h"
@@ -15,6 +17,14 @@ struct Hooks {
   std::array<Event<>, static_cast<size_t>(Phase::Count)> phases;
   bool quitRequested = false;
 };
+
+/// Pixel buffers of many megabytes come and go with every car that is built or repainted. Left to itself, the C library
+/// raises its threshold for mapping a block of its own after the first such buffer is freed, and then keeps the later
+/// ones in a heap that never shrinks; a fixed threshold hands each back to the system as soon as it is freed.
+void ReturnLargeBlocksToTheSystem() {
+  static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
+  (void)once;
+}
 
 /// Never freed, so that services made outside any world stay reachable.
 std::vector<void (*)()>& CleanUps() {
@@ -34,6 +44,7 @@ Time::State Time::state;
 void detail::AtWorldEnd(void (*cleanUp)()) { CleanUps().push_back(cleanUp); }
 
 World::World() {
+  ReturnLargeBlocksToTheSystem();
   Time::state = {};
   // Made first, so that they outlast every service.
   Shared<Hooks>();
