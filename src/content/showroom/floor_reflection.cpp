@@ -1,6 +1,10 @@
 #include "content/showroom/floor_reflection.h"
 
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "foundation/utility/layer_enum.h"
 #include "vehicle/assembly/base_car.h"
 #include "vehicle/drivers/driver_controller.h"
 
@@ -44,6 +48,7 @@ void FloorReflection::SetSubject(GameObject& car) {
   subject = &car;
   if (images) Destroy(*images);
   images = &Object().AddChild("Images");
+  images->SetLayer(LayerEnum::Mirrored);
   for (MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
     // Those sitting inside do not show in the floor.
     if (renderer->Object().GetInParent<DriverController>()) continue;
@@ -54,8 +59,36 @@ void FloorReflection::SetSubject(GameObject& car) {
 }
 
 void FloorReflection::LateUpdate() {
-  if (subject) return;
-  if (const BaseCar* car = GameObject::FindFirst<BaseCar>()) SetSubject(car->Object());
+  if (!subject)
+    if (const BaseCar* car = GameObject::FindFirst<BaseCar>()) SetSubject(car->Object());
+  FollowMainCamera();
+}
+
+void FloorReflection::FollowMainCamera() {
+  Camera* now = Camera::Main();
+  if (!now || !floor) return;
+  if (now != main.Get()) {
+    if (mirror) Destroy(mirror->Object());
+    main = now;
+    now->cullingMask &= ~LayerBit(LayerEnum::Mirrored);
+    GameObject& eye = now->Object().AddChild("MirrorCamera");
+    mirror = &eye.Add<Camera>();
+    mirror->cullingMask = LayerBit(LayerEnum::Mirrored);
+    mirror->clear = CameraClear::Color;
+    mirror->depth = now->depth - 1;
+  }
+  mirror->backgroundColor = now->backgroundColor;
+  mirror->fieldOfView = now->fieldOfView;
+  mirror->nearClip = now->nearClip;
+  mirror->farClip = now->farClip;
+  mirror->fixedAspect = now->Aspect();
+  const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size() / 2.f), 1);
+  const auto& texture = mirror->targetTexture;
+  if (!texture || texture->Width() != size.x || texture->Height() != size.y) {
+    mirror->targetTexture =
+        RenderTexture::Create({.width = size.x, .height = size.y, .sampling = {TextureWrap::Clamp, true, false}});
+    floor->SetTexture("_MirrorTex", mirror->targetTexture);
+  }
 }
 
 }  // namespace carbox::content

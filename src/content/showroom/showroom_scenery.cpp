@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/theme.h"
+#include "foundation/utility/layer_enum.h"
 
 namespace carbox::content {
 namespace {
@@ -141,13 +142,19 @@ MeshData Floor() {
                           {8, polished * 0.7f},
                           {kRadius + 0.3f, Color::Hex(0x171B25, 0.62f)}},
                          0, 64);
+  return floor;
+}
+
+/// The lines between the floor's slabs, which lie on it.
+MeshData FloorJoints() {
   const Color joint = kNight.WithAlpha(0.25f);
-  for (const float radius : {6.2f, 9.4f}) Append(floor, Rings({{radius, joint}, {radius + 0.06f, joint}}, 0));
+  MeshData joints;
+  for (const float radius : {6.2f, 9.4f}) Append(joints, Rings({{radius, joint}, {radius + 0.06f, joint}}, 0));
   for (int bay = 0; bay < kBays; ++bay) {
     const float length = kRadius - kStageRadius - 0.1f;
-    Append(floor, InBay(Tinted(PlaneMesh({0.045f, length}), joint), static_cast<float>(bay) + 0.5f, length / 2));
+    Append(joints, InBay(Tinted(PlaneMesh({0.045f, length}), joint), static_cast<float>(bay) + 0.5f, length / 2));
   }
-  return floor;
+  return joints;
 }
 
 void AddFurniture(Hall& hall) {
@@ -174,13 +181,12 @@ void AddOtherCars(GameObject& root) {
   }
 }
 
-/// Adds its image in the floor, which fades with height as it does in polished stone.
-MeshData WithReflection(MeshData mesh) {
+/// Its image in the floor, which fades with height as it does in polished stone.
+MeshData Reflection(const MeshData& mesh) {
   MeshData image = Scaled(mesh, {1, -1, 1});
   for (size_t i = 0; i < image.colors.size(); ++i)
     image.colors[i] = image.colors[i] * Lerp(1, 0.25f, -image.positions[i].y / kWindowHeight);
-  Append(mesh, image);
-  return mesh;
+  return image;
 }
 
 void AddLight(GameObject& root) {
@@ -208,20 +214,25 @@ GameObject& AddShowroomScenery(SceneBuilder& scene) {
   Append(hall.shell, hall.ceiling);
   // The walls and the view are behind everything else, so they go last: the depth test then skips what the cars and
   // the furniture cover, which the rasteriser would otherwise fill twice.
-  show("Hall", WithReflection(std::move(hall.shell)), Material::Unlit()).sortingOrder = 1;
+  const MaterialPtr walls = Material::Unlit();
+  const MaterialPtr view = Material::Unlit(kWhite, Texture::Lazy(2048, 384, DrawSkyline, Sampling::Clamped()));
+  show("HallImage", Reflection(hall.shell), walls).Object().SetLayer(LayerEnum::Mirrored);
+  show("ViewImage", Reflection(hall.view), view).Object().SetLayer(LayerEnum::Mirrored);
+  show("Hall", std::move(hall.shell), walls).sortingOrder = 1;
   show("Furniture", std::move(hall.props), Material::Lit());
-  show("View", WithReflection(std::move(hall.view)),
-       Material::Unlit(kWhite, Texture::Lazy(2048, 384, DrawSkyline, Sampling::Clamped())))
-      .sortingOrder = 1;
+  show("View", std::move(hall.view), view).sortingOrder = 1;
 
-  const MaterialPtr polish = Material::Transparent();
+  const MaterialPtr polish = std::make_shared<Material>("floor_mirror");
   polish->queue = Material::kTransparentQueue - 100;  // before the shadows that lie on it
   show("Floor", Floor(), polish);
+  const MaterialPtr joints = Material::Transparent();
+  joints->queue = polish->queue;
+  show("FloorJoints", FloorJoints(), joints).sortingOrder = 1;
   show("Sign", InBay(Panel({{-3.2f, 1.9f}, {3.2f, 3.5f}}, kWhite, kWhite), kSignBay, 0.7f),
        Material::Transparent(kWhite, Texture::Lazy(1024, 256, DrawShowroomSign, Sampling::Clamped())));
   AddOtherCars(root);
   AddLight(root);
-  root.Add<FloorReflection>();
+  root.Add<FloorReflection>().SetFloor(polish);
   return root;
 }
 

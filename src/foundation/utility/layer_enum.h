@@ -15,7 +15,7 @@ enum ELayer : int {
   Water = 4,
   UI = 5,
   EMPTY6 = 6,
-  EMPTY7 = 7,
+  Mirrored = 7,  ///< what a polished floor reflects, drawn by a camera of its own
   PostProcessing = 8,
   DrivenCar = 9,
   Road = 10,
