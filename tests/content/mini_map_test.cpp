@@ -1,4 +1,6 @@
 #include "engine/ui/mini_map.h"
+#include "engine/ui/rect_transform.h"
+#include "modes/levels/level_data_manager.h"
 #include "content/hud/mini_map_hud.h"
 #include "support/ui_test.h"
 #include "world/maps/mini_map.h"
@@ -35,6 +37,46 @@ TEST_F(MiniMapTest, OpensFullScreenAndComesBack) {
   Step(30);
   EXPECT_FALSE(map->IsFullScreen());
   EXPECT_EQ(ui::RectOf(map->Object()).Size(), smallSize);
+}
+
+TEST_F(MiniMapTest, OnlineFreeRoamOpensItsOwnLargerMapAndMovesItsHolderToTheMiddleAndBack) {
+  auto online = std::make_shared<LevelData>();
+  online->levelType = LevelType::FreeOnline;
+  LevelDataManager::currentLevelData = online;
+  Show(content::MiniMapHud());
+  auto* map = canvas.GetInChildren<ui::MiniMap>(Inactive::Include);
+  auto* panel = canvas.GetInChildren<MiniMapFullPanel_Online>(Inactive::Include);
+  ASSERT_TRUE(map && panel);
+  GameObject& holder = canvas.AddChild("Holder");
+  ui::RectTransform& trans = ui::RectOf(holder);
+  trans.SetAnchors(Vec2(1), Vec2(1));
+  panel->trans = trans;
+  panel->changeAnchor = true;
+  map->target = GameObject::Create("Car");
+  Step();
+  const Vec2 smallSize = ui::RectOf(map->Object()).Size();
+
+  panel->BackButton();  // while small: nothing
+  EXPECT_FALSE(map->IsFullScreen());
+  EXPECT_EQ(trans.AnchorMin(), Vec2(1));
+
+  for (int opening = 0; opening < 2; ++opening) {
+    Tap("ToggleSizeButton");
+    Step(30);
+    EXPECT_TRUE(map->IsFullScreen());
+    EXPECT_EQ(ui::RectOf(map->Object()).Size(), Vec2(MiniMapFullPanel_Online::kMapSize)) << "opening " << opening;
+    EXPECT_EQ(trans.AnchorMin(), Vec2(0.5f));
+    EXPECT_EQ(trans.AnchorMax(), Vec2(0.5f));
+    EXPECT_THAT(Texts(), testing::Contains("城市地图 · 联机"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("城市地图")));
+    Tap("BackButton");  // both panels put it in the same place
+    Step(30);
+    EXPECT_FALSE(map->IsFullScreen());
+    EXPECT_EQ(ui::RectOf(map->Object()).Size(), smallSize);
+    EXPECT_EQ(trans.AnchorMin(), Vec2(1));
+    EXPECT_EQ(trans.AnchorMax(), Vec2(1));
+  }
+  LevelDataManager::currentLevelData = nullptr;
 }
 
 }  // namespace

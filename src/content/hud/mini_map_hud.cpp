@@ -84,14 +84,21 @@ class MiniMapSetUp : public Component {
  public:
   Ref<MiniMap> map;
   Ref<CanvasGroup> group;
+  Ref<MiniMapFullPanel_Online> onlinePanel;
 
   void Start() override {
     const auto& level = LevelDataManager::currentLevelData;
-    if (level && level->levelType != LevelType::Free) {
+    const bool online = level && level->levelType == LevelType::FreeOnline;
+    if (level && level->levelType != LevelType::Free && !online) {
       MiniMapManager::ShowMiniMap(false);
       return;
     }
     if (!map) return;
+    // Online free roam opens its own, larger full-screen map.
+    if (MiniMapCanvas* canvas = MiniMapCanvas::Instance(); online && canvas && onlinePanel) {
+      onlinePanel->map = map;
+      canvas->fullPanel = onlinePanel;
+    }
     for (LevelKeyUnit* key : GameObject::FindAll<LevelKeyUnit>())
       map->AddIcon(key->Object(), Sprite("key"), theme::kGold, 13).Add<MiniMapIconController>();
     const RoadGraph& graph = RoadGraph::City();
@@ -133,15 +140,20 @@ Node MiniMapHud() {
     const Node bubble = Widget<MiniMapChallengePop>("MiniMapChallengePop", [](MiniMapChallengePop&) {
       return Chip("pin", "去这里看看").Tint(theme::kGlass).Pivot({0.5f, 0}).Height(60);
     });
-    const Node full = Widget<MiniMapFullPanel>("MiniMapFullPanel", [bubble](MiniMapFullPanel& panel) {
-      return Box({SecondaryButton("BackButton", "返回", {panel, &MiniMapFullPanel::BackButton}, "back")
-                      .At(Anchor::TopLeft, {theme::kMargin, -36}),
-                  Chip("map", "城市地图").Tint(theme::kGlass).Height(72).At(Anchor::Top, {0, -36}),
-                  bubble.Hidden().Bind(panel.challengePop)})
-          .Fill();
-    });
+    const auto fullPanel = [bubble]<typename Panel>(const char* name, std::string_view title) {
+      return Widget<Panel>(name, [bubble, title](Panel& panel) {
+        return Box({SecondaryButton("BackButton", "返回", {panel, &Panel::BackButton}, "back")
+                        .At(Anchor::TopLeft, {theme::kMargin, -36}),
+                    Chip("map", std::string(title)).Tint(theme::kGlass).Height(72).At(Anchor::Top, {0, -36}),
+                    bubble.Hidden().Bind(panel.challengePop)})
+            .Fill();
+      });
+    };
+    const Node full = fullPanel.operator()<MiniMapFullPanel>("MiniMapFullPanel", "城市地图");
+    const Node fullOnline =
+        fullPanel.operator()<MiniMapFullPanel_Online>("MiniMapFullPanel_Online", "城市地图 · 联机").Hidden();
     return Box({map, pane.Size(kMapSide).At(Anchor::TopLeft, {theme::kMargin, -kMapTop}).Bind(canvas.mapPane),
-                full.Bind(canvas.fullPanel)})
+                full.Bind(canvas.fullPanel), fullOnline})
         .Fill()
         .With<MiniMapManager>()
         .With<CanvasGroup>()
@@ -149,6 +161,7 @@ Node MiniMapHud() {
           auto& setUp = root.Add<MiniMapSetUp>();
           setUp.map = root.GetInChildren<MiniMap>(Inactive::Include);
           setUp.group = root.Get<CanvasGroup>();
+          setUp.onlinePanel = root.GetInChildren<MiniMapFullPanel_Online>(Inactive::Include);
         });
   });
 }

@@ -145,6 +145,33 @@ void MiniMapFullPanel::Update() {
   if (challengePop && challengePop->IsShowing() && Input::Touch().pressed) challengePop->Hide();
 }
 
+// ---- MiniMapFullPanel_Online
+
+void MiniMapFullPanel_Online::SizeMap() {
+  if (!map) return;
+  map->fullScreenMapSize = Vec2(kMapSize);
+  // The panel opens just after the map has gone full-screen at the size that it had then.
+  if (map->IsFullScreen()) ui::RectOf(map->Object()).SetSizeDelta(map->fullScreenMapSize);
+}
+
+void MiniMapFullPanel_Online::Show(float, Action) {
+  if (changeAnchor && trans) trans->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+  MiniMapFullPanel::Show();
+  SizeMap();
+}
+
+void MiniMapFullPanel_Online::BackButton() {
+  if (!map || !map->IsFullScreen()) return;
+  if (changeAnchor && trans) trans->SetAnchors(Vec2(1), Vec2(1));
+  map->ToggleSize();
+  Hide();
+}
+
+void MiniMapFullPanel_Online::Update() {
+  MiniMapFullPanel::Update();
+  SizeMap();
+}
+
 void MiniMapIconController::OnPointerClick(const ui::PointerEvent&) {
   MiniMapCanvas* canvas = MiniMapCanvas::Instance();
   // A tap in the small map has no bubble to show.

@@ -78,9 +78,26 @@ class MiniMapFullPanel : public BasePanel {
   Ref<MiniMapChallengePop> challengePop;
 
   void Show(float delayTime = 0, Action action = {}) override;
-  void BackButton();
+  virtual void BackButton();
   void CloseAllUI();
   void Update() override;
+};
+
+/// The full-screen map of online free roam: a larger map of its own, and optionally a holder that moves from the
+/// corner to the middle of the screen while the map is open.
+class MiniMapFullPanel_Online : public MiniMapFullPanel {
+ public:
+  static constexpr float kMapSize = 3000;  ///< canvas units
+  bool changeAnchor = false;
+  Ref<ui::MiniMap> map;
+  Ref<ui::RectTransform> trans;
+
+  void Show(float delayTime = 0, Action action = {}) override;
+  void BackButton() override;
+  void Update() override;
+
+ private:
+  void SizeMap();
 };
 
 /// Lets a map icon show the bubble when tapped.
