@@ -61,7 +61,7 @@ Node LevelCard() {
     unit.wordColors = {theme::kText, theme::kAccent};
     const Node lock = Box({Column({Icon("lock", 72).Tint(theme::kText), Label().Bold().Bind(unit.lockText)})
                                .Gap(8)
-                               .At(Anchor::Center, {0, 20})})
+                               .At(Anchor::Center, {0, 70})})
                           .Background(theme::kScrim, theme::kPanelRadius)
                           .Fill();
     return Card("TouchSelect", {unit, &TestLevelPaneUnit::TouchSelect},
