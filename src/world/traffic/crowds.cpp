@@ -227,26 +227,30 @@ void StandingPeopleStreet::SpawnPeople(int _peopleCount) {
 
 // ---- CrowdPlacementManager
 
-StandingPeopleConcert& CrowdPlacementManager::Concert(Vec3 pos) {
-  isConcert = false;
-  GameObject& object = GameObject::Create("Audience");
+namespace {
+
+/// A crowd of kind `Placer` standing at `pos`, laid out with the manager's prefabs.
+template <class Placer>
+Placer& PlaceCrowd(const char* name, Vec3 pos, const Prefab& plane, const Prefab& circle) {
+  GameObject& object = GameObject::Create(name);
   object.SetPosition(pos);
-  auto& placer = object.Add<StandingPeopleConcert>();
-  placer.planePrefab = planePrefab;
-  placer.circlePrefab = circlePrefab;
+  auto& placer = object.Add<Placer>();
+  placer.planePrefab = plane;
+  placer.circlePrefab = circle;
   placer.SpawnRectangleSurface();
   return placer;
 }
 
+}  // namespace
+
+StandingPeopleConcert& CrowdPlacementManager::Concert(Vec3 pos) {
+  isConcert = false;
+  return PlaceCrowd<StandingPeopleConcert>("Audience", pos, planePrefab, circlePrefab);
+}
+
 StandingPeopleStreet& CrowdPlacementManager::Street(Vec3 pos) {
   isStreet = false;
-  GameObject& object = GameObject::Create("Talking people");
-  object.SetPosition(pos);
-  auto& placer = object.Add<StandingPeopleStreet>();
-  placer.planePrefab = planePrefab;
-  placer.circlePrefab = circlePrefab;
-  placer.SpawnRectangleSurface();
-  return placer;
+  return PlaceCrowd<StandingPeopleStreet>("Talking people", pos, planePrefab, circlePrefab);
 }
 
 }  // namespace carbox
