@@ -12,7 +12,10 @@
 #include "modes/testmodes/line_speed.h"
 #include "support/test_track.h"
 #include "content/testmodes/test_modes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/utility/game_tool.h"
+#include "modes/levels/hud/info_panes.h"
 #include "foundation/canvas/menu_canvas.h"
 #include "support/ui_test.h"
 #include "vehicle/player/player_controller.h"
@@ -50,6 +53,31 @@ TEST(CarTestConfig, WholeNumberSettingsDropTheirFractionAndAnUnknownSettingIsLef
 TEST(CrashCourse, TheOverlapPicksTheFullTheMediumOrTheSmallObstacle) {
   for (const auto& [overlap, variant] : {std::pair{1.f, 0}, {0.9f, 0}, {0.89f, 1}, {0.4f, 1}, {0.39f, 2}, {0.f, 2}})
     EXPECT_EQ(OverlapObjectController::VariantFor(overlap), variant) << overlap;
+}
+
+class CourseLayout : public WorldTest {};
+
+TEST_F(CourseLayout, TheObstacleSettingSetsOutThatManyBarrelsInTheCarsWayNearestFirst) {
+  content::RegisterContent();
+  LevelDataManager::currentLevelData = content::FindLevel("Crash_02");
+  for (const auto& [setting, shown] : {std::pair{0, 0}, {1, 1}, {2, 2}, {5, 2}}) {
+    SCOPED_TRACE(setting);
+    CarTestConfig::obstacleCount = setting;
+    GameObject& course = Instantiate(LevelDataManager::currentLevelData->prefab());
+    Step();
+    const auto* group = course.GetInChildren<ObstacleGroupController>();
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->obstacles.size(), 2u);
+    std::vector<float> along;
+    for (const Ref<GameObject>& barrel : group->obstacles)
+      if (barrel->ActiveInHierarchy()) along.push_back(barrel->Position().z);
+    EXPECT_EQ(along.size(), static_cast<size_t>(shown));
+    if (shown == 1) {
+      EXPECT_EQ(along[0], 52) << "the nearer barrel comes first";
+    }
+    DestroyNow(course);
+  }
+  CarTestConfig::obstacleCount = 0;
 }
 
 TEST(LineSpeed, ATieGoesToThePlayer) {
@@ -263,6 +291,21 @@ TEST_F(RaceTest, TheOpponentWaitsForTheGreenLightThenGathersSpeedSteadily) {
   EXPECT_GE(opponent.speed, 100 / (3.5f * 3.6f) - 0.2f);
   EXPECT_LE(opponent.speed, 100 / (3 * 3.6f) + 0.2f);
   EXPECT_THAT(opponent.rig->Velocity(), IsNear(race->ai->Forward() * opponent.speed, 0.01f));
+}
+
+TEST_F(RaceTest, TheClockStopsAtThePlayersFinishWhileTheOpponentRacesOn) {
+  Open(AIType::F1);
+  GameObject& pane = GameObject::Create("Clock");
+  auto& clock = pane.Add<GameTimePane>();
+  clock.timeText = &pane.AddChild("Time").Add<ui::Text>();
+  clock.bgImage = &pane.AddChild("Back").Add<ui::Image>();
+  run->gameTime = 12.5f;
+  Step();
+  EXPECT_EQ(clock.timeText->GetText(), "00:12.500") << "the time taken so far";
+  race->playerFinishTrigger->SetFinish();
+  run->gameTime = 14.75f;  // the opponent is still on its way
+  Step();
+  EXPECT_EQ(clock.timeText->GetText(), "00:12.500");
 }
 
 }  // namespace

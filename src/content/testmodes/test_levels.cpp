@@ -29,6 +29,7 @@ struct Course {
   float targetFrom = 175;     ///< m, where a moving target sets off
   float targetDelay = 1;      ///< s of game time before it does
   float slowMotionDepth = 3;  ///< m before the impact at which time slows
+  std::vector<float> obstaclesAt;  ///< m along the car's way, of the loose obstacles the setting may set out
 
   void Fields(auto& field) {
     field.Required("kind", kind);
@@ -39,6 +40,7 @@ struct Course {
     field("targetFrom", targetFrom);
     field("targetDelay", targetDelay);
     field("slowMotionDepth", slowMotionDepth);
+    field("obstaclesAt", obstaclesAt);
   }
 };
 
@@ -136,6 +138,29 @@ GameObject& AddTrolley(GameObject& root, Vec3 position, float yaw, MoveBodyContr
   return trolley;
 }
 
+/// A water-filled plastic barrel, heavy enough to jolt the car and light enough to be knocked aside.
+GameObject& AddBarrel(GameObject& parent, Vec3 position) {
+  constexpr float kRadius = 0.42f, kHeight = 1;
+  GameObject& barrel = parent.AddChild("Barrel", position);
+  MeshData model = Tinted(Moved(CylinderMesh(kRadius, kHeight, 16), {0, kHeight / 2, 0}), Color::Hex(0xF26B1D));
+  for (const float y : {0.38f, 0.7f})
+    Append(model, Tinted(Moved(CylinderMesh(kRadius + 0.008f, 0.09f, 16), {0, y, 0}), Color::Hex(0xF4F6F8)));
+  Append(model, Tinted(Moved(CylinderMesh(kRadius - 0.05f, 0.04f, 16), {0, kHeight + 0.02f, 0}), kInk));
+  const auto shape = std::make_shared<MeshData>(Moved(CylinderMesh(kRadius, kHeight, 10), {0, kHeight / 2, 0}));
+  barrel.Add<MeshRenderer>(Mesh::Create(std::move(model)), Material::Shiny(kWhite, 0.4f));
+  barrel.Add<MeshCollider>(shape, MeshCollider::Form::Convex);
+  barrel.Add<ContactShadow>(Vec2(1, 1)).maxDistance = 60;
+  barrel.Add<Rigidbody>(60.f);
+  return barrel;
+}
+
+/// The barrels that the obstacle setting sets out in the car's way, the nearest first.
+void AddObstacles(GameObject& root, const Course& course) {
+  if (course.obstaclesAt.empty()) return;
+  auto& group = root.AddChild("Obstacles").Add<ObstacleGroupController>();
+  for (const float at : course.obstaclesAt) group.obstacles.emplace_back(&AddBarrel(group.Object(), course.spawn + kForward * at));
+}
+
 void BuildWall(GameObject& root, const Course& course) {
   AddSpeedZone(root, course);
   GameObject& obstacle = root.AddChild("Obstacle", {0, 0, course.obstacleAt});
@@ -153,6 +178,7 @@ void BuildWall(GameObject& root, const Course& course) {
 
 void BuildSled(GameObject& root, const Course& course) {
   AddSpeedZone(root, course);
+  AddObstacles(root, course);
   GameObject& trolley = AddTrolley(root, {0, 0, course.targetFrom}, 180, MoveBodyController::StopType::Player,
                                    course.targetDelay);
   // The slow motion rides ahead of the trolley, so it begins just before the two meet, whatever their speed.

@@ -130,6 +130,12 @@ void OverlapObjectController::Init() {
   if (const Ref<GameObject>& shown = hitObjects[VariantFor(CarTestConfig::overlap)]) shown->SetActive(true);
 }
 
+void ObstacleGroupController::Init() {
+  const size_t shown = std::max(CarTestConfig::obstacleCount, 0);
+  for (size_t i = 0; i < obstacles.size(); ++i)
+    if (obstacles[i]) obstacles[i]->SetActive(i < shown);
+}
+
 void CrashOverPanel::Show(float /*delayTime*/, Action action) {
   Object().SetActive(true);
   SetAlpha(1);

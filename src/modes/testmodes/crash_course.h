@@ -100,6 +100,16 @@ class OverlapObjectController : public Component {
   void Start() override { Init(); }
 };
 
+/// Loose obstacles set out along a course, of which the test's obstacle setting shows as many as it asks.
+class ObstacleGroupController : public Component {
+ public:
+  std::vector<Ref<GameObject>> obstacles;  ///< in the order in which they are shown
+
+  void Init();
+
+  void Start() override { Init(); }
+};
+
 /// The result of a crash or climb test.
 class CrashOverPanel : public BasePanel {
  public:

@@ -8,6 +8,7 @@
 #include "modes/levels/goals/drift_scorer.h"
 #include "modes/levels/goals/level_keys.h"
 #include "modes/levels/level_data_manager.h"
+#include "modes/testmodes/line_speed.h"
 #include "vehicle/player/player_controller.h"
 
 namespace carbox {
@@ -33,8 +34,10 @@ void GameTimePane::Update() {
   const GameController* run = GameController::Instance();
   if (!run) return;
   if (LevelDataManager::CurrentLevelIs(LevelType::CrashTest)) {
-    // TODO: stop at the player's finish time once LineSpeedModeController's finish line is crossed.
-    return timeText->SetText(GameTool::TimeToMCSSS(run->gameTime));
+    // A race's clock stops at the player's finish, while the opponent may still be on its way.
+    const LineSpeedModeController* race = LineSpeedModeController::Instance();
+    const LineSpeedFinishTrigger* line = race ? race->playerFinishTrigger.Get() : nullptr;
+    return timeText->SetText(GameTool::TimeToMCSSS(line && line->isFinish ? line->finishTime : run->gameTime));
   }
   timeText->SetText(GameTool::TimeToMCSSS(run->gameRemainTime()));
   timeText->color = run->gameRemainTime() < kHurrySeconds ? hurryColor : kWhite;
