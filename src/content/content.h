@@ -12,6 +12,7 @@ inline GameInfo Carbox() {
   return {.title = "汽车沙盒",
           .firstScene = "LoadingScene",
           .operatorScene = "OperatorScene",
+          .icon = "art/app_icon.svg",
           .registerContent = RegisterContent};
 }
 

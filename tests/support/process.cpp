@@ -14,7 +14,9 @@ namespace carbox {
 
 Process::Process(const std::string& program, const std::vector<std::string>& arguments, std::string logFile)
     : logPath(std::move(logFile)) {
-  const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+  const std::string path = program.starts_with('/')
+                               ? program
+                               : std::filesystem::read_symlink("/proc/self/exe").replace_filename(program).string();
   std::vector<const char*> argv{path.c_str()};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);

@@ -7,7 +7,7 @@
 
 namespace carbox {
 
-/// One of the programs in the build folder, running with pipes on its input and output and its log in a file.
+/// One of the programs in the build folder (or a system program, given by its full path), running with pipes on its input and output and its log in a file.
 /// It is killed with this object, and with the test if that crashes.
 class Process {
  public:

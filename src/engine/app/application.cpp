@@ -50,6 +50,7 @@ void Boot(const GameInfo& game, const Options& options) {
 
 int PlayInWindow(const GameInfo& game, const Options& options) {
   Window window(game.title, options.width, options.height);
+  if (!game.icon.empty()) window.SetIcon(Files::AssetPath(game.icon));
   World world;
   Boot(game, options);
   Shared<Mixer>().OpenDevice();

@@ -12,6 +12,7 @@ struct GameInfo {
   std::string title;
   std::string firstScene;  ///< unless the setting "scene" names another
   std::string operatorScene;  ///< where `--operator` starts
+  std::string icon;           ///< the window's icon, an asset path
   Action registerContent;
 };
 

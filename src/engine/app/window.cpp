@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/graphics.h"
 
 namespace carbox {
@@ -75,6 +77,22 @@ void Window::Present() {
   const uint64_t elapsed = SDL_GetTicks64() - lastPresent;
   if (elapsed < kShortestFrameMs) SDL_Delay(static_cast<Uint32>(kShortestFrameMs - elapsed));
   lastPresent = SDL_GetTicks64();
+}
+
+void Window::SetIcon(const std::string& file) {
+  constexpr int kIconSize = 128;
+  Bitmap picture;
+  try {
+    picture = Bitmap::Load(file, kIconSize, kIconSize);
+  } catch (const std::exception& error) {
+    Log::Warning("{}", error.what());
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels().data(), picture.Width(), picture.Height(),
+                                                            32, picture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }

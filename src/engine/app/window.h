@@ -24,6 +24,8 @@ class Window {
   /// Shows the frame, and holds the frame rate down where the display does not.
   void Present();
   bool IsMinimised() const;
+  /// Shows the picture in the task bar and title; a picture that cannot be read leaves the default.
+  void SetIcon(const std::string& file);
 
  private:
   void Handle(const SDL_Event& event);
