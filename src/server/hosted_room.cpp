@@ -1,5 +1,6 @@
 #include "server/hosted_room.h"
 
+#include "engine/net/peer_text.h"
 #include "engine/net/secrets.h"
 
 namespace carbox::server {
@@ -112,9 +113,9 @@ void HostedRoom::Handle(Client& sender, const SetRoomFlags& flags) {
   Broadcast(flags);
 }
 
-void HostedRoom::Handle(Client& sender, const SetNickname& change) {
-  state.Find(sender.actor)->nickname = change.nickname;
-  Broadcast(SetNickname{sender.actor, change.nickname});
+void HostedRoom::Handle(Client& sender, const SetNickname&) {  // the hub has mended the name
+  state.Find(sender.actor)->nickname = sender.nickname;
+  Broadcast(SetNickname{sender.actor, sender.nickname});
 }
 
 void HostedRoom::Handle(Client& sender, const SetMaster&) {
@@ -155,8 +156,9 @@ void HostedRoom::Handle(Client& sender, const Subscribe& subscription) {
 
 void HostedRoom::Handle(Client& sender, const ChatMessage& message) {
   if (message.channel != state.name || message.text.size() > kLongestChat) return;
+  const std::string text = CleanText(message.text, kMostChatCharacters);
   for (Client* member : members)
-    if (member->hearsChat) member->Send(ChatMessage{state.name, sender.nickname, message.text});
+    if (member->hearsChat) member->Send(ChatMessage{state.name, sender.nickname, text});
 }
 
 std::vector<Endpoint::Peer> HostedRoom::StreamAudience(const Client& sender, ViewId view) const {

@@ -1,6 +1,7 @@
 #include "server/hub.h"
 
 #include "engine/core/log.h"
+#include "engine/net/peer_text.h"
 #include "engine/net/secrets.h"
 #include "server/room_filter.h"
 
@@ -114,7 +115,7 @@ void Hub::Handle(Client& client, const Hello& hello) {
     return Expel(client, "another version");
   }
   client.greeted = true;
-  client.nickname = hello.nickname.substr(0, kLongestName);
+  client.nickname = CleanText(hello.nickname, kMostNameCharacters);
   client.challenge = RandomHex(kChallengeBytes);
   client.Send(Welcome{client.challenge});
 }
@@ -212,8 +213,7 @@ void Hub::Handle(Client& client, const LeaveRoom& leave) {
 }
 
 void Hub::Handle(Client& client, const SetNickname& change) {
-  if (change.nickname.size() > kLongestName) return;
-  client.nickname = change.nickname;
+  client.nickname = CleanText(change.nickname, kMostNameCharacters);
   if (client.room) client.room->Handle(client, change);
 }
 

@@ -1,5 +1,6 @@
 #include "server/permissions.h"
 
+#include "engine/net/peer_text.h"
 #include "engine/net/protocol.h"
 
 namespace carbox::server {
@@ -60,7 +61,10 @@ bool Allows(std::span<const Rule> rules, unsigned roles, std::string_view key, c
   if (rule == rules.end()) return false;
   const bool deletes = std::holds_alternative<std::monostate>(value);
   if (!deletes && value.index() != rule->type.index()) return false;
-  if (const auto* text = std::get_if<std::string>(&value); text && text->size() > net::kLongestName) return false;
+  // A text that the game would never send is refused rather than mended, so that what the writer sees is what is kept.
+  if (const auto* text = std::get_if<std::string>(&value);
+      text && (text->size() > net::kLongestName || *text != net::CleanText(*text, net::kMostNameCharacters)))
+    return false;
   if (roles & kSelf && (deletes || value == rule->type)) roles |= kSelfClearing;
   return rule->writers & roles;
 }

@@ -22,6 +22,22 @@ std::optional<Vec3> CarAt(Player& player, int view) {
 
 std::string Text(Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
 
+TEST_F(OnlineRooms, WithNoServerThereAPlayerIsToldSoWithinSecondsAndCanGoBack) {
+  // Not at the clock's pace: the game gives up after seconds of its own frames, however fast they run.
+  server->Kill();
+  Player player({"--set", "online.port=" + port});
+  player.StorePref("HavePrivacty", 1);
+  GoOnline(player, "独行侠");
+  player.Tap("@M_Model_3");
+  player.Until("无法连接服务器", 10);
+  EXPECT_TRUE(player.CanTap("@M_Model_3")) << "the wait is over";
+  OpenLobby(player);
+  player.Until("没有连上服务器", 10);
+  player.Tap("@L_ReturnBtn");
+  player.Tap("@BackButton");
+  player.Until("选择模式", 5);
+}
+
 TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {
   auto host = NewPlayer(1), guest = NewPlayer(2);
   GoOnline(*host, "阿宅");

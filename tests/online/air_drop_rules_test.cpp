@@ -6,6 +6,7 @@
 #include "online/freeroam/free_mode_car_duobao.h"
 #include "online/freeroam/free_mode_server.h"
 #include "online/freeroam/free_mode_server_duobao.h"
+#include "support/test_track.h"
 
 namespace carbox {
 namespace {
@@ -138,6 +139,50 @@ TEST(RemoteCars, FollowALossyLateLinkWithoutJumps) {
   EXPECT_GT(lost, 0);
   EXPECT_LT(worstStep, 1.5f * kSpeed * kStep) << "no step is much longer than the car's own";
   EXPECT_LT(worstError, 5) << "m behind the car itself: the glide trails by a third of a second";
+}
+
+}  // namespace
+}  // namespace carbox
+
+namespace carbox {
+namespace {
+
+/// Another player's client can send any finite number. The copy of its car must stay a car.
+TEST(RemoteCars, TakeWhatAnotherPlayerSendsOnlyWithinWhatACarCanHave) {
+  World world;
+  TestTrack track(world);
+  VehicleController& car = track.Spawn(0);
+  CarStreamState sent;
+  sent.cambers.assign(car.allWheelColliders.size(), -1e30f);
+  sent.gasInput = sent.boostInput = 3e38f;
+  sent.steerInput = -1e9f;
+  sent.gear = 1'000'000;
+  sent.totalGears = -4;
+  sent.direction = 0;
+  sent.maxEngineRPM = sent.minEngineRPM = sent.engineInertia = sent.clutchInertia = 0;
+  sent.engineTorque = sent.brakeTorque = 3e38f;
+  sent.highspeedsteerAngleAtspeed = 0;
+  sent.maxspeed = 3e38f;
+  sent.indicatorsOn = -7;
+  sent._wheelTypeChoise = 99;
+  sent.Exchange(car, car.allWheelColliders, true);
+  for (int second = 0; second < 3; ++second) {
+    sent.Exchange(car, car.allWheelColliders, true);
+    track.Run(1);
+  }
+
+  const Vec3 place = car.Object().Position(), velocity = car.Body().Velocity();
+  EXPECT_TRUE(std::isfinite(place.x + place.y + place.z + velocity.x + velocity.y + velocity.z))
+      << place.x << " " << velocity.x;
+  EXPECT_TRUE(std::isfinite(car.EngineRpm()) && car.EngineRpm() >= 0) << car.EngineRpm();
+  EXPECT_GE(car.gearbox.totalGears, 1);
+  EXPECT_LT(car.drivetrain.currentGear, car.gearbox.totalGears);
+  EXPECT_LT(Length(velocity), 120) << "m/s";
+
+  Vec3 farAway{1e30f, -1e30f, 0}, tooFast{0, 0, 1e30f};
+  BoundMotion(farAway, tooFast);
+  EXPECT_LE(std::abs(farAway.x), 1e5f);
+  EXPECT_NEAR(Length(tooFast), 300, 1);
 }
 
 }  // namespace

@@ -91,6 +91,10 @@ TEST_F(Rooms, OnlyTheNamedWritersMayWrite) {
       {kPlayer, {0, "GameOver", UtcTime{1}}, true},
       {kMaster, {0, "GameOver", UtcTime{2}}, false},
       {kPlayer, {0, "RoomName", std::string(1000, 'x')}, false},
+      {kPlayer, {0, "RoomName", std::string("周末车友会")}, true},
+      {kPlayer, {0, "RoomName", std::string("两\n行")}, false},
+      {kPlayer, {0, "RoomName", std::string("\xE5\x91")}, false},  // half a character
+      {kPlayer, {0, "RoomName", std::string(33, 'x')}, false},
   };
   for (const auto& each : cases) {
     inboxes.clear();
@@ -160,6 +164,35 @@ TEST_F(Rooms, ChatIsForMembersUnderTheirOwnNames) {
     EXPECT_EQ(messages[0].sender, "P2");
   }
   EXPECT_TRUE(Heard<ChatMessage>(3).empty());
+}
+
+TEST_F(Rooms, NamesAndChatArePassedOnAsWholeCharactersOnOneLineAndBounded) {
+  FillRoom(2);
+  for (const Peer peer : {1, 2}) Say(peer, {Subscribe{"r"}});
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "名";
+  const struct {
+    std::string sent, passedOn;
+  } names[] = {
+      {"阿宅", "阿宅"},
+      {"a\nb\tc\x7F", "a b c "},
+      {longName, longName.substr(0, 32 * 3)},
+      {"\xE5\x91", "\uFFFD"},  // what is not UTF-8 shows as such, and is never cut in the middle of a character
+  };
+  for (const auto& [sent, passedOn] : names) {
+    Say(2, {SetNickname{2, sent}});
+    EXPECT_EQ(Heard<SetNickname>(1).at(0).nickname, passedOn) << sent;
+    Say(2, {ChatMessage{"r", "", "hi"}});
+    EXPECT_EQ(Heard<ChatMessage>(1).at(0).sender, passedOn);
+  }
+
+  Say(2, {ChatMessage{"r", "", std::string(4000, 'x') + "\n"}});
+  EXPECT_EQ(Heard<ChatMessage>(1).at(0).text, std::string(200, 'x'));
+  Arrive(3);
+  inboxes[3] = {};
+  Say(3, {Hello{.nickname = "x"}});  // once greeted, a second hello changes nothing
+  Say(3, {JoinRoom{"r"}});
+  EXPECT_EQ(Heard<PlayerEntered>(1).at(0).player.nickname, "P3");
 }
 
 }  // namespace

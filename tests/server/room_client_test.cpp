@@ -120,6 +120,24 @@ TEST_F(Loopback, AServerThatGoesAwayEndsTheRoom) {
   EXPECT_FALSE(GameObject::FindFirst<Gauge>());
 }
 
+TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFrames) {
+  // One takes the connection and says nothing; on the other port nobody listens, and nothing answers at all.
+  const std::unique_ptr<Endpoint> silent = Endpoint::Listen("127.0.0.1", 0, 4);
+  const uint16_t nobody = Endpoint::Listen("127.0.0.1", 0, 1)->Port();
+  for (const uint16_t port : {silent->Port(), nobody}) {
+    diary.cause.reset();
+    Settings::Override("online.port", std::to_string(port));
+    Rooms().Connect();
+    for (int frame = 0; frame < 7 * 60 && !diary.cause; ++frame) {
+      silent->Poll(0, [](Endpoint::Event&&) {});
+      Step();
+    }
+    EXPECT_EQ(diary.cause, DisconnectCause::Unreachable) << port;
+    EXPECT_FALSE(Rooms().IsConnected());
+  }
+  EXPECT_EQ(diary.text, "");
+}
+
 TEST_F(Loopback, TheOperatorKeyIsMadeOnceForItsOwnerAlone) {
   const std::string key = OperatorKey();
   EXPECT_EQ(key.size(), 64u);

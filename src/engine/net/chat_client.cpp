@@ -1,6 +1,6 @@
 #include "engine/net/chat_client.h"
 
-#include "engine/core/text.h"
+#include "engine/net/peer_text.h"
 #include "engine/net/client_session.h"
 
 namespace carbox::net {
@@ -24,7 +24,7 @@ void ChatClient::Subscribe(std::string channelName) {
 }
 
 void ChatClient::Publish(std::string_view text) {
-  if (state == State::Connected) Session().Send(ChatMessage{channel, {}, Substring(text, 0, kLongestChat / 4)});
+  if (state == State::Connected) Session().Send(ChatMessage{channel, {}, CleanText(text, kMostChatCharacters)});
 }
 
 void ChatClient::Service() {

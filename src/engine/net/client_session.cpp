@@ -3,10 +3,18 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "engine/net/connection.h"
 #include "engine/net/secrets.h"
 
 namespace carbox::net {
+namespace {
+
+/// A server that has not greeted us by then is taken for none, counted in the frames' real time: the game's player
+/// hears of it in seconds, and so does a program that runs the frames faster than the clock.
+constexpr double kLongestHandshakeSeconds = 6;
+
+}  // namespace
 
 ClientSession::ClientSession() {
   World::On(Phase::Messages).Subscribe(*this, &ClientSession::Receive);
@@ -31,6 +39,7 @@ void ClientSession::Connect(std::string key) {
   connection = std::make_unique<Connection>(Settings::Text("online.address", "127.0.0.1"),
                                             Settings::Get("online.port", kDefaultPort));
   state = State::Connecting;
+  connectingSince = Time::RealNow();
   Send(Hello{.nickname = nickname});
 }
 
@@ -104,7 +113,9 @@ void ClientSession::Receive() {
   if (!announcements.empty() || loadingLevel) return;
   for (const Bytes& packet : arrivals.streams)
     if (auto stream = DecodeStream(packet); stream && state == State::InRoom) objects.ReadStream(std::move(*stream));
-  if (arrivals.closed) End(state == State::Connecting ? DisconnectCause::Unreachable : DisconnectCause::Lost);
+  const bool tooLong = state == State::Connecting && Time::RealNow() - connectingSince > kLongestHandshakeSeconds;
+  if (arrivals.closed || tooLong)
+    End(state == State::Connecting ? DisconnectCause::Unreachable : DisconnectCause::Lost);
 }
 
 void ClientSession::Apply(const Refused& refused) {

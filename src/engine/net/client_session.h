@@ -78,6 +78,7 @@ class ClientSession : public Tracked {
   std::deque<Notice> incoming;
   std::vector<Action> announcements;  ///< events of our own making, which wait for the next frame like the server's
   bool loadingLevel = false;
+  double connectingSince = 0;  ///< real time of the frames
   std::vector<Ref<RoomCallbacks>> listeners;
 };
 

@@ -1,16 +1,13 @@
 #include "engine/net/room_client.h"
 
-#include "engine/core/text.h"
 #include "engine/net/client_session.h"
+#include "engine/net/peer_text.h"
 #include "engine/net/secrets.h"
 
 namespace carbox::net {
 namespace {
 
 using State = ClientSession::State;
-
-/// So that a nickname fits the wire whatever its characters are.
-constexpr size_t kMostNicknameCharacters = kLongestName / 4;
 
 const Properties kNoProperties;
 
@@ -39,7 +36,7 @@ bool RoomClient::IsReadyForMatchmaking() const { return Session().state == State
 const std::string& RoomClient::Nickname() const { return Session().nickname; }
 
 void RoomClient::SetNickname(std::string_view nickname) {
-  Session().nickname = Substring(nickname, 0, kMostNicknameCharacters);
+  Session().nickname = CleanText(nickname, kMostNameCharacters);
   Session().Send(net::SetNickname{LocalActor(), Nickname()});
 }
 

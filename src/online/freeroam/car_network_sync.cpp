@@ -50,10 +50,7 @@ void CarStreamState::Exchange(VehicleController& car, std::span<const Ref<WheelC
   EngineSettings& engine = car.engine;
   GearboxSettings& gearbox = car.gearbox;
   DrivingAids& aids = car.aids;
-  if (toCar) {  // from another player: only what the enumerations hold
-    indicatorsOn = std::clamp(indicatorsOn, 0, static_cast<int32_t>(Indicators::Both));
-    _wheelTypeChoise = std::clamp(_wheelTypeChoise, 0, static_cast<int32_t>(WheelType::BIASED));
-  }
+  if (toCar) Bound();
   Pair(toCar, gasInput, car.inputs.throttle);
   Pair(toCar, brakeInput, car.inputs.brake);
   Pair(toCar, steerInput, car.inputs.steer);
@@ -103,6 +100,42 @@ void CarStreamState::Exchange(VehicleController& car, std::span<const Ref<WheelC
   Pair(toCar, applyCounterSteering, aids.applyCounterSteering);
   Pair(toCar, useNOS, engine.useNOS);
   Pair(toCar, useTurbo, engine.useTurbo);
+}
+
+void CarStreamState::Bound() {
+  // Another player can send any number. These hold every car that can be built, and keep the copy's physics sound:
+  // the engine divides by its top revs and its inertia.
+  for (float* share : {&gasInput, &brakeInput, &handbrakeInput, &boostInput, &clutchInput, &fuelInput, &launched,
+                       &gearShiftingThreshold})
+    *share = std::clamp(*share, 0.f, 1.f);
+  steerInput = std::clamp(steerInput, -1.f, 1.f);
+  totalGears = std::clamp(totalGears, 1, 32);
+  gear = std::clamp(gear, 0, totalGears - 1);
+  direction = direction < 0 ? -1 : 1;
+  indicatorsOn = std::clamp(indicatorsOn, 0, static_cast<int32_t>(Indicators::Both));
+  _wheelTypeChoise = std::clamp(_wheelTypeChoise, 0, static_cast<int32_t>(WheelType::BIASED));
+  for (float& camber : cambers) camber = std::clamp(camber, -30.f, 30.f);
+  engineTorque = std::clamp(engineTorque, 0.f, 1e4f);
+  brakeTorque = std::clamp(brakeTorque, 0.f, 1e5f);
+  minEngineRPM = std::clamp(minEngineRPM, 0.f, 2e4f);
+  maxEngineRPM = std::clamp(maxEngineRPM, minEngineRPM + 100, 3e4f);
+  engineInertia = std::clamp(engineInertia, 0.01f, 10.f);
+  highspeedsteerAngle = std::clamp(highspeedsteerAngle, 0.f, 90.f);
+  highspeedsteerAngleAtspeed = std::clamp(highspeedsteerAngleAtspeed, 1.f, 1000.f);
+  for (float* stiffness : {&antiRollFrontHorizontal, &antiRollRearHorizontal, &antiRollVertical})
+    *stiffness = std::clamp(*stiffness, 0.f, 1e6f);
+  maxspeed = std::clamp(maxspeed, 0.f, 1000.f);
+  engineHeat = std::clamp(engineHeat, -50.f, 1000.f);
+  engineHeatMultiplier = std::clamp(engineHeatMultiplier, 0.f, 100.f);
+  gearShiftingDelay = std::clamp(gearShiftingDelay, 0.f, 10.f);
+  clutchInertia = std::clamp(clutchInertia, 0.001f, 10.f);
+}
+
+void BoundMotion(Vec3& position, Vec3& velocity) {
+  constexpr float kFarthest = 1e5f, kFastest = 300;  // m, m/s
+  position = glm::clamp(position, Vec3(-kFarthest), Vec3(kFarthest));
+  velocity = glm::clamp(velocity, Vec3(-kFastest), Vec3(kFastest));  // first, so that its length does not overflow
+  if (const float speed = Length(velocity); speed > kFastest) velocity *= kFastest / speed;
 }
 
 bool CarStreamState::Pass(net::Stream& stream) {
@@ -221,6 +254,7 @@ void CarNetworkSync::OnStreamState(net::Stream& stream) {
     return;
   }
   if (!mirror.Pass(stream) || !stream(correctPlayerPos, correctPlayerRot, currentVelocity)) return;
+  BoundMotion(correctPlayerPos, currentVelocity);
   heard = true;
   updateTime = Time::Now();
   if (std::exchange(waitForSync, false))

@@ -39,6 +39,8 @@ struct CarStreamState {
 
   /// Reads the car, or with `toCar` writes into it; `cambers` keeps its size, one for each wheel found.
   void Exchange(VehicleController& car, std::span<const Ref<WheelCollider>> wheels, bool toCar);
+  /// Brings what another player sent within what a car can have.
+  void Bound();
   /// Writes or reads the driving values; false at the first one that is missing or of another type.
   bool Pass(net::Stream& stream);
 };
@@ -48,6 +50,8 @@ struct RemotePose {
   Vec3 position;
   Quat rotation;
 };
+/// Keeps a received place within the world and a received speed within what anything in it reaches.
+void BoundMotion(Vec3& position, Vec3& velocity);
 /// From 15 m off it jumps to the received pose; nearer it glides.
 RemotePose SmoothToward(const RemotePose& current, Vec3 received, Quat receivedRotation, Vec3 velocity, float age,
                         float stepSeconds);

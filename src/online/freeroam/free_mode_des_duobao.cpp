@@ -87,7 +87,9 @@ void FreeMode_Des_Duobao::OnStreamState(net::Stream& stream) {
     stream(position, rotation, velocity, drop);
     return;
   }
-  if (stream(correctPlayerPos, correctPlayerRot, currentVelocity, drop)) updateTime = Time::Now();
+  if (!stream(correctPlayerPos, correctPlayerRot, currentVelocity, drop)) return;
+  BoundMotion(correctPlayerPos, currentVelocity);
+  updateTime = Time::Now();
 }
 
 }  // namespace carbox

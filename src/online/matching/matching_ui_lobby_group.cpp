@@ -151,6 +151,7 @@ void MatchingUI_LobbyGroup::Update() {
 
 void MatchingUI_LobbyGroup::OnReadyForMatchmaking() {
   Log::Info("连接成功——————lobby");
+  if (std::exchange(unreachable, false)) FreshRoomList();
   JoinLobby();
 }
 
@@ -192,6 +193,7 @@ void MatchingUI_LobbyGroup::FreshRoomList() {
   }
   FreshJoinBtn();
   Show("L_EmptyHint", content->ChildCount() == 0);
+  SetText("L_EmptyHint", unreachable ? "没有连上服务器，稍后自动重试" : "还没有房间，创建一个吧");
 }
 
 void MatchingUI_LobbyGroup::FreshJoinBtn() { SetInteractable("L_JoinBtn", info.has_value()); }
@@ -318,6 +320,9 @@ void MatchingUI_LobbyGroup::OnJoinRandomFailed(net::Refusal reason) {
 void MatchingUI_LobbyGroup::OnDisconnected(net::DisconnectCause) {
   Mask(false);
   Hint("无法连接服务器");
+  unreachable = true;
+  rooms.clear();  // they were the server's, and can no longer be joined
+  FreshRoomList();
 }
 
 }  // namespace carbox

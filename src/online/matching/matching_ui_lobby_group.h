@@ -59,6 +59,7 @@ class MatchingUI_LobbyGroup : public MatchingUI_Base {
   void Mask(bool shown);
 
   bool checkingPassword = false;  ///< the lock panel's join is under way
+  bool unreachable = false;       ///< the last try to reach the server failed
 };
 
 }  // namespace carbox
