@@ -56,7 +56,6 @@ void AddCamera(SceneBuilder& scene) {
   eye.SetTag("MainCamera");
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
-  camera.multisample = true;
   // The hall closes round the camera wherever it orbits, so a sky would be drawn only to be hidden.
   camera.clear = CameraClear::Color;
   camera.backgroundColor = Color::Hex(0x0D1018);

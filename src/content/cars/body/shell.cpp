@@ -10,7 +10,7 @@ namespace carbox::content {
 namespace {
 
 constexpr float kFar = 5;  // beyond any car
-constexpr float kGapWidth = 0.007f, kGapLift = 0.002f;
+constexpr float kGapWidth = 0.012f, kGapLift = 0.002f;
 
 Volume::Options BodyOptions(const CarDescription& car, Detail detail) {
   const auto flare = [&car](float z, float y) {
