@@ -210,12 +210,16 @@ TEST(TrafficJourney, ACarQueuesBehindThePlayersAndWhenRammedIsShovedBack) {
 
 /// Stays `minutes` where the player's car is, looking at the streets round it each minute: as many cars and people,
 /// most of them on the move, and as many objects as at the start of the stay.
-void StayAndWatch(Player& player, int minutes, const std::string& where) {
+/// Watches the streets around a parked car for some minutes; answers the cars within 400 m at the start, which must
+/// stay at least two thirds of `nearBefore`.
+int StayAndWatch(Player& player, int minutes, const std::string& where, int nearBefore = 0) {
   const size_t cars = Cars(player).size(), people = player.Find("Passersby").size();
+  const int near = Near(Cars(player), PlayerCar(player), 400);
   const size_t objects = player.Find("Component").size();
   const float megabytes = player.Run("profile 0.2")["rssMb"].As<float>();
-  ASSERT_GT(cars, 30u) << where;
-  ASSERT_GT(people, 30u) << where;
+  EXPECT_GT(cars, 30u) << where;
+  EXPECT_GT(people, 30u) << where;
+  if (cars <= 30 || people <= 30) return near;
   for (int minute = 1; minute <= minutes; ++minute) {
     player.Step(59);
     const std::vector<Seen> before = Cars(player);
@@ -225,26 +229,29 @@ void StayAndWatch(Player& player, int minutes, const std::string& where) {
     EXPECT_GE(now.size(), cars * 8 / 10) << when;
     EXPECT_GE(player.Find("Passersby").size(), people * 8 / 10) << when;
     EXPECT_GE(Near(now, PlayerCar(player), 200), 5) << when;
+    EXPECT_GE(Near(now, PlayerCar(player), 400), nearBefore * 2 / 3) << when << ": traffic has thinned out";
     EXPECT_GE(Moving(now, before), static_cast<int>(now.size()) / 4) << when << ": traffic has locked";
   }
   const size_t lastObjects = player.Find("Component").size();
   EXPECT_LT(lastObjects, objects * 11 / 10) << where;
   EXPECT_GT(lastObjects, objects * 9 / 10) << where;
   EXPECT_LT(player.Run("profile 0.2")["rssMb"].As<float>(), megabytes * 1.15f) << where;
+  return near;
 }
 
 TEST(TrafficJourney, TenMinutesOnTheStreetsStayPopulatedAndMovingWithFlatCounts) {
   Player player;
   EnterFreeRoam(player);
   player.Step(30);
-  StayAndWatch(player, 3, "at the start");
-  // Up the avenue to the far side of the city centre: the streets left behind empty, those ahead fill.
+  const int nearStart = StayAndWatch(player, 3, "at the start");
+  // Up the avenue to the far side of the city centre: the streets left behind empty, those ahead fill, and as many
+  // cars as before drive around the player.
   const Vec2 from = PlayerCar(player);
   Chauffeur chauffeur(player);
   chauffeur.Drive({from, {from.x, 300}}, {.cruiseKmh = 40, .stopAtEnd = true}, 60);
   EXPECT_GT(PlayerCar(player).y, 290);
   player.Step(60);
-  StayAndWatch(player, 6, "up the avenue");
+  StayAndWatch(player, 6, "up the avenue", nearStart);
 }
 
 }  // namespace

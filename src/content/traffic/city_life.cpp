@@ -1,4 +1,5 @@
 #include "content/traffic/city_life.h"
+#include "content/traffic/block_loop.h"
 #include "content/cars/traffic_models.h"
 #include "content/traffic/traffic_tuning.h"
 #include "engine/animation/clip_player.h"
@@ -83,14 +84,7 @@ void AddRiders(GameObject& holder, const RoadGraph& graph) {
   const std::vector<Prefab> riders = RiderTemplates();
   for (const Block& block : graph.Blocks()) {
     if (block.district < 0 || graph.Districts()[block.district].use != LandUse::Park) continue;
-    const std::vector<Vec2> loop = block.Inset(4.2f);
-    GameObject& object = holder.AddChild("RiderPath", AtHeight(block.Centre()));
-    auto& path = object.Add<BcycleGyroPath>();
-    for (const Vec2& point : loop) path.pathPoint.push_back(AtHeight(point, RoadGraph::kKerbHeight));
-    path.numberOfWays = 2;
-    path.lineSpacing = 1.2f;
-    path.direction = EnumDir::HugRight;
-    path.loopPath = true;
+    auto& path = AddBlockLoop<BcycleGyroPath>(holder, "RiderPath", block, block.Inset(4.2f), 1.2f, EnumDir::HugRight);
     path.Density = 0.008f;
     path.moveSpeed = 5;
     path.walkingPrefabs = riders;

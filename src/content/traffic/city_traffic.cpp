@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/traffic/block_loop.h"
 #include "content/traffic/city_life.h"
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_tuning.h"
@@ -111,8 +112,9 @@ void AddStreets(GameObject& streets, const RoadGraph& graph, const TrafficTuning
     path.nextPointThreshold = 3;
     auto& starter = object.Add<CarWalkPathHelper>();
     starter.checkDirection = false;  // nothing here asks which way a lane runs
-    starter.createDistance = tuning.createDistance;
-    starter.removeDistance = tuning.removeDistance;
+    const bool everywhere = object.Parent() == parents.back();
+    starter.createDistance = everywhere ? kInfinity : tuning.createDistance;
+    starter.removeDistance = everywhere ? kInfinity : tuning.removeDistance;
   }
   // Speed limits on everything but the highway.
   GameObject& limits = streets.AddChild("SpeedLimits");
@@ -138,15 +140,9 @@ void AddFootpaths(GameObject& people, const RoadGraph& graph, const TrafficTunin
     if (use == LandUse::DriftYard || use == LandUse::StuntPark || use == LandUse::Docks) continue;
     const std::vector<Vec2> loop = block.Footpath();
     if (loop.size() < 3) continue;
-    GameObject& object = people.AddChild("Footpath", AtHeight(block.Centre()));
-    auto& path = object.Add<PeopleWalkPath>();
-    for (const Vec2& point : loop) path.pathPoint.push_back(AtHeight(point, RoadGraph::kKerbHeight));
-    path.numberOfWays = 2;
-    path.lineSpacing = 1.4f;
-    path.direction = EnumDir::HugLeft;
-    path.loopPath = true;
+    auto& path = AddBlockLoop<PeopleWalkPath>(people, "Footpath", block, loop, 1.4f, EnumDir::HugLeft);
     path.nextPointThreshold = 0.6f;
-    auto& helper = object.AddChild("Starter").Add<PeoplePathHelper>();
+    auto& helper = path.Object().AddChild("Starter").Add<PeoplePathHelper>();
     helper.walkPath = path;
     helper.createDistance = tuning.createDistance;
     helper.removeDistance = tuning.removeDistance;

@@ -19,12 +19,18 @@ Ref<PlayerPoint> anchor;
 
 PlayerPoint* PlayerPoint::Instance() { return anchor.Get(); }
 
-bool PlayerPoint::IsIn(const GameObject& point, float distence) {
-  return anchor && Distance(point.Position(), anchor->Object().Position()) < distence;
-}
+bool PlayerPoint::IsIn(const GameObject& point, float distence) { return IsIn(point.Position(), distence); }
 
 bool PlayerPoint::IsInForward(const GameObject& point, float distence) {
-  return IsIn(point, distence) && Dot(point.Position() - anchor->Object().Position(), anchor->Object().Forward()) > 0;
+  return IsInForward(point.Position(), distence);
+}
+
+bool PlayerPoint::IsIn(Vec3 point, float distence) {
+  return anchor && Distance(point, anchor->Object().Position()) < distence;
+}
+
+bool PlayerPoint::IsInForward(Vec3 point, float distence) {
+  return IsIn(point, distence) && Dot(point - anchor->Object().Position(), anchor->Object().Forward()) > 0;
 }
 
 void PlayerPoint::Awake() {

@@ -14,6 +14,11 @@ class PlayerPoint : public Component {
   static bool IsIn(const GameObject& point, float distence);
   /// The same, for a point that is also ahead of the car.
   static bool IsInForward(const GameObject& point, float distence);
+  static bool IsIn(Vec3 point, float distence);
+  static bool IsInForward(Vec3 point, float distence);
+  /// Whether something that appeared at `point` could catch the player's eye: within 150 m of the car, or within
+  /// 300 m ahead of it. Traffic comes out only elsewhere.
+  static bool MaySee(Vec3 point) { return IsIn(point, 150) || IsInForward(point, 300); }
 
   void SavePosition();
   /// Puts the car back at the saved place, if there is one, at the speed that it has.

@@ -1,6 +1,7 @@
 #include "world/traffic/path_helpers.h"
 
 #include "engine/core/object_pool.h"
+#include "engine/core/time.h"
 #include "world/proximity/player_point.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/passersby.h"
@@ -16,6 +17,14 @@ const GameObject& ParentOf(const Component& component) {
 }
 
 }  // namespace
+
+// A path that starts this soon after its starter is part of the scene's opening, which the player sees appear whole.
+constexpr double kOpeningSeconds = 1;
+
+void CarWalkPathHelper::Start() {
+  startedAt = Time::Now();
+  StartRoutine(Bake());
+}
 
 Routine CarWalkPathHelper::Bake() {
   if (!walkPath) walkPath = Object().Get<CarWalkPath>();
@@ -45,7 +54,11 @@ Routine CarWalkPathHelper::CreateCar() {
   co_await NextFrame();
   co_await EndOfFrame();
   if (!isCreate || !walkPath) co_return;
-  walkPath->SpawnPeople();
+  if (PlayerPoint::Instance() && Time::Now() - startedAt > kOpeningSeconds) {
+    walkPath->SpawnPeopleWhere([](Vec3 spot) { return !PlayerPoint::MaySee(spot); });
+  } else {
+    walkPath->SpawnPeople();
+  }
   if (checkDirection) walkPath->AddForwardCollider();
 }
 

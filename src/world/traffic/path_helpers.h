@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "foundation/templates/listed_behaviour.h"
 
 namespace carbox {
 
@@ -8,8 +9,8 @@ class CarWalkPath;
 class WalkPath;
 
 /// Starts a vehicle path's traffic when the player's car comes within 500 m of the path's parent, and removes it
-/// beyond 600 m.
-class CarWalkPathHelper : public Component {
+/// beyond 600 m. A path that starts once the scene is under way keeps its first cars out of the player's sight.
+class CarWalkPathHelper : public ListedBehaviour<CarWalkPathHelper> {
  public:
   bool checkDirection = true;  ///< also build the lane-direction triggers
   Ref<CarWalkPath> walkPath;
@@ -19,12 +20,13 @@ class CarWalkPathHelper : public Component {
   Routine CreateCar();
   void DestoryCar();
 
-  void Start() override { StartRoutine(Bake()); }
+  void Start() override;
   void Update() override;
 
  private:
   Routine Bake();
   bool baked = false;
+  double startedAt = 0;  ///< s of game time
 };
 
 /// Starts a pedestrian path's people near the player's car and removes them farther away.

@@ -3,7 +3,9 @@
 #include "engine/core/object_pool.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
+#include "world/proximity/player_point.h"
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/path_helpers.h"
 #include "world/traffic/traffic_tags.h"
 
 namespace carbox {
@@ -48,6 +50,32 @@ void TrafficCarManager::Awake() {
   SingletonBehaviour::Awake();
   for (int i = static_cast<int>(CarList.size()) - 1; i >= 0; --i)
     if (!CarList[i]) CarList.erase(CarList.begin() + i);
+}
+
+void TrafficCarManager::Update() {
+  constexpr float kTopUpPeriod = 0.5f;  // s
+  constexpr int kPaths = 6, kDraws = 4;  // tries each time: paths, and places on each
+  topUpCD -= Time::Delta();
+  const PlayerPoint* anchor = PlayerPoint::Instance();
+  if (topUpCD > 0 || maxCars <= 0 || !anchor) return;
+  topUpCD = kTopUpPeriod;
+  const Vec3 player = anchor->Object().Position();
+  for (const auto& car : CarAIController::All()) {
+    if (car && car->IsActiveAndEnabled() && Distance(car->Object().Position(), player) > recycleDistance) {
+      car->Despawn();
+      return;
+    }
+  }
+  if (IsFull()) return;
+  std::vector<CarWalkPath*> started;
+  for (const auto& helper : CarWalkPathHelper::All())
+    if (helper && helper->isCreate && helper->walkPath && helper->IsActiveAndEnabled())
+      started.push_back(helper->walkPath.Get());
+  if (started.empty()) return;
+  const auto allowed = [&](Vec3 spot) { return Distance(spot, player) < topUpReach && !PlayerPoint::MaySee(spot); };
+  Random& random = Random::Global();
+  for (int attempt = 0; attempt < kPaths; ++attempt)
+    if (random.Pick(started)->SpawnOneWhere(allowed, kDraws)) return;
 }
 
 void TrafficPeopleManager::Awake() {

@@ -22,6 +22,11 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   float maxAngleToMoveBreak = 8;
   LayerMask targetMask = 0;
   int maxCars = 0;  ///< queued spawns wait while this many cars drive; 0 for no limit
+  /// m from the player's car within which cars that fall short of `maxCars` are made up, out of its sight
+  float topUpReach = 400;
+  /// m from the player's car beyond which a car goes back to the pool, one each half second, so that the cars that
+  /// `maxCars` allows gather around the player
+  float recycleDistance = 700;
   std::vector<Prefab> CarList, BusList, TruckList;
 
   float GetDensity(bool isHighWay) const { return isHighWay ? HighWayDensity : Density; }
@@ -32,10 +37,14 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   const Prefab& GetRandomCar(CarPathType carPathType);
 
   void Awake() override;
+  /// While a player drives under a limit of `maxCars`: every half second, one car too far away leaves, or one car that
+  /// falls short comes out on a started street.
+  void Update() override;
 
  private:
   uint64_t countedFrame = ~uint64_t{0};
   int activeCars = 0;
+  float topUpCD = 0;  ///< s
 };
 
 /// The pedestrian settings of a scene and its people.

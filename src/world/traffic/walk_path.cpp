@@ -180,7 +180,22 @@ void WalkPath::MakeSpawnPoints(bool forCars) {
   }
 }
 
-void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place) {
+std::optional<WalkPath::FillPlace> WalkPath::PlaceOnLane(int w, const std::vector<Vec3>& lane, float along,
+                                                         Vec2 offset, int i, int count,
+                                                         const std::function<bool(Vec3)>& allowed) const {
+  const int size = static_cast<int>(lane.size());
+  const Vec3 onLane = GetRoutePosition(lane, along, size, loopPath) + Vec3(offset.x, 0, offset.y);
+  if (allowed && !allowed(onLane)) return std::nullopt;
+  const auto spot = FillSpot(onLane);
+  if (!spot) return std::nullopt;
+  const bool forward = _forward[w];
+  const int index = GetRoutePoint(along, w, size, forward, loopPath);
+  // Fill index i lies between lane points i and i + 1.
+  return FillPlace{*spot, w, std::clamp(forward ? index : index + 1, 0, pointLength[0] - 1), i, count, forward, offset};
+}
+
+void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place,
+                                const std::function<bool(Vec3)>& allowed) {
   if (points.empty()) DrawCurved(false);
   Holder();
   Random& random = Random::Global();
@@ -194,14 +209,7 @@ void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::functi
     for (int i = 1; i <= count; ++i) {
       const float along = spacing * (w + i) + random.Range(-spacing / 3, spacing / 3);
       const Vec2 offset{random.Range(-offsetRange.x, offsetRange.x), random.Range(-offsetRange.y, offsetRange.y)};
-      const Vec3 onLane =
-          GetRoutePosition(lane, along, static_cast<int>(lane.size()), loopPath) + Vec3(offset.x, 0, offset.y);
-      const auto spot = FillSpot(onLane);
-      if (!spot) continue;
-      const bool forward = _forward[w];
-      const int index = GetRoutePoint(along, w, static_cast<int>(lane.size()), forward, loopPath);
-      // Fill index i lies between lane points i and i + 1.
-      place({*spot, w, std::clamp(forward ? index : index + 1, 0, pointLength[0] - 1), i - 1, count, forward, offset});
+      if (const auto at = PlaceOnLane(w, lane, along, offset, i - 1, count, allowed)) place(*at);
     }
   }
 }
@@ -327,10 +335,26 @@ void CarWalkPath::SpawnOnePeople(int w, bool forward) {
   Place(at, w, forward ? 1 : last - 1, forward);
 }
 
-void CarWalkPath::SpawnPeople() {
+void CarWalkPath::SpawnPeopleWhere(const std::function<bool(Vec3)>& allowed) {
   if (!TrafficCarManager::Exists()) return;
-  ForEachFillPlace(0.2f, Vec2(0),
-                   [&](const FillPlace& place) { Place(place.spot, place.w, place.startIndex, place.forward); });
+  ForEachFillPlace(
+      0.2f, Vec2(0), [&](const FillPlace& place) { Place(place.spot, place.w, place.startIndex, place.forward); },
+      allowed);
+}
+
+bool CarWalkPath::SpawnOneWhere(const std::function<bool(Vec3)>& allowed, int tries) {
+  if (!TrafficCarManager::Exists()) return false;
+  if (points.empty()) DrawCurved(false);
+  if (points.empty()) return false;
+  Random& random = Random::Global();
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const int w = random.Range(0, static_cast<int>(points.size()));
+    const std::vector<Vec3> lane = FillLane(w);
+    if (lane.size() < 2) return false;
+    const auto at = PlaceOnLane(w, lane, random.Range(0.f, _distances.back()), Vec2(0), 0, 1, allowed);
+    if (at) return Place(at->spot, at->w, at->startIndex, at->forward) != nullptr;
+  }
+  return false;
 }
 
 void CarWalkPath::AddForwardCollider() {
@@ -388,7 +412,7 @@ void SpawnPoint::Start() { Object().SetLayer(LayerEnum::IgnoreRaycast); }
 void SpawnPoint::FixedUpdate() {
   createCD -= Time::Delta();
   if (!IsSpawnPointFree() || _movePathQueue.empty() || createCD > 0 || !_walkPath) return;
-  if (PlayerPoint::IsIn(Object(), 150) || PlayerPoint::IsInForward(Object(), 300)) return;
+  if (PlayerPoint::MaySee(Object().Position())) return;
   if (isCar) {
     TrafficCarManager* settings = TrafficCarManager::Instance();
     if (settings && settings->IsFull()) return;

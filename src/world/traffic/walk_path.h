@@ -106,8 +106,14 @@ class WalkPath : public Component {
     Vec2 offset;  ///< the random offset of its target, already applied to the spot
   };
   /// Spreads `floor(length × Density / _minimalObjectLength × share)` places over each lane, skipping crossroads and
-  /// crossings; with `offsets` each is moved by up to `offsetRange` sideways and lengthwise.
-  void ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place);
+  /// crossings, and places that `allowed` refuses when it is given; each is moved by up to `offsetRange` sideways and
+  /// lengthwise.
+  void ForEachFillPlace(float share, Vec2 offsetRange, const std::function<void(const FillPlace&)>& place,
+                        const std::function<bool(Vec3)>& allowed = {});
+  /// The place `along` metres down lane `w`, whose points `lane` are with their lengths in `_distances`; none on a
+  /// crossroad or a crossing, or where `allowed` refuses.
+  std::optional<FillPlace> PlaceOnLane(int w, const std::vector<Vec3>& lane, float along, Vec2 offset, int i, int count,
+                                       const std::function<bool(Vec3)>& allowed) const;
   /// The same with a share of 1, dealing `templates` evenly over each lane's places.
   void ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offsetRange,
                          const std::function<void(const Prefab&, const FillPlace&)>& place);
@@ -132,7 +138,12 @@ class CarWalkPath : public WalkPath {
   void AddForwardCollider();
   void CreateSpawnPoints() override;
   void SpawnOnePeople(int w, bool forward) override;
-  void SpawnPeople() override;
+  void SpawnPeople() override { SpawnPeopleWhere({}); }
+  /// The first fill, leaving out the places that `allowed` refuses.
+  void SpawnPeopleWhere(const std::function<bool(Vec3)>& allowed);
+  /// One car at a random place on a random lane that `allowed` accepts, if the first of `tries` draws finds one; true
+  /// when it placed a car.
+  bool SpawnOneWhere(const std::function<bool(Vec3)>& allowed, int tries);
 
   void Start() override;
   void OnDestroy() override;
