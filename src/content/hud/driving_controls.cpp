@@ -22,6 +22,10 @@ using Lamp = CarLampButton::Lamp;
 constexpr float kEdge = theme::kMargin;
 constexpr float kSteerSize = 184, kSmallDisc = 84;
 constexpr float kPedalRadius = 34;
+constexpr Vec2 kPedalsSize{372, 432};
+constexpr float kDialSize = 300, kDialGap = 16;
+constexpr float kCarHalfWidth = 0.23f;      ///< of the screen's height; the chase view's frame of a car
+constexpr float kHealthPaneBottom = 410;   ///< from the top
 
 /// Two reeds a major third apart; whole numbers of cycles, so that it loops without a click.
 AudioClipPtr HornSound() {
@@ -91,7 +95,7 @@ Node Throttle() {
 }
 
 Node Pedals() {
-  return Node("Pedals").Size(372, 432).Add({
+  return Node("Pedals").Size(kPedalsSize.x, kPedalsSize.y).Add({
       Throttle().At(Anchor::BottomRight),
       HudDisc("BrakeButton", "pedal_brake", 184)
           .Height(168)
@@ -126,17 +130,51 @@ Node Steering(ControlSettingTruck& settings, CarHudController& hud) {
       });
 }
 
+/// Moves the speed dials whenever the screen's shape changes.
+class SpeedDialPlacement : public Component {
+ public:
+  std::vector<Ref<GameObject>> dials;
+
+  void LateUpdate() override {
+    const Vec2 size = RectOf(Object()).Size();
+    if (size == placedFor) return;
+    placedFor = size;
+    const DialSpot spot = SpeedDialSpot(size);
+    for (const Ref<GameObject>& dial : dials) {
+      if (!dial) continue;
+      RectOf(*dial).SetAnchoredPosition(spot.offset);
+      dial->SetLocalScale(Vec3(spot.scale, spot.scale, 1));
+    }
+  }
+
+ private:
+  Vec2 placedFor;
+};
+
 }  // namespace
+
+DialSpot SpeedDialSpot(Vec2 canvasSize) {
+  constexpr float kSmallest = 0.8f;
+  const float pedalsLeft = canvasSize.x - kEdge - kPedalsSize.x;
+  const float carRight = canvasSize.x / 2 + kCarHalfWidth * canvasSize.y;
+  const float beside = pedalsLeft - carRight - 2 * kDialGap;
+  if (beside >= kSmallest * kDialSize)
+    return {{-(kEdge + kPedalsSize.x + kDialGap), kEdge - 12}, std::min(beside / kDialSize, 1.f)};
+  const float bottom = kEdge + kPedalsSize.y + kDialGap;
+  const float scale = std::clamp((canvasSize.y - kHealthPaneBottom - kDialGap - bottom) / kDialSize, kSmallest, 1.f);
+  return {{-(kEdge + (kPedalsSize.x - scale * kDialSize) / 2), bottom}, scale};
+}
 
 Node DrivingControls() {
   return Widget<ControlSettingTruck>("DrivingControls", [](ControlSettingTruck& settings) {
-    const Vec2 dialPlace{-kEdge - 400, kEdge - 12};
+    auto& placement = settings.Object().Add<SpeedDialPlacement>();
+    const Vec2 dialPlace = SpeedDialSpot(Canvas::kReferenceSize).offset;
     return Box({
         Steering(settings, settings.Object().Add<CarHudController>()).At(Anchor::BottomLeft, {kEdge, kEdge}),
         Pedals().At(Anchor::BottomRight, {-kEdge, kEdge}),
         HealthPane().At(Anchor::TopRight, {-kEdge, -kEdge - 100}),
-        SpeedDial(false).At(Anchor::BottomRight, dialPlace),
-        SpeedDial(true).At(Anchor::BottomRight, dialPlace),
+        SpeedDial(false).At(Anchor::BottomRight, dialPlace).Bind(placement.dials),
+        SpeedDial(true).At(Anchor::BottomRight, dialPlace).Bind(placement.dials),
         Row({LampButton("LeftLampButton", "back", Lamp::Left), LampButton("HazardButton", "hazard", Lamp::Hazard),
              LampButton("RightLampButton", "next", Lamp::Right),
              LampButton("HeadLightButton", "low_beam", Lamp::HeadLights), Horn(), CameraButton()})

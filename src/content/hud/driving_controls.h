@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "engine/ui/fwd.h"
 #include "engine/ui/node.h"
 
@@ -16,5 +17,13 @@ ui::Node DrivingControls();
 void AddYardCanvas(SceneBuilder& scene, Ref<ui::Text>& caption);
 /// The rev counter with speed, gear and boost.
 ui::Node SpeedDial(bool isOnline);
+
+/// Where the speed dial sits on a canvas of a size, in canvas units: its bottom right corner from the canvas's.
+struct DialSpot {
+  Vec2 offset;
+  float scale = 1;
+};
+/// Beside the pedals while the chase view leaves room there between them and the car; on a narrower screen, over them.
+DialSpot SpeedDialSpot(Vec2 canvasSize);
 
 }  // namespace carbox::content
