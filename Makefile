@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: build play test sanitize serve bench format setup configure clean
+.PHONY: build play test sanitize tidy serve bench format setup configure clean
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
@@ -18,6 +18,11 @@ sanitize: setup
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS) -R '$(ONLY)'
+
+# clang-tidy with the checks of .clang-tidy; `make tidy ONLY=src/engine/core/` looks at one folder.
+tidy: setup
+	cmake --preset tidy > /dev/null
+	run-clang-tidy -p build-tidy -j $(JOBS) -quiet '$(if $(filter .,$(ONLY)),$(CURDIR)/(src|tests|bench)/,$(ONLY))'
 
 serve: configure
 	cmake --build --preset release -j $(JOBS) --target carbox carbox-server
@@ -37,4 +42,4 @@ configure: setup
 	@test -f build/build.ninja || cmake --preset release
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-tidy
