@@ -132,6 +132,13 @@ TEST(RealNameJourney, ABadNumberIsRefusedAndAnAdultIsAskedOnce) {
   WithRealNameCheck(player, "2026-03-04T10:00:00").UntilScene("MenuScene");
   player.Step(1);
   EXPECT_FALSE(player.CanTap("@StartButton"));
+  player.Try("tap 退出游戏");
+  EXPECT_TRUE(HasQuit(player)) << "a player who gives no number can still leave";
+  EXPECT_TRUE(player.Pref("PlayerBir").IsNull());
+  player.Quit();
+
+  WithRealNameCheck(player, "2026-03-04T10:00:00").UntilScene("MenuScene");
+  player.Step(1);
   Identify(player, "11010519491231002");
   player.Tap("重新输入");
   player.Tap("@Auth_InputId");

@@ -23,8 +23,12 @@ TEST_F(Mediation, NetworksAreOrderedByLevel) {
                                    .bu_pop_level = levels[2],
                                    .bu_splash_level = levels[3],
                                    .bu_videoad_level = levels[4]};
-    EXPECT_EQ(InterstitialPicker::SortAdList(record, false), order);
+    EXPECT_EQ(InterstitialPicker::ChineseSortAdList(record), order);
   }
+  const KestroveInterface overseas{
+      .admob_pop_level = 1, .unityad_pop_level = 0, .vungle_pop_level = 0, .fb_pop_level = 2, .left_pop_level = 0};
+  EXPECT_EQ(InterstitialPicker::SortAdList(overseas),
+            (InterstitialPicker::PriorityList{Unity, Vungle, Left, Admob, FaceBook}));
 }
 
 TEST_F(Mediation, OnlyOverseasBuildsTellSafeMomentsApart) {

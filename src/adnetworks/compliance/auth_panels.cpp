@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/text.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -39,6 +40,7 @@ void TourForceAuthPanel::Open(Verify verify) {
 void TourForceAuthPanel::Register(ButtonActions& buttonFunc) {
   buttonFunc["Auth_SubBtn"] = [this] { Submit(); };
   buttonFunc["Error_ReinputBtn"] = [this] { ShowError(false); };
+  buttonFunc["Auth_QuitBtn"] = World::Quit;  // the one way past the form without a number
 }
 
 void TourForceAuthPanel::Submit() {

@@ -97,12 +97,16 @@ Node RealNameForm(TourForceAuthPanel&) {
                             field("姓名", TextBox("Auth_InputName", "请输入真实姓名", 30)),
                             field("身份证号", TextBox("Auth_InputId", "请输入 18 位身份证号", 18)),
                             Caption("这台电脑上只保存出生日期，不保存姓名和号码。"),
-                            PrimaryButton("Auth_SubBtn", "提交认证").Width(420)});
+                            Row({SecondaryButton("Auth_QuitBtn", "退出游戏").Width(320),
+                                 PrimaryButton("Auth_SubBtn", "提交认证").Width(420)})
+                                .Gap(32)});
   const Node error = Column({Icon("warning", 110).Tint(theme::kBad), Heading("认证未通过"),
                              Label("请检查姓名和身份证号是否填写正确。").Tint(theme::kMuted),
                              PrimaryButton("Error_ReinputBtn", "重新输入").Width(420)});
+  // Nearly opaque: the consent may be waiting underneath, and only one question should show at a time.
   return Dialog("实名认证", {}, {form.Name("AuthGroup").Gap(26), error.Name("ErrorGroup").Gap(26)})
-      .Part("Pane", Node().Width(1040));
+      .Part("Pane", Node().Width(1040))
+      .Tint(theme::kScrim.WithAlpha(0.95f));
 }
 
 Node Notice(PopPanel&) {

@@ -48,13 +48,20 @@ Rules SortedRules(const KestroveInterface& record, bool overseas) {
   return rules;
 }
 
-}  // namespace
-
-InterstitialPicker::PriorityList InterstitialPicker::SortAdList(const KestroveInterface& record, bool overseas) {
-  const Rules rules = SortedRules(record, overseas);
-  PriorityList list;
+InterstitialPicker::PriorityList NetworksOf(const Rules& rules) {
+  InterstitialPicker::PriorityList list;
   std::transform(rules.begin(), rules.end(), list.begin(), [](const Rule& rule) { return rule.network; });
   return list;
+}
+
+}  // namespace
+
+InterstitialPicker::PriorityList InterstitialPicker::SortAdList(const KestroveInterface& record) {
+  return NetworksOf(SortedRules(record, true));
+}
+
+InterstitialPicker::PriorityList InterstitialPicker::ChineseSortAdList(const KestroveInterface& record) {
+  return NetworksOf(SortedRules(record, false));
 }
 
 ADType InterstitialPicker::Pick(const KestroveInterface& record, bool overseas, bool safe) {

@@ -14,9 +14,10 @@ class InterstitialPicker {
  public:
   using PriorityList = std::array<ADType, 5>;
 
-  /// Lowest level first, equal levels in their usual order. A level outside 0..999 drops out, and the places left over
-  /// keep their usual holders.
-  static PriorityList SortAdList(const KestroveInterface& record, bool overseas);
+  /// The overseas and the domestic priority lists: lowest level first, equal levels in their usual order. A level
+  /// outside 0..999 drops out, and the places left over keep their usual holders.
+  static PriorityList SortAdList(const KestroveInterface& record);
+  static PriorityList ChineseSortAdList(const KestroveInterface& record);
 
   /// The first network on the list that is switched on and has cooled down, whose cool-down then starts; else `Dummy`.
   /// Only overseas builds have separate switches for `safe` moments.
