@@ -2,6 +2,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
 #include "services/analytics/kv_online_config.h"
+#include "services/prompts/alert_view.h"
 #include "services/prompts/popup_manager.h"
 #include "services/prompts/publisher_buttons.h"
 #include "services/root/kv_channel_manager.h"
@@ -16,14 +17,19 @@ using StorePrompts = PublishingTest;
 TEST_F(StorePrompts, TheRatingPromptComesAtTheSecondResultScreenAndNeverAgain) {
   Settings::Override("publisher.record.comment_download_link", "http://localhost/rate");
   Boot({{"comment_ctrl_switch", 1}});
-  for (const int alerts : {0, 1, 1}) {
+  for (const bool shown : {false, true}) {
     PopupManager::ShowFiveRate();
-    EXPECT_EQ(CountLogged("show dummy alert view"), alerts);
+    EXPECT_EQ(AlertView::IsShowing(200), shown);
   }
-  for (const char* answer : {"", "200", "200,x", "x,1", "200,0", "200,1"})
-    PopupManager::Instance()->_onAlertViewClick(answer);
+  EXPECT_TRUE(Sees("喜欢汽车沙盒吗"));
+  Press("AlertAccept");
   EXPECT_THAT(links, testing::ElementsAre("http://localhost/rate"));
   EXPECT_EQ(Prefs::GetInt("HaveRate"), 1);
+  PopupManager::ShowFiveRate();
+  EXPECT_FALSE(AlertView::IsShowing(200));
+
+  for (const char* answer : {"", "200", "200,x", "x,1", "200,0"}) PopupManager::Instance()->_onAlertViewClick(answer);
+  EXPECT_EQ(links.size(), 1u) << "only a whole answer that accepts opens the page";
 }
 
 TEST_F(StorePrompts, AForcedUpdateReturnsUntilThePlayerHasStayedAwayLongEnough) {
@@ -31,19 +37,30 @@ TEST_F(StorePrompts, AForcedUpdateReturnsUntilThePlayerHasStayedAwayLongEnough) 
   Boot({{"itunes_update_ctrl_switch", 1}, {"itunes_is_forced", 1}});
   PopupManager& prompts = *PopupManager::Instance();
   prompts.ShowUpdate();
-  prompts._onAlertViewClick("250,0");
-  EXPECT_EQ(CountLogged("show dummy alert view"), 2);
+  prompts.ShowUpdate();
+  Step();
+  const auto pressables = ui::Pressables();
+  EXPECT_EQ(
+      std::count_if(pressables.begin(), pressables.end(), [](const auto& each) { return each.name == "AlertAccept"; }),
+      1)
+      << "asking twice shows one alert";
+  Press("AlertDecline");
+  Step();
+  EXPECT_TRUE(AlertView::IsShowing(250)) << "a forced update cannot be declined";
 
   for (const float away : {10.f, 41.f}) {
     EXPECT_FALSE(PopupManager::HasFinishUpdate());
-    prompts._onAlertViewClick("250,1");
+    Press("AlertAccept");
+    EXPECT_FALSE(AlertView::IsShowing(250));
     world.SetInBackground(true);
     world.Step(away);
     world.SetInBackground(false);
+    Step();
   }
+  EXPECT_FALSE(AlertView::IsShowing(250));
   prompts.ShowUpdate();
   EXPECT_TRUE(PopupManager::HasFinishUpdate());
-  EXPECT_EQ(CountLogged("show dummy alert view"), 3);
+  EXPECT_FALSE(AlertView::IsShowing(250));
 }
 
 TEST_F(StorePrompts, ConsentHasItsOwnKeyAndOpensThePublishersPageWhenThereIsOne) {

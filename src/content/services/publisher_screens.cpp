@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "services/privacy/privacy_pop_up.h"
 #include "services/privacy/privacy_widgets.h"
+#include "services/prompts/alert_view.h"
 #include "services/record/placeholder_banners.h"
 
 namespace carbox::content {
@@ -16,7 +17,13 @@ namespace {
 using namespace ui;
 
 /// All above the game's own canvases, so that nothing gets past the checks.
-enum SortOrder { kHouseAdvertOrder = 2000, kConsentOrder = 2100, kExitOrder = 2200, kRealNameOrder = 2300 };
+enum SortOrder {
+  kHouseAdvertOrder = 2000,
+  kAlertOrder = 2050,
+  kConsentOrder = 2100,
+  kExitOrder = 2200,
+  kRealNameOrder = 2300
+};
 
 Node Paragraph(std::string text) { return Label(std::move(text)).Align(Anchor::TopLeft).Stretch(); }
 
@@ -124,6 +131,18 @@ Node ExitQuestion(HuaWeiExitPanel& panel) {
                       PrimaryButton("Exit", "退出", {panel, &HuaWeiExitPanel::Exit}).Grow()})});
 }
 
+/// The store's question: rate the game, or update it.
+Node Alert(AlertView& view) {
+  Nodes stars;
+  for (int star = 0; star < 5; ++star) stars.push_back(Icon("star", 72).Tint(theme::kAccent));
+  return Dialog("提示", {},
+                {Row(stars).Name("Stars").Gap(14).Bind(view.stars), Label().Bind(view.message),
+                 Row({SecondaryButton("AlertDecline", "", {view, &AlertView::Decline}).Bind(view.declineLabel).Grow(),
+                      PrimaryButton("AlertAccept", "", {view, &AlertView::Accept}).Bind(view.acceptLabel).Grow()})})
+      .Part("Pane", Node().Width(1000))
+      .Part("Title", Node().Bind(view.title));
+}
+
 Node SlideShow(DummyBanner& banner) {
   banner.sprites = {"adverts/banner_day.svg", "adverts/banner_dusk.svg"};
   return Picture().Size(640, 100).At(Anchor::Bottom).Bind(banner.image).OnClick({banner, &DummyBanner::OnClick});
@@ -135,6 +154,7 @@ void RegisterPublisherScreens() {
   RegisterCanvas<TourForceAuthPanel>("Tour_ForceAuthPanel", kRealNameOrder, RealNameForm);
   RegisterCanvas<PopPanel>("PopuPanel", kRealNameOrder, Notice);
   RegisterCanvas<HuaWeiExitPanel>("ExitPanel", kExitOrder, ExitQuestion);
+  RegisterCanvas<AlertView>("AlertView", kAlertOrder, Alert);
   RegisterCanvas<DummyBanner>("DummyBanner", kHouseAdvertOrder, SlideShow);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/store/prefs.h"
 #include "services/analytics/kv_analyst.h"
 #include "services/config/kv_id_manager.h"
+#include "services/prompts/alert_view.h"
 #include "services/record/interface_manager.h"
 
 namespace carbox {
@@ -21,8 +22,24 @@ constexpr const char* kCurrentRateTime = "CurrentRateTime";
 constexpr const char* kHasFinishUpdate = "HasFinishUpdate";
 constexpr const char* kHavePrivacy = "HavePrivacy";
 
-void ShowAlert(Tag tag, std::string_view layout = "plain") {
-  Log::Info("show dummy alert view ({}, {})", static_cast<int>(tag), layout);
+AlertView::Content RatingAlert(bool fiveStars) {
+  return {.title = "喜欢汽车沙盒吗？",
+          .message = "玩得开心的话，请给我们打个分吧。",
+          .decline = "以后再说",
+          .accept = "去评分",
+          .stars = fiveStars};
+}
+
+AlertView::Content UpdateAlert(bool forced) {
+  return {.title = "发现新版本",
+          .message = forced ? "这个版本需要更新后才能继续游戏。" : "新版本已经可以下载，更新后体验更好。",
+          .decline = "稍后",
+          .accept = "立即更新"};
+}
+
+void ShowAlert(Tag tag, const AlertView::Content& content, std::string_view layout = "plain") {
+  Log::Info("show alert view ({}, {})", static_cast<int>(tag), layout);
+  AlertView::Show(tag, content);
 }
 
 int Count(const char* key) {
@@ -72,7 +89,8 @@ void PopupManager::ToShowRate() {
 void PopupManager::ShowRate() {
   if (!kvInterface || kvInterface->comment_ctrl_switch != 1 || Prefs::GetBool(kHaveShowGameRate)) return;
   Prefs::SetBool(kHaveShowGameRate, true);
-  ShowAlert(kRatingAlert, KVAnalyst::GetIntValue("UnUseFiveStart", 0) == 0 ? "five stars" : "plain");
+  const bool fiveStars = KVAnalyst::GetIntValue("UnUseFiveStart", 0) == 0;
+  ShowAlert(kRatingAlert, RatingAlert(fiveStars), fiveStars ? "five stars" : "plain");
 }
 
 void PopupManager::OpenRatingPage(const KestroveInterface& record) {
@@ -92,7 +110,7 @@ bool PopupManager::IsForceUpdate() const {
 void PopupManager::ShowUpdate() {
   if (!kvInterface || kvInterface->itunes_update_ctrl_switch != 1) return;
   if (kvInterface->itunes_is_forced == 1 && HasFinishUpdate()) return;
-  ShowAlert(kUpdateAlert);
+  ShowAlert(kUpdateAlert, UpdateAlert(kvInterface->itunes_is_forced != 0));
   KVAnalyst::Event("ShowPopURL", kvInterface->itunes_updated_url);
 }
 
@@ -103,7 +121,7 @@ void PopupManager::AnswerUpdate(int button) {
     onUpdateSure();
     SetUpdateLeaveTime();
   } else if (button == kDecline && IsForceUpdate()) {
-    ShowAlert(kUpdateAlert);
+    ShowAlert(kUpdateAlert, UpdateAlert(kvInterface->itunes_is_forced != 0));
   }
 }
 
@@ -120,7 +138,7 @@ void PopupManager::OnApplicationPause(bool paused) {
 void PopupManager::CheckUpdateLeaveTime() {
   if (!IsForceUpdate()) return;
   if (Clock::LocalSeconds() - leaveSec < KVAnalyst::GetIntValue("UpdateForcedSec", 40)) {
-    ShowAlert(kUpdateAlert);
+    ShowAlert(kUpdateAlert, UpdateAlert(kvInterface->itunes_is_forced != 0));
   } else {
     Prefs::SetBool(kHasFinishUpdate, true);
   }
@@ -128,8 +146,10 @@ void PopupManager::CheckUpdateLeaveTime() {
 
 // ---- Terms
 
+// The consent pop-up of the menu asks the same question on screen, so this second flow stays in the log: two dialogs
+// about one policy would only confuse.
 void PopupManager::ShowPrivacy() {
-  if (Prefs::GetInt(kHavePrivacy) == 0) ShowAlert(kPrivacyAlert);
+  if (Prefs::GetInt(kHavePrivacy) == 0) Log::Info("show alert view ({}, plain)", static_cast<int>(kPrivacyAlert));
 }
 
 void PopupManager::AnswerPrivacy(int button) {
@@ -137,7 +157,7 @@ void PopupManager::AnswerPrivacy(int button) {
     Prefs::SetBool(kHavePrivacy, true);
   } else if (button == kDecline) {
     ToPrivacyURL();
-    ShowAlert(kPrivacyAlert);
+    ShowPrivacy();
   }
 }
 

@@ -7,8 +7,8 @@
 
 namespace carbox {
 
-/// The store's prompts: rate the game, update it, accept the terms. They are the phone's own alert views; where there
-/// are none they are only logged, and their counters still advance.
+/// The store's prompts: rate the game, update it, accept the terms. Rating and update are asked in an AlertView; the
+/// terms are asked by the consent pop-up, so their alert here is only logged, while its counters still advance.
 class PopupManager : public LatestInstance<PopupManager> {
  public:
   /// Counts a result screen; the second one brings the rating prompt.
