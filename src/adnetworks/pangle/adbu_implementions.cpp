@@ -6,7 +6,7 @@
 
 namespace carbox {
 
-void AdBUImplemention::Init(const std::string& appID, const std::string& initerialID) {
+void AdBUImplemention::Init(const std::string& appID, const std::string& /*bannerID*/, const std::string& initerialID) {
   auto* pangle = ADBUManagerUnity::Instance();
   if (!pangle) return;
   ADBUManagerUnity::appID = KVIDManager::PangleAppID();
@@ -32,7 +32,7 @@ void AdBUImplemention::SetShowInterstitial(bool value) {
   pangle->ShowExpressInterstitialAd();
 }
 
-void AdBURewardImplemention::Init() {
+void AdBURewardImplemention::Init(const std::string& /*rewardedVideoID*/) {
   if (auto* pangle = ADBUManagerUnity::Instance()) pangle->rewardID = KVIDManager::PangleRewardID();
 }
 
@@ -50,7 +50,8 @@ bool AdBURewardImplemention::IsInterstitialLoaded() {
   return pangle->IsRewardReady();
 }
 
-void AdBUSpashImplemention::Init() {
+void AdBUSpashImplemention::Init(std::string splashID) {
+  _splashID = std::move(splashID);
   if (auto* pangle = ADBUManagerUnity::Instance()) pangle->splashID = KVIDManager::PangleSpashID();
 }
 
@@ -58,7 +59,7 @@ void AdBUSpashImplemention::SetShowInterstitial(bool) {
   if (auto* pangle = ADBUManagerUnity::Instance()) pangle->LoadExpressSplashAd();
 }
 
-void AdBUVideoImplemention::Init() {
+void AdBUVideoImplemention::Init(const std::string& /*fullscreenVideoID*/) {
   if (auto* pangle = ADBUManagerUnity::Instance()) pangle->videoID = KVIDManager::PangleIntersititialID();
 }
 

@@ -12,7 +12,7 @@ namespace carbox {
 class AdBUImplemention : public AdInterface {
  public:
   /// Starts the SDK. The record's identifiers are only logged.
-  void Init(const std::string& appID, const std::string& initerialID);
+  void Init(const std::string& appID, const std::string& bannerID, const std::string& initerialID);
 
   const char* Name() const override { return "AdBUImplemention"; }
   void SetShowBanner(bool value) override;
@@ -23,7 +23,8 @@ class AdBUImplemention : public AdInterface {
 /// The rewarded video, which any write shows. Its outcome comes from the manager's own events.
 class AdBURewardImplemention : public AdInterface {
  public:
-  void Init();
+  /// The id is replaced by the channel's.
+  void Init(const std::string& rewardedVideoID);
 
   const char* Name() const override { return "AdBURewardImplemention"; }
   void SetShowInterstitial(bool value) override;
@@ -33,17 +34,22 @@ class AdBURewardImplemention : public AdInterface {
 /// The splash, which any write loads and shows.
 class AdBUSpashImplemention : public AdInterface {
  public:
-  void Init();
+  /// Keeps the id; the manager gets the channel's.
+  void Init(std::string splashID);
 
   const char* Name() const override { return "AdBUSpashImplemention"; }
   void SetShowInterstitial(bool value) override;
   bool IsInterstitialLoaded() override { return true; }
+
+ private:
+  std::string _splashID;
 };
 
 /// The full-screen video, which any write shows. It shares the interstitial's placement.
 class AdBUVideoImplemention : public AdInterface {
  public:
-  void Init();
+  /// The id is replaced by the channel's interstitial placement.
+  void Init(const std::string& fullscreenVideoID);
 
   const char* Name() const override { return "AdBUVideoImplemention"; }
   void SetShowInterstitial(bool value) override;

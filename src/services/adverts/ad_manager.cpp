@@ -75,10 +75,10 @@ void AdManager::BuildNetworks() {
   }
   AddNetwork<AdMobImplemention>(Network(ADType::Admob));
 
-  AddNetwork<AdBUImplemention>(Network(ADType::BuImp)).Init(r.ctrl_bu_appid, r.ctrl_bu_pop_id);
-  AddNetwork<AdBUSpashImplemention>(Network(ADType::BuSpash)).Init();
-  AddNetwork<AdBUVideoImplemention>(Network(ADType::BuVideo)).Init();
-  AddNetwork<AdBURewardImplemention>(adBUReward).Init();
+  AddNetwork<AdBUImplemention>(Network(ADType::BuImp)).Init(r.ctrl_bu_appid, r.ctrl_bu_banner_id, r.ctrl_bu_pop_id);
+  AddNetwork<AdBUSpashImplemention>(Network(ADType::BuSpash)).Init(r.ctrl_bu_splash_id);
+  AddNetwork<AdBUVideoImplemention>(Network(ADType::BuVideo)).Init(r.ctrl_bu_videoad_id);
+  AddNetwork<AdBURewardImplemention>(adBUReward).Init(r.ctrl_bu_rewardad_id);
   ADBUManagerUnity::onInterstitialClosed.Unsubscribe(*this);
   ADBUManagerUnity::onInterstitialNotFinishClosed.Unsubscribe(*this);
   ADBUManagerUnity::onInterstitialClosed.Subscribe(*this, &AdManager::HandleonInterstitialClosed);
