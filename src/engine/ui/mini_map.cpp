@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/painter.h"
@@ -10,7 +11,19 @@
 namespace carbox::ui {
 
 Rect MiniMap::WorldView() const {
-  if (fullScreen) return {worldMin, worldMax};
+  if (fullScreen) {
+    // A full-screen map may be larger than the screen: it slides so that the followed thing stays in the part that
+    // shows, without leaving the edges of the picture.
+    const Rect area = Transform().ScreenRect();
+    const Rect shown = area.Intersection({Vec2(0), Screen::Size()});
+    const Vec2 span = worldMax - worldMin, size = area.max - area.min;
+    if (size.x <= 0 || size.y <= 0 || shown.max.x <= shown.min.x || shown.max.y <= shown.min.y)
+      return {worldMin, worldMax};
+    const Vec2 from = (shown.min - area.min) / size, to = (shown.max - area.min) / size;  // shares of the map
+    const Vec2 target = (Vec2(lastTarget.x, lastTarget.z) - worldMin) / span;
+    const Vec2 shift = glm::clamp(target - (from + to) / 2.f, -from, Vec2(1) - to);
+    return {worldMin + shift * span, worldMax + shift * span};
+  }
   const Vec2 centre{lastTarget.x, lastTarget.z};
   return {centre - Vec2(viewSize / 2), centre + Vec2(viewSize / 2)};
 }
@@ -82,12 +95,13 @@ void MiniMap::Paint(Painter& painter) {
   if (picture) {
     const Vec2 span = worldMax - worldMin;
     const Rect uv{(view.min - worldMin) / span, (view.max - worldMin) / span};
-    // The picture's first row is the north edge of the map.
+    // The picture's first row is the north edge of the map; textures count their rows from the bottom, as the
+    // interface counts upwards.
     const Painter::Vertex corners[] = {
-        {{area.min.x, area.min.y}, kWhite, {uv.min.x, 1 - uv.min.y}},
-        {{area.max.x, area.min.y}, kWhite, {uv.max.x, 1 - uv.min.y}},
-        {{area.max.x, area.max.y}, kWhite, {uv.max.x, 1 - uv.max.y}},
-        {{area.min.x, area.max.y}, kWhite, {uv.min.x, 1 - uv.max.y}},
+        {{area.min.x, area.min.y}, kWhite, {uv.min.x, uv.min.y}},
+        {{area.max.x, area.min.y}, kWhite, {uv.max.x, uv.min.y}},
+        {{area.max.x, area.max.y}, kWhite, {uv.max.x, uv.max.y}},
+        {{area.min.x, area.max.y}, kWhite, {uv.min.x, uv.max.y}},
     };
     painter.Polygon(corners, picture);
   } else {

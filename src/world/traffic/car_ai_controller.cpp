@@ -13,6 +13,7 @@
 #include "world/proximity/player_point.h"
 #include "world/traffic/car_dressing.h"
 #include "world/traffic/car_move.h"
+#include "world/traffic/highway_emergency.h"
 #include "world/traffic/move_path.h"
 #include "world/traffic/semaphore.h"
 #include "world/traffic/traffic_managers.h"
@@ -158,11 +159,18 @@ float NPCCarBehaviour::CurrentSafetyDistance() const {
   return hinderManager.hinderType == HinderType::PeopleSemaphore ? safetyDistance * 0.8f : safetyDistance;
 }
 
-NpcLaneChangeSide NPCCarBehaviour::ChangeSide() const { return NpcLaneChangeSide::All; }
+NpcLaneChangeSide NPCCarBehaviour::ChangeSide() const {
+  return emergencyCollider ? emergencyCollider->changeSide : NpcLaneChangeSide::All;
+}
 
 void NPCCarBehaviour::LaneChangeTwoWay(bool leftFirst) {
   auto* car = Object().Get<CarAIController>();
   if (!car) return;
+  // An incident zone may say which side is clear.
+  if (const NpcLaneChangeSide side = ChangeSide(); side != NpcLaneChangeSide::All) {
+    car->LaneChange(side == NpcLaneChangeSide::Left);
+    return;
+  }
   car->LaneChange(leftFirst);
   if (!car->isLaneChange) car->LaneChange(!leftFirst);
 }
@@ -213,7 +221,8 @@ void CarAIController::Start() {
   LVector = car.AddChild("LVector", {centre.x - 0.5f * size.x, 1, front});
   RVector = car.AddChild("RVector", {centre.x + 0.5f * size.x, 1, front});
   hasTrailer = false;
-  if (!car.GetInChildren<CarAIHornManager>(Inactive::Include)) car.AddChild("CarHorn").Add<CarAIHornManager>();
+  hornManager = car.GetInChildren<CarAIHornManager>(Inactive::Include);
+  if (!hornManager) hornManager = car.AddChild("CarHorn").Add<CarAIHornManager>();
   if (PlayerPoint::IsIn(car, 15)) Despawn();
 }
 
@@ -457,7 +466,7 @@ void CarAIController::OnCollisionEnter(const Collision& collision) {
   if (!traffic::HasTag(traffic::Tagged(collision.Other()), traffic::kPlayerTag)) return;
   constexpr float kKnockSeconds = 3;
   knockedTime = kKnockSeconds;
-  if (auto* horn = Object().GetInChildren<CarAIHornManager>()) horn->Play();
+  if (hornManager) hornManager->Play();
   if (lightingController) lightingController->SetEmergency();
 }
 

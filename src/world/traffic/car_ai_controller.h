@@ -18,6 +18,7 @@ class NpcCarLightingController;
 class ParentOfTrailer;
 class EmergencyCollider;
 class NPCCarControllerArea;
+class CarAIHornManager;
 
 enum class NPCCarType { Car, Bus, Truck };
 enum class HinderType { None, Player, Car, PeopleSemaphore, People, Emergency };
@@ -106,6 +107,7 @@ class CarAIController : public ListedBehaviour<CarAIController>, public Collisio
   Ref<NPCLicensePlate> npcLicensePlate;
   std::vector<Ref<BoxCollider>> boxColliders;
   Ref<GameObject> fwdVector, LVector, RVector;
+  Ref<CarAIHornManager> hornManager;
   float stopTime = 0, upTurnTimer = 0;  ///< s
   NextDirection nextDirection = NextDirection::Middle;
   bool isAIBreak = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/time.h"
 #include "engine/driving/wheel_collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -122,7 +123,7 @@ void CarMove::CalculateRevs() {
   const float share = std::abs(CurrentSpeed() / MaxSpeed());
   const float low = static_cast<float>(m_GearNum) / NoOfGears, high = static_cast<float>(m_GearNum + 1) / NoOfGears;
   const float target = InverseLerp(low, high, share);
-  m_GearFactor = Lerp(m_GearFactor, target, 5 * (1.f / 60));
+  m_GearFactor = Lerp(m_GearFactor, target, 5 * Time::Delta());
   const float g = static_cast<float>(m_GearNum) / NoOfGears;
   const float lowest = LerpUnclamped(0, m_RevRangeBoundary, 1 - (1 - g) * (1 - g));
   const float highest = LerpUnclamped(m_RevRangeBoundary, 1, g);

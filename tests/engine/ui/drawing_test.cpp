@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/ui/mini_map.h"
 #include "support/ui_test.h"
 
 namespace carbox::ui {
@@ -57,6 +58,22 @@ TEST_F(DrawingTest, PicturesScrolledOutOfSightAreNotMade) {
   EXPECT_EQ(made, 0);
   Draw();
   EXPECT_EQ(made, 3);
+}
+
+TEST_F(DrawingTest, AMapShowsTheNorthOfItsPictureAtTheTop) {
+  Bitmap ground(1, 2);
+  ground.At(0, 0) = Pixel::From(Color::Hex(0xFF0000));  // the first row is the north edge
+  ground.At(0, 1) = Pixel::From(Color::Hex(0x0000FF));
+  Show(Box({Node("Map")
+                .With<MiniMap>([&](MiniMap& map) {
+                  map.picture = Texture::Create(ground, Sampling::Clamped());
+                  map.worldMin = Vec2(-map.viewSize / 2), map.worldMax = Vec2(map.viewSize / 2);
+                })
+                .Size(400)})
+           .Background(kBlack));
+  Draw();
+  EXPECT_EQ(At(960, 540 + 180), "FF0000") << "north, at the top";
+  EXPECT_EQ(At(960, 540 - 180), "0000FF") << "south, at the bottom";
 }
 
 }  // namespace

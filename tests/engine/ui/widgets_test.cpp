@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/ui/mini_map.h"
 #include "support/ui_test.h"
 
 namespace carbox::ui {
@@ -183,6 +184,29 @@ TEST_F(WidgetsTest, TheColourPickerReportsOnlyThePlayersChanges) {
   MoveTo({1919, 1079});
   ASSERT_FALSE(picked.empty());
   EXPECT_EQ(picked.back().ToHex(), "00FF00");
+}
+
+TEST_F(WidgetsTest, AFullScreenMapLargerThanTheScreenKeepsWhatItFollowsInView) {
+  Ref<MiniMap> map;
+  Show(Node("Map").With<MiniMap>([&](MiniMap& widget) {
+    widget.worldMin = Vec2(-1000), widget.worldMax = Vec2(1000);
+    widget.fullScreenMapSize = Vec2(1920);  // as wide as the screen, and taller
+  }).Size(300).Bind(map));
+  GameObject& car = GameObject::Create("Car");
+  map->target = car;
+  map->ToggleSize();
+  const Rect screen{Vec2(0), Screen::Size()};
+  for (const Vec3& at : {Vec3(0, 0, 950), Vec3(0, 0, -950), Vec3(-900, 0, 0), Vec3(0, 0, 0)}) {
+    car.SetPosition(at);
+    Step();
+    const Vec2 shown = RectOf(map->Object()).LocalToScreen(map->MapPoint(at));
+    EXPECT_TRUE(screen.Contains(shown)) << fmt::format("{} shows at {}", at, shown);
+  }
+  // Near the north edge the map stops at its own edge instead of sliding on.
+  car.SetPosition({0, 0, 950});
+  Step();
+  const Vec2 northEdge = RectOf(map->Object()).LocalToScreen(map->MapPoint({0, 0, 1000}));
+  EXPECT_NEAR(northEdge.y, Screen::Height(), 1);
 }
 
 }  // namespace
