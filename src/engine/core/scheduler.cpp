@@ -68,8 +68,8 @@ void Scheduler::RunLateUpdates() { RunTicks<Component::kLateUpdate, &Component::
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
   const Routine::Handle handle = routine.handle;
-  detail::RunningRoutine& running = *routines.emplace_back(
-      std::make_unique<detail::RunningRoutine>(++lastRoutineId, owner, std::move(routine), handle));
+  detail::RunningRoutine& running = *routines.emplace_back(std::unique_ptr<detail::RunningRoutine>(
+      new detail::RunningRoutine{++lastRoutineId, owner, std::move(routine), handle}));
   handle.promise().running = &running;
   ++owner.routineCount;
   Resume(running);
