@@ -12,6 +12,7 @@
 #include "content/services/services.h"
 #include "engine/ui/ui.h"
 #include "foundation/canvas/public_canvas.h"
+#include "foundation/popups/pop_up_panel.h"
 #include "services/adverts/ad_load_pop_up.h"
 #include "services/adverts/kv_ad_manager.h"
 #include "services/analytics/kv_online_config.h"
@@ -61,7 +62,11 @@ Node FacadeButtons(KVSDKDemo& demo) {
                                      {"Login", "登录", KVChannelManager::Login},
                                      {"Certification", "认证", KVChannelManager::Certification},
                                      {"Privacy", "隐私协议", KVChannelManager::Privacy},
-                                     {"Jump", "跳转社区", KVChannelManager::Jump},
+                                     {"Jump", "跳转社区",
+                                      [] {
+                                        KVChannelManager::Jump();  // this channel has no community page
+                                        PopUpPanel::Show("这个渠道没有社区页面。");
+                                      }},
                                      {"StartAuth", "实名认证", [] { OnInstance(&SDKManager::StartAuth); }},
                                  })),
                  Section("广告", ButtonGrid({
