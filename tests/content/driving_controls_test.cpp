@@ -23,8 +23,8 @@ TEST_F(DrivingControlsLayout, TheSpeedDialStaysClearOfTheCarAndTheControls) {
     // The chase view frames the car about the middle of the screen, over its lower half.
     const Rect car{{screen.x / 2 - 0.225f * screen.y, 0}, {screen.x / 2 + 0.225f * screen.y, 0.45f * screen.y}};
     EXPECT_FALSE(Overlap(dial, car)) << "over the car";
-    for (const char* control : {"GasButton", "BrakeButton", "HandbrakeButton", "BoostButton", "GearButton",
-                                "CarHealthPane", "RightButton"})
+    for (const char* control :
+         {"GasButton", "BrakeButton", "HandbrakeButton", "BoostButton", "GearButton", "CarHealthPane", "RightButton"})
       EXPECT_FALSE(Overlap(dial, AreaOf(control))) << "over " << control;
   }
 }

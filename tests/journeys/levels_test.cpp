@@ -60,6 +60,7 @@ TEST_P(LevelRun, TheStarterCarFollowsTheArrowsWinsAndEarnsTheCup) {
   const std::string cup = "CupHaveGet" + course.id;
   EXPECT_EQ(player.Pref(parking ? "ParkingLevelPassed" : "TimeLevelPassed").As<int>(), course.number);
   EXPECT_EQ(player.Pref(cup).Or(0), 1) << "knocks: " << chauffeur.Knocks();
+  EXPECT_EQ(player.Pref("PlayerMoney").Or(0), level["moneyReward"].As<int>()) << "paid as the level says";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LevelRun, testing::ValuesIn(Courses()), [](const auto& info) { return info.param.id; });

@@ -48,8 +48,9 @@ TEST(FirstRunJourney, TheFirstParkingLevelCostsEnergyPaysAndOpensTheNext) {
         {.cruiseKmh = 30, .cornerGrip = 2.5f, .lookAhead = 0.55f, .stopAtEnd = true});
   player.Until("挑战成功", 6);
   EXPECT_EQ(EngineHealth(player), 1);
-  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 5000);
-  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
+  const Json level = Json::LoadAsset("levels/parking/Park_01.json");
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), level["moneyReward"].As<int>());
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3) << "for the cup";
   EXPECT_EQ(player.Pref("ParkingLevelPassed").As<int>(), 1);
 
   player.Tap("@NextButton");
@@ -159,7 +160,8 @@ TEST(DriftJourney, ADriftRunScoresPaysForEachPointAndKeepsItsBest) {
   player.Step(1);
   const int best = player.Pref("BestScoreDrift_01").Or(0);
   EXPECT_GT(best, 50);
-  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 2 * best);
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(),
+            Json::LoadAsset("levels/drift/Drift_01.json")["moneyReward"].As<int>() * best);
 
   // A worse run keeps the best.
   player.Tap("@ReplayButton");
@@ -220,7 +222,7 @@ TEST(GiftJourney, TheLadderPaysItsFiveStepsAndThenWaitsSixHours) {
   player.StorePref("HavePrivacty", 1);
   EnterMenu(player);
   player.Tap("@onShowReceive");
-  const int paid[] = {2000, 4000, 6000, 10000};
+  const std::vector<int> paid = GiftAmounts();
   int money = 0;
   for (int step = 0; step < 5; ++step) {
     if (step > 0) player.Tap("@VideoButton");  // the first starts by itself

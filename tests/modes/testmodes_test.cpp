@@ -1,9 +1,14 @@
 #include "content/levels/level_catalogue.h"
+#include "content/testmodes/test_modes.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/canvas/menu_canvas.h"
 #include "foundation/wallet/player_energy_data_manager.h"
 #include "modes/levels/game_controller.h"
+#include "modes/levels/hud/info_panes.h"
 #include "modes/levels/level_data_manager.h"
 #include "modes/testmodes/car_test_config.h"
 #include "modes/testmodes/car_test_panel.h"
@@ -11,12 +16,6 @@
 #include "modes/testmodes/game_trigger_controller.h"
 #include "modes/testmodes/line_speed.h"
 #include "support/test_track.h"
-#include "content/testmodes/test_modes.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "foundation/utility/game_tool.h"
-#include "modes/levels/hud/info_panes.h"
-#include "foundation/canvas/menu_canvas.h"
 #include "support/ui_test.h"
 #include "vehicle/player/player_controller.h"
 
@@ -182,7 +181,7 @@ TEST_F(CourseTest, TheSlowMotionHoldsATenthForFiveRealSecondsOnceOnly) {
   slow.StartTimeScale();
   track.Run(2);
   EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
-  slow.StartTimeScale();  // a second arrival starts nothing new
+  slow.StartTimeScale();            // a second arrival starts nothing new
   GameController::SetTimeScale(1);  // and nothing else speeds it up
   track.Run(2.9f);
   EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);

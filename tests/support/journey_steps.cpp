@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/files.h"
+
+#include <cstdio>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 namespace carbox {
@@ -44,6 +48,17 @@ void WatchVideo(Player& player) {
   player.Step(2.5f);
   if (player.CanTap("@AdCloseButton")) player.Tap("@AdCloseButton");
   player.Step(0.5f);
+}
+
+std::vector<int> GiftAmounts() {
+  constexpr int kMoneySteps = 4;
+  std::vector<int> amounts(kMoneySteps);
+  std::istringstream table(Files::ReadAsset("rewards/gifts.txt"));
+  for (std::string line; std::getline(table, line);)
+    if (int step = -1, money = 0;
+        std::sscanf(line.c_str(), "%d;%d;", &step, &money) == 2 && step >= 0 && step < kMoneySteps)
+      amounts[step] = money;
+  return amounts;
 }
 
 void WaitForGreenLight(Player& player, float seconds) {

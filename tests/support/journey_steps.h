@@ -12,6 +12,8 @@ void Confirm(Player& player);
 void StartGridLevel(Player& player, bool parking, int number);
 /// Plays a rewarded video through to its reward and lets it close.
 void WatchVideo(Player& player);
+/// The money of the free-gift ladder's four money steps, from its table.
+std::vector<int> GiftAmounts();
 /// Until the start lights have gone green, which the level's clock shows by running.
 void WaitForGreenLight(Player& player, float seconds = 20);
 

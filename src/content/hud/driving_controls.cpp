@@ -24,8 +24,8 @@ constexpr float kSteerSize = 184, kSmallDisc = 84;
 constexpr float kPedalRadius = 34;
 constexpr Vec2 kPedalsSize{372, 432};
 constexpr float kDialSize = 300, kDialGap = 16;
-constexpr float kCarHalfWidth = 0.23f;      ///< of the screen's height; the chase view's frame of a car
-constexpr float kHealthPaneBottom = 410;   ///< from the top
+constexpr float kCarHalfWidth = 0.23f;    ///< of the screen's height; the chase view's frame of a car
+constexpr float kHealthPaneBottom = 410;  ///< from the top
 
 /// Two reeds a major third apart; whole numbers of cycles, so that it loops without a click.
 AudioClipPtr HornSound() {
@@ -95,22 +95,24 @@ Node Throttle() {
 }
 
 Node Pedals() {
-  return Node("Pedals").Size(kPedalsSize.x, kPedalsSize.y).Add({
-      Throttle().At(Anchor::BottomRight),
-      HudDisc("BrakeButton", "pedal_brake", 184)
-          .Height(168)
-          .Radius(kPedalRadius)
-          .Feeds(kVertical, Control::Brake, -1)
-          .At(Anchor::BottomLeft),
-      HudDisc("HandbrakeButton", "handbrake", 112)
-          .Feeds(kHandbrake, Control::Handbrake)
-          .At(Anchor::BottomLeft, {36, 188}),
-      HudDisc("BoostButton", "boost", 112)
-          .Part("Icon", Node().Tint(theme::kInfo))
-          .Feeds(kBoost, Control::Boost)
-          .At(Anchor::TopRight, {-24, 0}),
-      GearButton().At(Anchor::TopLeft, {38, -2}),
-  });
+  return Node("Pedals")
+      .Size(kPedalsSize.x, kPedalsSize.y)
+      .Add({
+          Throttle().At(Anchor::BottomRight),
+          HudDisc("BrakeButton", "pedal_brake", 184)
+              .Height(168)
+              .Radius(kPedalRadius)
+              .Feeds(kVertical, Control::Brake, -1)
+              .At(Anchor::BottomLeft),
+          HudDisc("HandbrakeButton", "handbrake", 112)
+              .Feeds(kHandbrake, Control::Handbrake)
+              .At(Anchor::BottomLeft, {36, 188}),
+          HudDisc("BoostButton", "boost", 112)
+              .Part("Icon", Node().Tint(theme::kInfo))
+              .Feeds(kBoost, Control::Boost)
+              .At(Anchor::TopRight, {-24, 0}),
+          GearButton().At(Anchor::TopLeft, {38, -2}),
+      });
 }
 
 Node Steering(ControlSettingTruck& settings, CarHudController& hud) {

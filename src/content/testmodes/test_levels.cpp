@@ -24,11 +24,11 @@ struct Course {
   CourseKind kind = CourseKind::Wall;
   Vec3 spawn;
   float yaw = 0;
-  float zoneLength = 60;      ///< m of the push to the test speed
-  float obstacleAt = 100;     ///< m, the face of the obstacle, or where the car waits to be struck
-  float targetFrom = 175;     ///< m, where a moving target sets off
-  float targetDelay = 1;      ///< s of game time before it does
-  float slowMotionDepth = 3;  ///< m before the impact at which time slows
+  float zoneLength = 60;           ///< m of the push to the test speed
+  float obstacleAt = 100;          ///< m, the face of the obstacle, or where the car waits to be struck
+  float targetFrom = 175;          ///< m, where a moving target sets off
+  float targetDelay = 1;           ///< s of game time before it does
+  float slowMotionDepth = 3;       ///< m before the impact at which time slows
   std::vector<float> obstaclesAt;  ///< m along the car's way, of the loose obstacles the setting may set out
 
   void Fields(auto& field) {
@@ -114,8 +114,7 @@ void AddCrashFinish(GameObject& root, Vec3 center, Vec3 size, bool hideControls)
 }
 
 /// A heavy trolley with a crushable face, on four small wheels; it drives along its +Z.
-GameObject& AddTrolley(GameObject& root, Vec3 position, float yaw, MoveBodyController::StopType stopType,
-                       float delay) {
+GameObject& AddTrolley(GameObject& root, Vec3 position, float yaw, MoveBodyController::StopType stopType, float delay) {
   GameObject& trolley = root.AddChild("MovingBarrier", position, Euler(0, yaw, 0));
   MeshData model = Tinted(Moved(BevelledBoxMesh({1.8f, 0.5f, 3}, 0.05f), {0, 0.45f, -0.2f}), Color::Hex(0x2F3A4C));
   Append(model, Tinted(Moved(BevelledBoxMesh({1.7f, 0.7f, 0.7f}, 0.04f), {0, 0.85f, 1.3f}), kFoil));
@@ -158,7 +157,8 @@ GameObject& AddBarrel(GameObject& parent, Vec3 position) {
 void AddObstacles(GameObject& root, const Course& course) {
   if (course.obstaclesAt.empty()) return;
   auto& group = root.AddChild("Obstacles").Add<ObstacleGroupController>();
-  for (const float at : course.obstaclesAt) group.obstacles.emplace_back(&AddBarrel(group.Object(), course.spawn + kForward * at));
+  for (const float at : course.obstaclesAt)
+    group.obstacles.emplace_back(&AddBarrel(group.Object(), course.spawn + kForward * at));
 }
 
 void BuildWall(GameObject& root, const Course& course) {
@@ -170,8 +170,8 @@ void BuildWall(GameObject& root, const Course& course) {
   AddBarrierVariant(obstacle, "HalfOverlap", -5, 0);
   AddBarrierVariant(obstacle, "SmallOverlap", -5, -0.45f);
   for (int i = 0; i < 3; ++i) variants.hitObjects[i] = obstacle.Child(i);
-  AddTrigger(root, "SlowMotion", {0, 0, course.obstacleAt - course.slowMotionDepth / 2}, {60, 4, course.slowMotionDepth},
-             {0, 2, 0})
+  AddTrigger(root, "SlowMotion", {0, 0, course.obstacleAt - course.slowMotionDepth / 2},
+             {60, 4, course.slowMotionDepth}, {0, 2, 0})
       .Add<CarTriggerTimeScale>();
   AddCrashFinish(root, {0, 0, course.obstacleAt + 20}, {60, 6, 60}, true);
 }
@@ -179,11 +179,12 @@ void BuildWall(GameObject& root, const Course& course) {
 void BuildSled(GameObject& root, const Course& course) {
   AddSpeedZone(root, course);
   AddObstacles(root, course);
-  GameObject& trolley = AddTrolley(root, {0, 0, course.targetFrom}, 180, MoveBodyController::StopType::Player,
-                                   course.targetDelay);
+  GameObject& trolley =
+      AddTrolley(root, {0, 0, course.targetFrom}, 180, MoveBodyController::StopType::Player, course.targetDelay);
   // The slow motion rides ahead of the trolley, so it begins just before the two meet, whatever their speed.
   // As wide as the hall, so that a car that swerves still sees the impact, or the near miss.
-  AddTrigger(trolley, "SlowMotion", kZero, {60, 3, course.slowMotionDepth * 2}, {0, 1.5f, 1.7f + course.slowMotionDepth})
+  AddTrigger(trolley, "SlowMotion", kZero, {60, 3, course.slowMotionDepth * 2},
+             {0, 1.5f, 1.7f + course.slowMotionDepth})
       .Add<CarTriggerTimeScale>();
   AddCrashFinish(root, {0, 0, (course.zoneLength + course.targetFrom) / 2}, {60, 6, course.targetFrom}, true);
 }

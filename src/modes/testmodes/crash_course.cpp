@@ -54,8 +54,8 @@ void CarTriggerSpeed::PlayerInUpdate() {
 }
 
 void CarTriggerTimeScale::OnTriggerEnter(Collider& other) {
-  const bool fires = carType == CarType::Player ? IsPlayerCar(other)
-                                                : other.Object().GetInParent<MoveBodyController>() != nullptr;
+  const bool fires =
+      carType == CarType::Player ? IsPlayerCar(other) : other.Object().GetInParent<MoveBodyController>() != nullptr;
   if (fires) StartTimeScale();
 }
 
