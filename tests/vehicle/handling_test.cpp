@@ -61,6 +61,20 @@ TEST_F(HandlingTest, ABrakedCarStopsWithinASecondAndStaysOnTheFlatAndOnSlopes) {
   }
 }
 
+// The start lights hold the car along the ground and then let it go, awake: braked, it must stand, not turn on the spot.
+TEST_F(HandlingTest, ACarHeldInPlaceAndLetGoStandsStill) {
+  track.Spawn(kStarter);
+  car().Body().SetConstraints(Freeze::PositionX | Freeze::PositionZ);
+  track.Run(4);
+  car().Body().SetConstraints(Freeze::None);
+  track.Run(1);
+  const Vec3 rest = car().Object().Position();
+  const float heading = car().Object().EulerAngles().y;
+  track.Run(60);
+  EXPECT_LT(Distance(rest, car().Object().Position()), 0.01f);
+  EXPECT_LT(std::abs(DeltaAngle(heading, car().Object().EulerAngles().y)), 0.05f) << "turns on the spot";
+}
+
 TEST_F(HandlingTest, TheStarterAndTheFastestCarAccelerateAsTheShopSays) {
   for (size_t i = 0; i < content::CatalogueCars().size(); ++i) {
     track.Spawn(i);

@@ -9,6 +9,9 @@ namespace {
 /// Slip is measured against at least this speed, in m/s; below it a tyre stiffens until, at rest, it does not give at
 /// all.
 constexpr float kWalkingSpeed = 2.5f;
+/// A braked car whose tyres all rub slower than this, in m/s, stands: the sub-steps leave a little motion behind, which
+/// would otherwise add up to a slow turn on the spot.
+constexpr float kStandingSpeed = 0.02f;
 constexpr float kRollingResistance = 0.012f;
 /// The cosine of the steepest surface that a wheel stands on.
 constexpr float kSteepest = 0.3f;
@@ -205,6 +208,14 @@ struct WheelSolver::Corner {
   Vec2 rub, slip;
 };
 
+bool WheelSolver::IsStanding(const std::vector<Corner>& corners, const Chassis& chassis) {
+  return !corners.empty() && std::ranges::all_of(corners, [&](const Corner& corner) {
+    const WheelCollider& wheel = corner.wheel;
+    return corner.touching && corner.groundVelocity == kZero && wheel.brakeTorque > std::abs(wheel.motorTorque) &&
+           Length(chassis.VelocityAt(corner.tread)) < kStandingSpeed;
+  });
+}
+
 WheelSolver::WheelSolver() { Physics::BeforeSimulation().Subscribe(*this, &WheelSolver::Step); }
 
 void WheelSolver::Add(WheelCollider& wheel) {
@@ -272,6 +283,12 @@ void WheelSolver::Solve(const Vehicle& vehicle) {
     chassis.Advance(seconds);
   }
 
+  if (IsStanding(corners, chassis)) {
+    // The springs go on settling it; only sliding and turning along the ground stop.
+    const Vec3 up = corners.front().ground.normal;
+    chassis.velocity = up * Dot(chassis.velocity, up);
+    chassis.angularVelocity -= up * Dot(chassis.angularVelocity, up);
+  }
   for (const Corner& corner : corners) corner.Finish(chassis, step);
   // The simulation adds the accelerations itself.
   body.AddForce(chassis.velocity - start.velocity - start.acceleration * step, ForceMode::VelocityChange);

@@ -26,6 +26,7 @@ class WheelSolver : public Tracked {
   void Step();
   void Group();
   static void Solve(const Vehicle& vehicle);
+  static bool IsStanding(const std::vector<Corner>& corners, const Chassis& chassis);
 
   std::vector<Ref<WheelCollider>> wheels;
   std::vector<Vehicle> vehicles;
