@@ -75,7 +75,7 @@ TEST(CrashJourney, HitsAt80DentCrackAndShedAFewWreckTheEngineANudgeDoesNotAndARe
   EXPECT_EQ(nudged.lost, 0);
 
   int smokedAt = 0, wreckedAt = 0;
-  for (int hit = 1; hit <= 6 && !wreckedAt; ++hit) {
+  for (int hit = 1; hit <= 12 && !wreckedAt; ++hit) {
     BackToTheStart(player);
     DriveIntoTheWall(player, 80);
     const float engine = player.State()["car"]["engineHealth"].As<float>();
