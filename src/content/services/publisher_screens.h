@@ -8,7 +8,8 @@ class KVScreenADCanvas;
 
 namespace carbox::content {
 
-/// The templates that the publishing layer opens by name: the real-name, notice and exit panels and the dummy banner.
+/// The templates that the publishing layer opens by name: the real-name, notice, exit and store-prompt panels and the
+/// dummy banner.
 void RegisterPublisherScreens();
 
 /// The canvas of the consent pop-up.
