@@ -123,8 +123,9 @@ TEST_P(EveryChannel, TreatsAPendingRetryInItsOwnWay) {
 
 TEST_P(EveryChannel, CountsABannerThatThePlayerClosesButNotOneThatIsHidden) {
   StartChannel();
+  const int before = KVADManager::BannerCloseTimes();  // counted for the whole process, as for a run of the game
   for (const Action& remove : {channel.hideBanner, Action([&] { Press("BannerCloseButton"); })}) {
-    EXPECT_EQ(KVADManager::BannerCloseTimes(), 0);
+    EXPECT_EQ(KVADManager::BannerCloseTimes(), before);
     channel.showBanner();
     Step(8);
     ASSERT_TRUE(presenter.Banner());
@@ -132,7 +133,7 @@ TEST_P(EveryChannel, CountsABannerThatThePlayerClosesButNotOneThatIsHidden) {
     Step(8);
     EXPECT_FALSE(presenter.Banner());
   }
-  EXPECT_EQ(KVADManager::BannerCloseTimes(), 1);
+  EXPECT_EQ(KVADManager::BannerCloseTimes(), before + 1);
 }
 
 TEST_P(EveryChannel, ReportsARewardThatArrivesAfterTheSceneHasChanged) {

@@ -140,6 +140,7 @@ TEST_F(Mediation, TheVideoNetworkServesWhenPangleHasNothing) {
 }
 
 TEST_F(Mediation, TheBannerLastsFromPanelToPanelAndGivesUpAfterFiveCloses) {
+  KVADManager::HideBanner();  // the facade's banner state lasts for the process, past an earlier test
   Boot({{"ctrl_bu_banner_switch", 1}});
   GameObject& first = Spawn<KVADBannerShow>().Object();
   first.SetActive(false);
