@@ -6,6 +6,7 @@
 #include "content/sounds/sounds.h"
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/ui.h"
 #include "support/loopback_server.h"
@@ -100,6 +101,17 @@ TEST_F(RadioTest, TheFirstPressPlaysSomeStationWithTheListClosed) {
   EXPECT_TRUE(list->isPlayback());
   EXPECT_FALSE(radio->radioListController->ActiveSelf());
   EXPECT_EQ(radio->stateImg->sprite, radio->stateSP[1]);
+}
+
+TEST_F(RadioTest, AnOpenListClosesWhenTheGamePauses) {
+  OpenScene(server.Url("/live"));
+  radio->ToggleChannel();
+  Step();
+  EXPECT_TRUE(radio->radioListController->ActiveSelf());
+  Time::SetScale(Time::kPausedScale);
+  Step();
+  EXPECT_FALSE(radio->radioListController->ActiveSelf());
+  Time::SetScale(1);
 }
 
 TEST_F(RadioTest, EveryBuiltInStationIsAudibleAndLeavesHeadroom) {

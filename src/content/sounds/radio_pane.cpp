@@ -1,5 +1,6 @@
 #include "content/sounds/radio_pane.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "world/environment/radio_controller.h"
 
@@ -28,7 +29,8 @@ Node StationList(RadioController& radio) {
                               .Bind(radio.volumeSlider)}),
                  })
         .Pad(20)
-        .Gap(12);
+        .Gap(12)
+        .With<Canvas>([](Canvas& canvas) { canvas.overrideSorting = true; });  // over the map below it
   });
 }
 

@@ -1,6 +1,7 @@
 #include "world/environment/radio_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -89,6 +90,10 @@ void RadioListController::SetOn(bool on) {
   radioController->stateImg->sprite = radioController->stateSP[on];
   radioController->radioImg->sprite = radioController->radioSP[on];
   radioController->switchTitle->SetText(currentPlayer()->Station().name);
+}
+
+void RadioListController::Update() {
+  if (Time::Scale() <= Time::kPausedScale) Close();
 }
 
 void RadioListController::UpdateState(const RadioStation& station) {

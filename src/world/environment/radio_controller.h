@@ -55,6 +55,8 @@ class RadioListController : public Component {
 
   void Awake() override;
   void Start() override { CreateList(); }
+  /// An open list closes when the game pauses, so that it does not stand over the pause page.
+  void Update() override;
 
  private:
   void SetOn(bool on);
