@@ -16,7 +16,15 @@ TEST(MiniMapRules, TheFullScreenMapIsAsWideAsTheCanvas) {
   EXPECT_EQ(full.position, Vec3(0, 50, 0));
 }
 
-TEST_F(MiniMapTest, OpensFullScreenAndComesBack) {
+/// Whether the control of that name can be pressed where it is, rather than covered by something over it.
+bool Uncovered(const std::string& name) {
+  for (const auto& each : ui::Pressables())
+    if (each.name == name) return !each.covered;
+  return false;
+}
+
+TEST_F(MiniMapTest, OpensFullScreenOverTheDrivingControlsAndComesBack) {
+  Show(ui::PrimaryButton("GasButton", "油门").At(ui::Anchor::Bottom));  // the HUD lies under the map
   Show(content::MiniMapHud());
   auto* map = canvas.GetInChildren<ui::MiniMap>(Inactive::Include);
   ASSERT_TRUE(map);
@@ -33,10 +41,12 @@ TEST_F(MiniMapTest, OpensFullScreenAndComesBack) {
   EXPECT_GT(ui::RectOf(map->Object()).Size().x, smallSize.x);
   Step(30);
   EXPECT_THAT(Texts(), testing::Contains("城市地图"));
+  EXPECT_FALSE(Uncovered("GasButton")) << "a press on the map does not drive the car";
   Tap("BackButton");
   Step(30);
   EXPECT_FALSE(map->IsFullScreen());
   EXPECT_EQ(ui::RectOf(map->Object()).Size(), smallSize);
+  EXPECT_TRUE(Uncovered("GasButton"));
 }
 
 TEST_F(MiniMapTest, OnlineFreeRoamOpensItsOwnLargerMapAndMovesItsHolderToTheMiddleAndBack) {

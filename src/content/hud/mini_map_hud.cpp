@@ -112,6 +112,8 @@ class MiniMapSetUp : public Component {
   }
 
   void Update() override {
+    // Full-screen, the map stops presses reaching the driving controls that it covers.
+    if (map) map->raycastTarget = map->IsFullScreen();
     const GameCanvas* canvas = GameCanvas::Instance();
     if (!group || !canvas || !canvas->gamePanel || !map) return;
     group->alpha = map->IsFullScreen() ? 1 : canvas->gamePanel->Alpha();
