@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: build play test sanitize tidy serve bench format setup configure clean
+.PHONY: build play test sanitize stress tidy serve bench format setup configure clean
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
@@ -23,6 +23,10 @@ sanitize: setup
 tidy: setup
 	cmake --preset tidy > /dev/null
 	run-clang-tidy -p build-tidy -j $(JOBS) -quiet '$(if $(filter .,$(ONLY)),$(CURDIR)/(src|tests|bench)/,$(ONLY))'
+
+# The stress runs at full length; `make test` holds a short form of each.
+stress: setup
+	JOBS=$(JOBS) scripts/stress.sh
 
 serve: configure
 	cmake --build --preset release -j $(JOBS) --target carbox carbox-server

@@ -69,13 +69,15 @@ void Player::Quit() {
 
 void Player::Kill() { game.reset(); }
 
-std::string Player::Log() const { return Files::Read(DataFolder() + "/pilot.log").value_or(""); }
+std::string Player::Log() const { return Files::Read(folder.Path() + "/pilot.log").value_or(""); }
+
+int Player::ProcessId() const { return game ? game->Id() : 0; }
 
 Json Player::Try(const std::string& command) {
   if (!game) {
     std::vector<std::string> arguments = options;
     arguments.insert(arguments.end(), {"--data-dir", DataFolder()});
-    game = std::make_unique<Process>("carbox-pilot", arguments, DataFolder() + "/pilot.log");
+    game = std::make_unique<Process>("carbox-pilot", arguments, folder.Path() + "/pilot.log");
   }
   game->WriteLine(command);
   if (const auto answer = game->ReadLine()) return Json::Parse(*answer, command);

@@ -56,8 +56,12 @@ class Player {
   Json Pref(const std::string& key);
   std::vector<Json> Find(const std::string& className) { return Run("find " + className)["objects"].Items(); }
 
-  const std::string& DataFolder() const { return folder.Path(); }
+  const std::string& DataFolder() const { return dataFolder; }
+  /// Plays on a save in `path` from the next start; the log stays in the player's own folder.
+  void UseDataFolder(std::string path) { dataFolder = std::move(path); }
   std::string Log() const;
+  /// The running game's process, or 0 between runs.
+  int ProcessId() const;
 
   std::vector<std::string> options;  ///< may be changed between runs
 
@@ -65,6 +69,7 @@ class Player {
   [[noreturn]] void Fail(const std::string& problem);
 
   TempFolder folder;
+  std::string dataFolder = folder.Path();
   std::unique_ptr<Process> game;
 };
 

@@ -1,0 +1,140 @@
+// carbox-stress: the long runs that try to break the game from outside, through the pilot.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "stress/kills.h"
+#include "stress/random_player.h"
+#include "stress/round_trips.h"
+#include "stress/storage_trouble.h"
+
+namespace carbox::stress {
+namespace {
+
+constexpr const char* kUsage = R"(carbox-stress RUN [--OPTION VALUE]...
+  wander       a random player: --seeds 20 --first-seed 1 --minutes 10 --jobs 4 --logs DIR
+  kills        SIGKILL during purchases, rewards and painting: --count 200 --seed 1
+  round-trips  menu to a level and back, with the memory after each: --count 100 --warm-up 5
+  storage      a full disk and a read-only data folder (needs root, to mount a small file system)
+Each prints what it did and exits 1 when it found something.
+)";
+
+using Options = std::map<std::string, std::string>;
+
+double Number(const Options& options, const std::string& name, double fallback) {
+  const auto found = options.find(name);
+  return found == options.end() ? fallback : std::stod(found->second);
+}
+
+int PrintFindings(const std::vector<std::string>& findings) {
+  for (const std::string& finding : findings) fmt::print("FINDING: {}\n", finding);
+  fmt::print("{} findings\n", findings.size());
+  return findings.empty() ? 0 : 1;
+}
+
+int RunWander(const Options& options) {
+  const int seeds = static_cast<int>(Number(options, "seeds", 20));
+  const auto first = static_cast<uint64_t>(Number(options, "first-seed", 1));
+  const int jobs = std::clamp(static_cast<int>(Number(options, "jobs", 4)), 1, seeds);
+  std::vector<WanderReport> reports(seeds);
+  std::atomic<int> next = 0;
+  std::vector<std::jthread> workers;
+  for (int job = 0; job < jobs; ++job) {
+    workers.emplace_back([&] {
+      for (int index; (index = next++) < seeds;) {
+        WanderSettings settings;
+        settings.seed = first + index;
+        settings.minutes = static_cast<float>(Number(options, "minutes", 10));
+        if (options.contains("logs")) settings.keepLogsIn = options.at("logs");
+        reports[index] = Wander(settings, &std::cerr);
+      }
+    });
+  }
+  workers.clear();
+  std::vector<std::string> findings;
+  std::set<std::string> scenes, buttons;
+  float minutes = 0;
+  for (const WanderReport& report : reports) {
+    fmt::print("seed {}: {:.1f} simulated minutes, {} actions, {} restarts, {} looks for a way out, scenes {}\n",
+               report.seed, report.simulatedSeconds / 60, report.actions, report.restarts, report.waysOutLookedFor,
+               fmt::join(report.scenes, " "));
+    minutes += report.simulatedSeconds / 60;
+    scenes.insert(report.scenes.begin(), report.scenes.end());
+    buttons.insert(report.buttonsPressed.begin(), report.buttonsPressed.end());
+    for (const std::string& finding : report.findings)
+      findings.push_back(fmt::format("seed {}: {}", report.seed, finding));
+  }
+  fmt::print("{} seeds, {:.1f} simulated minutes, {} scenes, {} different buttons pressed\n", seeds, minutes,
+             scenes.size(), buttons.size());
+  return PrintFindings(findings);
+}
+
+int RunKills(const Options& options) {
+  const KillReport report = KillDuringPurchases(static_cast<int>(Number(options, "count", 200)),
+                                                static_cast<uint64_t>(Number(options, "seed", 1)), &std::cerr);
+  fmt::print(
+      "{} kills in {} rounds, {} to {} ms after the start; the saves held {} bought cars, {} unlocked items, {} card "
+      "boxes and {} gifts\n",
+      report.kills, report.rounds, report.shortestMs, report.longestMs, report.seen.carsOwned,
+      report.seen.itemsUnlocked, report.seen.boxesBought, report.seen.giftsClaimed);
+  return PrintFindings(report.findings);
+}
+
+int RunRoundTrips(const Options& options) {
+  const RoundTripReport report = RoundTrips(static_cast<int>(Number(options, "count", 100)),
+                                            static_cast<int>(Number(options, "warm-up", 5)), &std::cerr);
+  fmt::print(
+      "{} trips: {:.1f} MB before the first, {:.1f} MB after the warm-up, {:.1f} MB after the last; {:.3f} MB "
+      "a trip\n",
+      report.megabytes.size() - 1, report.megabytes.front(),
+      report.megabytes.at(std::min<size_t>(report.warmUpTrips, report.megabytes.size() - 1)), report.megabytes.back(),
+      report.GrowthPerTrip());
+  return 0;
+}
+
+int RunStorage() {
+  const StorageReport report = TryStorageTrouble();
+  if (!report.skipped.empty()) {
+    fmt::print("skipped: {}\n", report.skipped);
+    return 0;
+  }
+  for (const std::string& line : report.seen) fmt::print("{}\n", line);
+  return PrintFindings(report.findings);
+}
+
+}  // namespace
+}  // namespace carbox::stress
+
+int main(int argc, char** argv) {
+  using namespace carbox::stress;
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    fmt::print("{}", kUsage);
+    return argc < 2 ? 2 : 0;
+  }
+  Options options;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    if (!name.starts_with("--")) {
+      fmt::print(stderr, "{} is not an option (see --help).\n", name);
+      return 2;
+    }
+    options[name.substr(2)] = argv[i + 1];
+  }
+  const std::string run = argv[1];
+  try {
+    if (run == "wander") return RunWander(options);
+    if (run == "kills") return RunKills(options);
+    if (run == "round-trips") return RunRoundTrips(options);
+    if (run == "storage") return RunStorage();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+  fmt::print(stderr, "There is no run \"{}\" (see --help).\n", run);
+  return 2;
+}

@@ -1,0 +1,90 @@
+// Short forms of the stress runs; `carbox-stress` plays them at full length.
+#include <gmock/gmock.h>
+
+#include "stress/kills.h"
+#include "stress/random_player.h"
+#include "stress/round_trips.h"
+#include "stress/storage_trouble.h"
+
+namespace carbox::stress {
+namespace {
+
+TEST(RandomPlayer, ThreeSeedsOfTwoMinutesNeitherCrashNorGetStuck) {
+  for (const uint64_t seed : {11u, 12u, 13u}) {
+    const WanderReport report = Wander({.seed = seed, .minutes = 2});
+    EXPECT_THAT(report.findings, testing::IsEmpty()) << "seed " << seed;
+    EXPECT_GE(report.simulatedSeconds, 120);
+    EXPECT_GT(report.scenes.size(), 1u) << "seed " << seed << " never left the first scene";
+  }
+}
+
+TEST(Kills, AKilledPurchaseLeavesASaveThatOpensWithItsWalletAndGoodsTogether) {
+  const KillReport report = KillDuringPurchases(6, 7);
+  EXPECT_THAT(report.findings, testing::IsEmpty());
+  EXPECT_EQ(report.kills, 6);
+  EXPECT_GT(report.seen.carsOwned + report.seen.itemsUnlocked + report.seen.boxesBought, 0)
+      << "no kill came after a purchase";
+}
+
+TEST(Kills, TheLedgerCatchesAPaymentWithoutItsGoodsAndGoodsWithoutTheirPayment) {
+  const Prices prices;
+  const StoredPrefs start{{"PlayerMoney", int64_t{50000}}, {"PlayerKey", int64_t{0}}};
+  struct Case {
+    const char* what;
+    StoredPrefs save;
+    bool sound;
+  };
+  const int64_t pebble = prices.cars.at("pebble");
+  const Case cases[] = {
+      {"nothing happened", start, true},
+      {"a car and its price",
+       {{"PlayerMoney", 50000 - pebble}, {"PlayerKey", int64_t{0}}, {"CarHaveBuypebble", int64_t{1}}},
+       true},
+      {"a payment alone", {{"PlayerMoney", 50000 - pebble}, {"PlayerKey", int64_t{0}}}, false},
+      {"a car alone",
+       {{"PlayerMoney", int64_t{50000}}, {"PlayerKey", int64_t{0}}, {"CarHaveBuypebble", int64_t{1}}},
+       false},
+      {"a first gift",
+       {{"PlayerMoney", 50000 + prices.giftMoney.at("0")},
+        {"PlayerKey", int64_t{0}},
+        {"curReceiveAwardState0", int64_t{2}}},
+       true},
+      {"a gift marked but not paid",
+       {{"PlayerMoney", int64_t{50000}}, {"PlayerKey", int64_t{0}}, {"curReceiveAwardState0", int64_t{2}}},
+       false},
+      {"a wrap paid in cards",
+       {{"PlayerMoney", int64_t{50000}},
+        {"PlayerKey", int64_t{0}},
+        {"WrapData_rallyIsUnlock", int64_t{1}},
+        {"PaintingCardDataSprayPaintcount", 10 - prices.items.at("WrapData_rally")}},
+       true},
+      {"a wrap for nothing",
+       {{"PlayerMoney", int64_t{50000}}, {"PlayerKey", int64_t{0}}, {"WrapData_rallyIsUnlock", int64_t{1}}},
+       false},
+      {"a box and its cards",
+       {{"PlayerMoney", 50000 - prices.boxPrice},
+        {"PlayerKey", int64_t{0}},
+        {"PaintingCardDataCarcount", prices.boxCards}},
+       true},
+      {"cards without a box",
+       {{"PlayerMoney", int64_t{50000}}, {"PlayerKey", int64_t{0}}, {"PaintingCardDataCarcount", prices.boxCards}},
+       false},
+  };
+  for (const Case& each : cases) EXPECT_EQ(prices.Check(start, each.save).empty(), each.sound) << each.what;
+}
+
+TEST(RoundTrips, TenTripsToALevelAndBackLeaveNoGrowth) {
+  const RoundTripReport report = RoundTrips(10, 3);
+  ASSERT_EQ(report.megabytes.size(), 11u);
+  // Measured, not a speed: a leak of a scene's worth would be several megabytes a trip.
+  EXPECT_LT(report.GrowthPerTrip(), 1.5f) << testing::PrintToString(report.megabytes);
+}
+
+TEST(StorageTrouble, AFullDiskAndAReadOnlyFolderGiveAMessageAndLoseNothingSaved) {
+  const StorageReport report = TryStorageTrouble();
+  if (!report.skipped.empty()) GTEST_SKIP() << report.skipped;
+  EXPECT_THAT(report.findings, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace carbox::stress
