@@ -12,7 +12,8 @@ namespace {
 
 using namespace ui;
 
-constexpr float kSheetWidth = 900;
+/// The views' sheets stand on the left, where the showroom's camera leaves room beside the car.
+constexpr float kSheetWidth = 640;
 
 /// The title row of a view, like a page's.
 Node Header(std::string title, Handler<> onBack) {
@@ -106,10 +107,10 @@ Node EngineView() {
 // ---- Gearbox, suspension and balance
 
 Node SliderRow(std::string name, std::string label, float low, float high, Ref<Slider>& slider, Ref<Text>& value) {
-  return Row({Label(std::move(label)).Width(140), SliderBar(name, low, high).Grow().Bind(slider),
-              Label("0.00").Bold().Width(110).Bind(value)})
-      .Gap(20)
-      .Height(64);
+  return Row({Label(std::move(label)).Width(110), SliderBar(name, low, high).Grow().Bind(slider),
+              Label("0.00").Bold().Width(80).Bind(value)})
+      .Gap(16)
+      .Height(58);
 }
 
 Node GearboxView() {
@@ -120,19 +121,19 @@ Node GearboxView() {
                                  view.finals[gear]));
     const Node drive = Row({CheckBox("FWD", "前驱").Bind(view.FWDwheel), CheckBox("RWD", "后驱").Bind(view.RWDwheel),
                             CheckBox("AWD", "四驱").Bind(view.AWDwheel)})
-                           .Gap(30);
+                           .Gap(20);
     const Node aids = Row({CheckBox("ABS", "ABS").Bind(view.ABSTog), CheckBox("ESP", "ESP").Bind(view.ESPTog),
                            CheckBox("TCS", "TCS").Bind(view.TCSTog)})
-                          .Gap(30);
+                          .Gap(20);
     const Node sheet =
-        Panel({Row({Caption("驱动方式").Width(120), drive}).Gap(20), Row({Caption("辅助").Width(120), aids}).Gap(20),
+        Panel({Row({Caption("驱动方式").Width(120), drive}).Gap(16), Row({Caption("辅助").Width(120), aids}).Gap(16),
                Divider(), Column(ratios).Gap(2),
                Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarGearboxPanel::onChongZhi}, "refresh"),
                     Spacer(), PrimaryButton("onSeve", "保存", {view, &CarGearboxPanel::onSeve}, "save").Width(300)})})
-            .Pad(32)
-            .Gap(14)
+            .Pad(28)
+            .Gap(12)
             .Width(kSheetWidth)
-            .At(Anchor::Right);
+            .At(Anchor::Left);
     return View("变速箱", {view, &CarGearboxPanel::onClose}, {sheet});
   });
 }
@@ -140,45 +141,47 @@ Node GearboxView() {
 Node SuspensionView() {
   return Widget<CarSuspensionPanel>("CarSuspensionPanel", [](CarSuspensionPanel& view) {
     const auto slider = [&](std::string name, std::string label, int index) {
-      return Row({Label(std::move(label)).Width(130), SliderBar(std::move(name), 0, 1).Grow().Bind(view.sld[index])})
-          .Gap(16)
-          .Height(60);
+      return Row({Label(std::move(label)), SliderBar(std::move(name), 0, 1).Grow().Bind(view.sld[index])})
+          .Gap(12)
+          .Grow();
     };
+    // Front and rear side by side, so that the whole sheet fits under the title at 16:9.
     const auto group = [&](std::string title, Nodes rows, int index) {
-      rows.insert(rows.begin(), Caption(std::move(title)));
-      return Column(std::move(rows)).Gap(4).Bind(view.groups[index]);
+      return Column({Caption(std::move(title)), Row(std::move(rows)).Gap(28).Height(56)}).Gap(2).Bind(view.groups[index]);
+    };
+    const auto pair = [&](std::string title, std::string name, int index, int groupIndex) {
+      return group(std::move(title), {slider("Front" + name, "前", index), slider("Rear" + name, "后", index + 1)},
+                   groupIndex);
     };
     const Node sheet =
-        Panel(
-            {group("拖动滑块，展厅里的车会随之变化", {}, 0),
-             group("悬挂行程", {slider("FrontTravel", "前", 0), slider("RearTravel", "后", 1)}, 1),
-             group("悬挂软硬", {slider("FrontStiffness", "前", 2), slider("RearStiffness", "后", 3)}, 2),
-             group("车轮外倾", {slider("FrontCamber", "前", 4), slider("RearCamber", "后", 5)}, 3),
-             group("轮距偏移", {slider("FrontOffset", "前", 6), slider("RearOffset", "后", 7)}, 4),
-             group("转向角度",
-                   {Row({slider("SteerAngle", "最大", 8).Grow(), Label().Bold().Width(100).Bind(view.sldTxt)})}, 5),
-             Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"),
-                  Spacer(), PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(300)})})
-            .Pad(32)
+        Panel({Column({Caption("拖动滑块，展厅里的车会随之变化")}).Bind(view.groups[0]),
+               pair("悬挂行程", "Travel", 0, 1), pair("悬挂软硬", "Stiffness", 2, 2), pair("车轮外倾", "Camber", 4, 3),
+               pair("轮距偏移", "Offset", 6, 4),
+               group("转向角度", {slider("SteerAngle", "最大", 8), Label().Bold().Width(90).Bind(view.sldTxt)}, 5),
+               Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"),
+                    Spacer(), PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(260)})})
+            .Pad(28)
             .Gap(12)
-            .Width(760)
-            .At(Anchor::Right);
+            .Width(kSheetWidth)
+            .At(Anchor::Left);
     return View("悬挂", {view, &CarSuspensionPanel::onClose}, {sheet});
   });
 }
 
 Node BalanceView() {
   return Widget<CarCogPanel>("CarCogPanel", [](CarCogPanel& view) {
-    const Node pad = SliderPad("CogBox", {view, &CarCogPanel::onChangeValue}).Size(620, 420).Bind(view.box);
+    constexpr float padWidth = 520, padHeight = 360;
+    const Node pad = SliderPad("CogBox", {view, &CarCogPanel::onChangeValue}).Size(padWidth, padHeight).Bind(view.box);
+    const Node height = Column({Caption("高"), Spacer(), Caption("低")}).Height(padHeight).Width(40);
     const Node sheet =
-        Panel({Caption("左右拖动调整前后配重，上下拖动调整重心高度"), Row({Caption("低").Width(40), pad}).Gap(10),
-               Row({Caption("车尾"), Spacer(), Caption("车头")}).Width(620),
+        Panel({Caption("左右拖动调整前后配重，上下拖动调整重心高度"), Row({height, pad}).Gap(10),
+               Row({Caption("车尾"), Spacer(), Caption("车头")}).Width(padWidth + 50).Pad({50, 0, 0, 0}),
                Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarCogPanel::onChongZhi}, "refresh"), Spacer(),
                     PrimaryButton("onSave", "保存", {view, &CarCogPanel::onSave}, "save").Width(260)})})
-            .Pad(32)
-            .Gap(16)
-            .Width(760)
-            .At(Anchor::Right);
+            .Pad(28)
+            .Gap(14)
+            .Width(kSheetWidth)
+            .At(Anchor::Left);
     return View("重心", {view, &CarCogPanel::onClose}, {sheet});
   });
 }
@@ -196,7 +199,7 @@ Node BodyColourPane() {
             .Pad(32)
             .Gap(18)
             .Width(620)
-            .At(Anchor::Right);
+            .At(Anchor::Left);
     return View("车身颜色", {pane, &TruckFactoryColorPane::onClose}, {sheet});
   });
 }
