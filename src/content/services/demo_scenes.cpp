@@ -54,6 +54,22 @@ void AddDemoPage(SceneBuilder& scene, std::string title, const char* otherScene,
 
 // ---- The publishing layer
 
+// The tester is told what came of the two buttons whose effect is otherwise invisible.
+Routine RequestData() {
+  co_await KVOnlineConfig::requestData();
+  const size_t count = KVOnlineConfig::GetConfigParams().size();
+  PopUpPanel::Show(count ? fmt::format("在线参数：{} 项", count)
+                         : "没有在线参数（publisher.parametersHost 未设置或无法连接）");
+}
+
+void ShowHouseAD() {
+  KVScreenAD::ShowAD();
+  const auto* houseAdverts = KVScreenAD::Instance();
+  if (!houseAdverts || !houseAdverts->canvas || !houseAdverts->canvas->Object().ActiveSelf()) {
+    PopUpPanel::Show("现在没有可展示的自营广告：在线参数里要有广告图片，且离上次展示已经够久。");
+  }
+}
+
 Node FacadeButtons(KVSDKDemo& demo) {
   return Column(
              {
@@ -76,9 +92,8 @@ Node FacadeButtons(KVSDKDemo& demo) {
                                      {"ShowInterstitialAD", "插屏", KVADManager::ShowInterstitialAD},
                                      {"ShowRewardAD", "激励视频", KVADManager::ShowRewardAD},
                                      {"AdLoadPopUp", "预告后插屏", AdLoadPopUp::Show},
-                                     {"RequestData", "下载在线参数",
-                                      [&demo] { demo.StartRoutine(KVOnlineConfig::requestData()); }},
-                                     {"ShowHouseAD", "自营广告", KVScreenAD::ShowAD},
+                                     {"RequestData", "下载在线参数", [&demo] { demo.StartRoutine(RequestData()); }},
+                                     {"ShowHouseAD", "自营广告", ShowHouseAD},
                                      {"ExitApp", "退出面板", [] { Instantiate(Resources::FindPrefab("ExitPanel")); }},
                                  })),
              })
