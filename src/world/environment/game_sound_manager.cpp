@@ -16,7 +16,16 @@ AudioClipPtr Find(std::string_view soundName) {
 
 AudioSource* Source() { return GameSoundManager::Exists() ? GameSoundManager::Instance()->audioSource.Get() : nullptr; }
 
-bool IsOpen(std::string_view key) { return Prefs::GetInt(key, 1) != 0; }
+/// Read from the preferences once a run.
+bool IsOpen(std::string_view key, int& cached) {
+  if (cached < 0) cached = Prefs::GetInt(key, 1) != 0;
+  return cached != 0;
+}
+
+void SetOpen(std::string_view key, int& cached, bool open) {
+  cached = open;
+  Prefs::SetBool(key, open);
+}
 
 }  // namespace
 
@@ -39,11 +48,11 @@ void GameSoundManager::PlayOneShotRandom(std::span<const AudioClipPtr> audioClip
   if (!audioClipList.empty()) PlayOneShot(Random::Global().Pick(audioClipList));
 }
 
-bool GameSoundManager::EnvironmentSoundOpen() { return IsOpen(kEnvironmentKey); }
-bool GameSoundManager::VehicleSoundOpen() { return IsOpen(kVehicleKey); }
-bool GameSoundManager::NavigationSoundOpen() { return IsOpen(kNavigationKey); }
-void GameSoundManager::SetEnvironmentSoundOpen(bool open) { Prefs::SetBool(kEnvironmentKey, open); }
-void GameSoundManager::SetVehicleSoundOpen(bool open) { Prefs::SetBool(kVehicleKey, open); }
-void GameSoundManager::SetNavigationSoundOpen(bool open) { Prefs::SetBool(kNavigationKey, open); }
+bool GameSoundManager::EnvironmentSoundOpen() { return IsOpen(kEnvironmentKey, environmentSoundOpenInt); }
+bool GameSoundManager::VehicleSoundOpen() { return IsOpen(kVehicleKey, vehicleSoundOpenInt); }
+bool GameSoundManager::NavigationSoundOpen() { return IsOpen(kNavigationKey, navigationSoundOpenInt); }
+void GameSoundManager::SetEnvironmentSoundOpen(bool open) { SetOpen(kEnvironmentKey, environmentSoundOpenInt, open); }
+void GameSoundManager::SetVehicleSoundOpen(bool open) { SetOpen(kVehicleKey, vehicleSoundOpenInt, open); }
+void GameSoundManager::SetNavigationSoundOpen(bool open) { SetOpen(kNavigationKey, navigationSoundOpenInt, open); }
 
 }  // namespace carbox

@@ -26,6 +26,10 @@ class GameSoundManager : public SingletonBehaviour<GameSoundManager> {
   static void SetEnvironmentSoundOpen(bool open);
   static void SetVehicleSoundOpen(bool open);
   static void SetNavigationSoundOpen(bool open);
+
+ private:
+  // The switches as last read or written; -1 until they are first read.
+  static inline int environmentSoundOpenInt = -1, vehicleSoundOpenInt = -1, navigationSoundOpenInt = -1;
 };
 
 /// Names a sound that belongs to its object; showing the object plays nothing.
