@@ -4,6 +4,7 @@
 #include "world/proximity/player_point.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/move_path.h"
+#include "world/traffic/passersby.h"
 #include "world/traffic/path_helpers.h"
 #include "world/traffic/traffic_managers.h"
 #include "world/traffic/traffic_tags.h"
@@ -71,6 +72,51 @@ TEST_F(TrafficTopUpTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSight
         return now.count == settings.maxCars && now.beyondReach == 0;
       },
       20));
+}
+
+TEST_F(TrafficTopUpTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobodySeesIt) {
+  auto& cars = GameObject::Create("Traffic").Add<TrafficCarManager>();
+  cars.Density = cars.HighWayDensity = 1;
+  cars.targetMask = traffic::kCarRayMask;
+  cars.CarList = {Prefab("Traffic/SightTest", [](GameObject& root) {
+    root.Add<Rigidbody>(1200).SetKinematic();
+    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
+    root.Add<MovePath>();
+    root.Add<CarAIController>();
+  })};
+  auto& people = cars.Object().Add<TrafficPeopleManager>();
+  people.density = 0.5f;
+  people.peoplePrefabs = {Prefab("People/SightTest", [](GameObject&) {})};
+  // A street and its pavement, which start when the player comes within 150 m of them.
+  GameObject& street = GameObject::Create("Street");
+  auto& lanes = street.Add<CarWalkPath>();
+  lanes.pathPoint = {{0, 0, -300}, {0, 0, 300}};
+  lanes.numberOfWays = 2;
+  lanes.direction = EnumDir::HugRight;
+  auto& carStarter = street.Add<CarWalkPathHelper>();
+  carStarter.checkDirection = false;
+  carStarter.createDistance = 150;
+  carStarter.removeDistance = 5000;
+  GameObject& pavement = GameObject::Create("Pavement");
+  auto& walk = pavement.Add<PeopleWalkPath>();
+  walk.pathPoint = {{8, 0.15f, -300}, {8, 0.15f, 300}};
+  auto& peopleStarter = pavement.Add<PeoplePathHelper>();
+  peopleStarter.walkPath = walk;
+  peopleStarter.createDistance = 150;
+  peopleStarter.removeDistance = 5000;
+  GameObject& player = GameObject::Create("PlayerCar");
+  player.SetPosition({0, 0, -1000});
+  player.Add<PlayerPoint>();
+  RunFor(2);
+  ASSERT_FALSE(carStarter.isCreate);
+
+  // The player drives up the street: both fill, but nothing where it could be seen to appear.
+  player.SetPosition({0, 0, -100});
+  ASSERT_TRUE(RunUntil([&] { return CountActive(CarAIController::All()) > 0 && CountActive(Passersby::All()) > 0; }, 2));
+  EXPECT_EQ(Look(player.Position(), kInfinity).mayBeSeen, 0);
+  EXPECT_GT(CountActive(CarAIController::All()), 20) << "the rest of the street fills";
+  for (const auto& person : Passersby::All())
+    EXPECT_GT(Distance(person->Object().Position(), player.Position()), peopleStarter.hiddenWithin);
 }
 
 }  // namespace

@@ -108,13 +108,16 @@ void PeopleWalkPath::SpawnOnePeople(int w, bool forward) {
         offset);
 }
 
-void PeopleWalkPath::SpawnPeople() {
+void PeopleWalkPath::SpawnPeopleWhere(const std::function<bool(Vec3)>& allowed) {
   const TrafficPeopleManager* settings = TrafficPeopleManager::Instance();
   if (!settings || settings->peoplePrefabs.empty()) return;
   walkingPrefabs = settings->peoplePrefabs;
-  ForEachDealtPlace(walkingPrefabs, {randXPos, randZPos}, [&](const Prefab& prefab, const FillPlace& place) {
-    Place(prefab, place.spot, place.w, place.startIndex, place.forward, place.offset);
-  });
+  ForEachDealtPlace(
+      walkingPrefabs, {randXPos, randZPos},
+      [&](const Prefab& prefab, const FillPlace& place) {
+        Place(prefab, place.spot, place.w, place.startIndex, place.forward, place.offset);
+      },
+      allowed);
 }
 
 // ---- Passersby

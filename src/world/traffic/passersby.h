@@ -33,7 +33,9 @@ class PeopleWalkPath : public WalkPath {
   void InitializePassersby(Passersby& passersby) const;
   void CreateSpawnPoints() override;
   void SpawnOnePeople(int w, bool forward) override;
-  void SpawnPeople() override;
+  void SpawnPeople() override { SpawnPeopleWhere({}); }
+  /// The first fill, leaving out the places that `allowed` refuses.
+  void SpawnPeopleWhere(const std::function<bool(Vec3)>& allowed);
 
   void Awake() override { StartInit(); }
   void Start() override;

@@ -70,6 +70,11 @@ void CarWalkPathHelper::DestoryCar() {
   isCreate = false;
 }
 
+void PeoplePathHelper::Start() {
+  startedAt = Time::Now();
+  StartRoutine(Bake());
+}
+
 Routine PeoplePathHelper::Bake() {
   if (!walkPath) walkPath = Object().Get<WalkPath>();
   if (walkPath) walkPath->PathStartInit();
@@ -92,7 +97,12 @@ Routine PeoplePathHelper::CreatePeople() {
   co_await EndOfFrame();
   if (!walkPath) co_return;
   walkPath->DrawCurved(false);
-  walkPath->SpawnPeople();
+  auto* people = dynamic_cast<PeopleWalkPath*>(walkPath.Get());
+  if (people && PlayerPoint::Instance() && Time::Now() - startedAt > kOpeningSeconds) {
+    people->SpawnPeopleWhere([this](Vec3 spot) { return !PlayerPoint::IsIn(spot, hiddenWithin); });
+  } else {
+    walkPath->SpawnPeople();
+  }
 }
 
 void PeoplePathHelper::DestoryPeople() {

@@ -29,22 +29,25 @@ class CarWalkPathHelper : public ListedBehaviour<CarWalkPathHelper> {
   double startedAt = 0;  ///< s of game time
 };
 
-/// Starts a pedestrian path's people near the player's car and removes them farther away.
+/// Starts a pedestrian path's people near the player's car and removes them farther away. A path that starts once the
+/// scene is under way places nobody within `hiddenWithin` of the car, where someone could be seen to appear.
 class PeoplePathHelper : public Component {
  public:
   Ref<WalkPath> walkPath;
   bool isCreate = false;
   float createDistance = 250, removeDistance = 300;  ///< m
+  float hiddenWithin = 100;                          ///< m, beyond the distance at which people are drawn
 
   Routine CreatePeople();
   void DestoryPeople();
 
-  void Start() override { StartRoutine(Bake()); }
+  void Start() override;
   void Update() override;
 
  private:
   Routine Bake();
   bool baked = false;
+  double startedAt = 0;  ///< s of game time
 };
 
 /// Holders for the paths and lights of a scene being built.

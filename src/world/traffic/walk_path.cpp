@@ -215,7 +215,8 @@ void WalkPath::ForEachFillPlace(float share, Vec2 offsetRange, const std::functi
 }
 
 void WalkPath::ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offsetRange,
-                                 const std::function<void(const Prefab&, const FillPlace&)>& place) {
+                                 const std::function<void(const Prefab&, const FillPlace&)>& place,
+                                 const std::function<bool(Vec3)>& allowed) {
   // Each lane deals its templates afresh; a lane's first places may fall on a crossing and be skipped.
   std::vector<int> dealt;
   int dealtLane = -1;
@@ -225,7 +226,7 @@ void WalkPath::ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offs
       dealtLane = at.w;
     }
     place(templates[dealt[at.i]], at);
-  });
+  }, allowed);
 }
 
 // ---- Authoring

@@ -116,7 +116,8 @@ class WalkPath : public Component {
                                        const std::function<bool(Vec3)>& allowed) const;
   /// The same with a share of 1, dealing `templates` evenly over each lane's places.
   void ForEachDealtPlace(const std::vector<Prefab>& templates, Vec2 offsetRange,
-                         const std::function<void(const Prefab&, const FillPlace&)>& place);
+                         const std::function<void(const Prefab&, const FillPlace&)>& place,
+                         const std::function<bool(Vec3)>& allowed = {});
 };
 
 /// A road's lanes, which traffic cars drive.
