@@ -61,6 +61,8 @@ TEST_P(LevelRun, TheStarterCarFollowsTheArrowsWinsAndEarnsTheCup) {
   EXPECT_EQ(player.Pref(parking ? "ParkingLevelPassed" : "TimeLevelPassed").As<int>(), course.number);
   EXPECT_EQ(player.Pref(cup).Or(0), 1) << "knocks: " << chauffeur.Knocks();
   EXPECT_EQ(player.Pref("PlayerMoney").Or(0), level["moneyReward"].As<int>()) << "paid as the level says";
+  player.Tap("@MenuButton");
+  player.UntilScene("MenuScene");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LevelRun, testing::ValuesIn(Courses()), [](const auto& info) { return info.param.id; });

@@ -138,6 +138,28 @@ TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
   EXPECT_TRUE(player.CanTap("@GasButton"));
 }
 
+TEST(FreeRoamJourney, ADeclinedReviveEndsTheDriveAsWonPaysTheLevelsRewardAndLeadsBackToTheMenu) {
+  Player player({"--set", "traffic.on=false"});
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene");
+  player.Step(4);
+  player.Run("axis throttle 1");
+  player.Run("key \"Left Shift\" down");
+  player.Until("车辆损毁！", 60);
+  player.Run("axis throttle 0");
+  player.Run("key \"Left Shift\" up");
+  player.Until("免费复活", 8);
+  player.Tap("放弃");
+  player.Until("本局结束", 5);
+  EXPECT_FALSE(player.CanTap("@NextButton"));
+  EXPECT_EQ(player.Pref("PlayerMoney").Or(0), Json::LoadAsset("levels/free/Free.json")["moneyReward"].As<int>());
+  player.Tap("@MenuButton");
+  player.UntilScene("MenuScene");
+}
+
 TEST(DriftJourney, ADriftRunScoresPaysForEachPointAndKeepsItsBest) {
   Player player;
   player.StorePref("HavePrivacty", 1);
@@ -169,6 +191,8 @@ TEST(DriftJourney, ADriftRunScoresPaysForEachPointAndKeepsItsBest) {
   player.Until("本局结束", 100);
   player.Step(1);
   EXPECT_EQ(player.Pref("BestScoreDrift_01").As<int>(), best);
+  player.Tap("@MenuButton");
+  player.UntilScene("MenuScene");
 }
 
 TEST(FreeRoamJourney, ACollectedKeyStaysCollectedAfterARestart) {
