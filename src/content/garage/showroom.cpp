@@ -56,6 +56,7 @@ void AddCamera(SceneBuilder& scene) {
   eye.SetTag("MainCamera");
   auto& camera = eye.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
+  camera.narrowestAspect = 16.f / 9;  // the longest car stays whole beside the menus at 4:3
   // The hall closes round the camera wherever it orbits, so a sky would be drawn only to be hidden.
   camera.clear = CameraClear::Color;
   camera.backgroundColor = Color::Hex(0x0D1018);

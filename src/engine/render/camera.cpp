@@ -33,13 +33,19 @@ float Camera::Aspect() const {
   return fixedAspect > 0 ? fixedAspect : size.x / size.y;
 }
 
+float Camera::ShownFieldOfView() const {
+  const float aspect = Aspect();
+  if (aspect >= narrowestAspect) return fieldOfView;
+  return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * narrowestAspect / aspect) * kRadToDeg;
+}
+
 Mat4 Camera::WorldToCameraMatrix() const {
   const Quat back = Inverse(Object().Rotation());
   return Trs(back * -Object().Position(), back);
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-  if (!orthographic) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+  if (!orthographic) return glm::perspectiveLH_NO(ShownFieldOfView() * kDegToRad, Aspect(), nearClip, farClip);
   const Vec2 half = Vec2(Aspect(), 1) * orthographicSize;
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
@@ -49,7 +55,7 @@ View Camera::GetView() const {
 }
 
 Vec3 Camera::ViewportToCamera(Vec2 point, float distance) const {
-  const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDegToRad / 2) * distance;
+  const float halfHeight = orthographic ? orthographicSize : std::tan(ShownFieldOfView() * kDegToRad / 2) * distance;
   return {(point * 2.f - 1.f) * Vec2(Aspect(), 1) * halfHeight, distance};
 }
 

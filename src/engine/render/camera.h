@@ -35,6 +35,8 @@ class Camera : public Component {
   /// Its part of the screen or of `targetTexture`.
   Rect PixelArea() const;
   float Aspect() const;
+  /// Degrees from bottom to top as drawn: `fieldOfView`, or wider on a screen narrower than `narrowestAspect`.
+  float ShownFieldOfView() const;
   Mat4 WorldToCameraMatrix() const;
   Mat4 ProjectionMatrix() const;
   View GetView() const;
@@ -57,6 +59,8 @@ class Camera : public Component {
   float nearClip = 0.3f;
   float farClip = 1000;
   float fixedAspect = 0;          ///< 0 follows the pixel area
+  /// On a narrower screen the view keeps the width that it has at this aspect, instead of cutting off the sides.
+  float narrowestAspect = 0;
   Rect viewport{{0, 0}, {1, 1}};  ///< as a share of the target
   int depth = 0;                  ///< cameras draw in rising order
   LayerMask cullingMask = kAllLayers;

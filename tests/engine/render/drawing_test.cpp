@@ -186,6 +186,20 @@ TEST_F(Drawing, ACameraKeepsToItsViewportAndItsRaysMeetWhatItShows) {
   }
 }
 
+TEST_F(Drawing, ACameraOnANarrowerScreenThanItsNarrowestAspectKeepsItsWidth) {
+  camera.fieldOfView = 40;
+  camera.narrowestAspect = 16.f / 9;  // the screen is 4:3
+  const float halfWidth = std::tan(20 * kDegToRad) * 5 * 16 / 9;
+  const Vec3 edge{halfWidth * 0.98f, 0, 0};
+  Add(Material::Unlit(kRed), edge, Mesh::Quad());
+  EXPECT_NEAR(camera.WorldToViewportPoint(edge).x, 0.99f, 1e-3f);
+  EXPECT_THAT(Seen(edge - Vec3(0.1f, 0, 0)), Is(kRed));
+  const Ray ray = camera.ScreenPointToRay(Vec2(camera.WorldToScreenPoint(edge)));
+  EXPECT_THAT(ray.At(Distance(ray.origin, edge)), IsNear(edge, 1e-3f));
+  camera.narrowestAspect = 4.f / 3;  // no narrower than the screen: as drawn before
+  EXPECT_FLOAT_EQ(camera.ShownFieldOfView(), 40);
+}
+
 TEST_F(Drawing, ACataloguePictureShowsItsModelAloneWhenFirstDrawn) {
   Add(Material::Unlit(kBlue), kZero, Mesh::Create(BoxMesh(Vec3(3))));
   const size_t objects = World::ObjectCount();

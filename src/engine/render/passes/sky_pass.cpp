@@ -29,7 +29,7 @@ void DrawSky(const Frame& frame, const Camera& camera) {
   const bool clouds = sky.cloudCover > 0;
   gpu::Program& program = SkyProgram(clouds, sky.stars > 0);
 
-  const float halfHeight = std::tan(camera.fieldOfView * kDegToRad / 2);
+  const float halfHeight = std::tan(camera.ShownFieldOfView() * kDegToRad / 2);
   program.Set("uClipToRay", Trs(kZero, frame.view.rotation, {halfHeight * camera.Aspect(), halfHeight, 1}));
   program.Set("uSunDisc", Disc(sky.sunDirection == kZero ? Vec3(frame.uniforms.toSun) : sky.sunDirection, kSunRadius));
   program.Set("uSunColor", sky.sunColor);
