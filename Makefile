@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ONLY ?= .
 
-.PHONY: build play test sanitize stress tidy serve bench format setup configure clean
+.PHONY: build play test sanitize stress tidy fuzz serve bench format setup configure clean
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
@@ -27,6 +27,10 @@ tidy: setup
 # The stress runs at full length; `make test` holds a short form of each.
 stress: setup
 	JOBS=$(JOBS) scripts/stress.sh
+
+# `make fuzz MINUTES=10 ONLY=net_packets` runs the fuzzers of tests/fuzz; `make test` replays their corpus.
+fuzz: setup
+	scripts/fuzz.sh $(or $(MINUTES),10) $(filter-out .,$(ONLY))
 
 serve: configure
 	cmake --build --preset release -j $(JOBS) --target carbox carbox-server

@@ -1,4 +1,5 @@
 option(CARBOX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(CARBOX_FUZZ "Build the fuzzers of tests/fuzz with clang's libFuzzer, everything instrumented and sanitized" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,19 @@ add_link_options(-pthread)
 if(CARBOX_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(CARBOX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang: use the fuzz preset.")
+  endif()
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g")
+  # Coverage for the fuzzer everywhere; the fuzzer's own main is linked into the fuzz targets alone. The check of
+  # indirect calls' types is left out: clang 14 cannot build it into coroutines.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer -Wno-error -Wno-unknown-warning-option)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -60,7 +60,7 @@ void HostedRoom::Admit(Client& client) {
   client.actor = ++lastActor;
   client.lobby.reset();
   if (members.empty()) state.master = client.actor;
-  Broadcast(PlayerEntered{state.players.emplace_back(client.actor, client.nickname)});
+  Broadcast(PlayerEntered{state.players.emplace_back(net::Player{client.actor, client.nickname})});
   members.push_back(&client);
   client.Send(JoinedRoom{client.actor, state});
   for (const auto& [view, creation] : objects) client.Send(creation);

@@ -133,8 +133,11 @@ CabinFittings ReadInterior(const Json& json) {
 
 void CheckFactoryParts(const Json& json, const CarDescription& car) {
   const std::vector<CarPartInfo> parts = PartsOf(car);
-  for (const auto& [category, variant] : car.factoryParts) {
-    const auto matches = [&](const CarPartInfo& part) { return part.category == category && part.variant == variant; };
+  for (const auto& factoryPart : car.factoryParts) {
+    const auto& [category, variant] = factoryPart;
+    const auto matches = [&](const CarPartInfo& part) {
+      return part.category == factoryPart.first && part.variant == factoryPart.second;
+    };
     if (std::none_of(parts.begin(), parts.end(), matches)) json[category].Fail("is not a part that fits this car");
   }
 }

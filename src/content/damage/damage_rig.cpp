@@ -139,7 +139,7 @@ void RegisterDamage() {
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Car Body",
                                       [] { return std::make_shared<PhysicsMaterial>(kBodySurface); });
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Wheel",
-                                      [] { return std::make_shared<PhysicsMaterial>(1.f, 0.6f); });
+                                      [] { return std::make_shared<PhysicsMaterial>(PhysicsMaterial{1.f, 0.6f}); });
   Resources::Register("Prefabs/Vehicle_Engine", [](GameObject& root) {
     root.Add<MeshRenderer>(Mesh::Create(BevelledBoxMesh({0.6f, 0.35f, 0.5f}, 0.05f)),
                            Material::Shiny(Color::Gray(0.3f), 0.5f, 0.6f));

@@ -17,8 +17,9 @@ struct Table {
   KVOnlineConfig::Parameters dict;
 };
 
-/// None unless `text` is a JSON object.
-std::optional<KVOnlineConfig::Parameters> ParseParameters(std::string_view text) {
+}  // namespace
+
+std::optional<KVOnlineConfig::Parameters> KVOnlineConfig::ParseParameters(std::string_view text) {
   const auto document = Json::TryParse(text);
   if (!document || !document->IsObject()) return std::nullopt;
   KVOnlineConfig::Parameters parameters;
@@ -27,8 +28,6 @@ std::optional<KVOnlineConfig::Parameters> ParseParameters(std::string_view text)
   }
   return parameters;
 }
-
-}  // namespace
 
 std::string KVOnlineConfig::GetConfigParam(std::string_view key) {
   const Parameters& parameters = GetConfigParams();

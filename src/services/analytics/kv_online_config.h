@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -15,6 +16,8 @@ class KVOnlineConfig {
   /// Empty when there is no such parameter.
   static std::string GetConfigParam(std::string_view key);
   static Parameters& GetConfigParams();
+  /// The parameters of a reply or of the cached copy; none unless `text` is a JSON object.
+  static std::optional<Parameters> ParseParameters(std::string_view text);
 
   /// Downloads the parameters, or takes the last ones when that fails; then sets up the house adverts.
   static Routine requestData();

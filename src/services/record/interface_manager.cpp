@@ -38,7 +38,9 @@ std::array<int, 3> VersionParts(std::string_view version) {
   return numbers;
 }
 
-bool StoreHasThisVersion(const std::string& reply) {
+}  // namespace
+
+bool InterfaceManager::StoreHasThisVersion(const std::string& reply) {
   try {
     const auto check = Json::Parse(reply, "store reply").As<OnlineCheckInterface>();
     return !check.results.empty() &&
@@ -48,8 +50,6 @@ bool StoreHasThisVersion(const std::string& reply) {
     return false;
   }
 }
-
-}  // namespace
 
 bool InterfaceManager::IsFakeGame() {
   const AdManager* mediation = AdManager::Instance();

@@ -29,6 +29,8 @@ class InterfaceManager : public LatestInstance<InterfaceManager> {
   void ReadLast();
   /// Makes `text` the record. One that carries an error gives way to the last good one.
   void SetInterface(std::string text);
+  /// Whether the store's lookup reply lists this version of the app, or a later one.
+  static bool StoreHasThisVersion(const std::string& reply);
 
   void Start() override;
 

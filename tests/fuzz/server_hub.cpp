@@ -1,0 +1,101 @@
+// The room server as clients drive it: a few connections that come and go and send whatever they like, on both
+// channels, as time passes. Whatever the hub sends must decode, reach only connected clients, and no room may outlive
+// its last member.
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/net/secrets.h"
+#include "fuzz_input.h"
+#include "server/hub.h"
+
+using namespace carbox;
+using namespace carbox::net;
+
+namespace {
+
+constexpr const char* kOperatorKey = "fuzzing operator";
+constexpr size_t kPeers = 4;
+
+struct Model {
+  std::set<server::Hub::Peer> connected;
+  std::map<server::Hub::Peer, Bytes> challenges;
+
+  void Sent(std::span<const server::Hub::Peer> peers, Channel channel, std::string_view packet) {
+    for (const server::Hub::Peer peer : peers) FUZZ_CHECK(connected.contains(peer));
+    if (channel == Channel::Stream) return FUZZ_CHECK(DecodeStream(packet).has_value());
+    const auto notices = DecodeNotices(packet);
+    FUZZ_CHECK(notices.has_value());
+    for (const Notice& notice : *notices)
+      if (const auto* welcome = std::get_if<Welcome>(&notice))
+        for (const server::Hub::Peer peer : peers) challenges[peer] = welcome->challenge;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = (Log::Redirect([](Log::Level, std::string_view) {}), true);
+  (void)quiet;
+  fuzz::FuzzInput input(data, size);
+  Model model;
+  std::set<server::Hub::Peer> closing;
+  server::Hub hub(kOperatorKey, {[&](auto peers, Channel channel, std::string_view packet) {
+                                   model.Sent(peers, channel, packet);
+                                 },
+                                 [&](server::Hub::Peer peer) { closing.insert(peer); }});
+  double now = 0;
+  const auto closeAsked = [&] {
+    // The socket reports a connection that the hub closed as closed, some time later.
+    for (const server::Hub::Peer peer : std::exchange(closing, {})) {
+      model.connected.erase(peer);
+      hub.Closed(peer);
+    }
+  };
+
+  while (!input.Empty()) {
+    const uint8_t op = input.Byte();
+    const server::Hub::Peer peer = op % kPeers;
+    const bool connected = model.connected.contains(peer);
+    switch (op / kPeers % 8) {
+      case 0:
+        model.connected.insert(peer);
+        hub.Connected(peer, /*address=*/input.Byte() % 3);
+        break;
+      case 1:
+        if (connected) hub.Received(peer, Channel::Reliable, input.Piece());
+        break;
+      case 2:
+        if (connected) hub.Received(peer, Channel::Stream, input.Piece());
+        break;
+      case 3:
+        if (connected) {
+          model.connected.erase(peer);
+          hub.Closed(peer);
+        }
+        break;
+      case 4:
+        hub.Tick(now += input.Byte() / 16.0);
+        closeAsked();
+        break;
+      case 5:  // a proof that only the operator can make, which the fuzzer could not find by itself
+        if (connected && model.challenges.contains(peer))
+          hub.Received(peer, Channel::Reliable,
+                       EncodeRequest(ProveOperator{KeyedHash(kOperatorKey, model.challenges[peer])}));
+        break;
+      case 6:  // one well-formed request, so that sound packets are common
+        if (connected)
+          if (const auto requests = DecodeRequests(input.Piece()); requests && !requests->empty())
+            hub.Received(peer, Channel::Reliable, EncodeRequest(requests->front()));
+        break;
+      default:
+        hub.Tick(now += 0.05);
+        closeAsked();
+        break;
+    }
+  }
+  hub.Tick(now += 1);
+  closeAsked();
+  for (const server::Hub::Peer peer : std::set(model.connected)) hub.Closed(peer);
+  FUZZ_CHECK(hub.RoomCount() == 0);
+  return 0;
+}
