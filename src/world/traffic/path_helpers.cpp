@@ -18,46 +18,60 @@ const GameObject& ParentOf(const Component& component) {
 
 }  // namespace
 
-// A path that starts this soon after its starter is part of the scene's opening, which the player sees appear whole.
+// A path that starts this soon after its starter is part of the scene's opening.
 constexpr double kOpeningSeconds = 1;
 
-void CarWalkPathHelper::Start() {
+template <class Self>
+void PathStarter<Self>::Start() {
   startedAt = Time::Now();
-  StartRoutine(Bake());
+  this->StartRoutine(Bake());
 }
 
-Routine CarWalkPathHelper::Bake() {
-  if (!walkPath) walkPath = Object().Get<CarWalkPath>();
-  if (walkPath) walkPath->PathStartInit();
+template <class Self>
+Routine PathStarter<Self>::Bake() {
+  if (WalkPath* path = Path()) path->PathStartInit();
   co_await NextFrame();
   baked = true;
 }
 
-void CarWalkPathHelper::Update() {
-  if (!baked || !walkPath) return;
+template <class Self>
+void PathStarter<Self>::Update() {
+  if (!baked || !Path()) return;
   const GameObject& parent = ParentOf(*this);
   if (isCreate) {
-    if (PlayerPoint::Instance() && !PlayerPoint::IsIn(parent, removeDistance)) DestoryCar();
+    if (PlayerPoint::Instance() && !PlayerPoint::IsIn(parent, removeDistance)) Remove();
   } else if (!PlayerPoint::Instance() || PlayerPoint::IsIn(parent, createDistance)) {
-    StartRoutine(CreateCar());
+    this->StartRoutine(Create());
   }
+}
+
+template <class Self>
+bool PathStarter<Self>::InOpening() const {
+  return !PlayerPoint::Instance() || Time::Now() - startedAt <= kOpeningSeconds;
+}
+
+template class PathStarter<CarWalkPathHelper>;
+template class PathStarter<PeoplePathHelper>;
+
+WalkPath* CarWalkPathHelper::Path() {
+  if (!walkPath) walkPath = Object().Get<CarWalkPath>();
+  return walkPath.Get();
 }
 
 Routine CarWalkPathHelper::CreateCar() {
   isCreate = true;
   co_await EndOfFrame();
-  if (!walkPath) walkPath = Object().Get<CarWalkPath>();
-  if (!walkPath) co_return;
+  if (!Path()) co_return;
   walkPath->DrawCurved(false);
   if (const TrafficCarManager* settings = TrafficCarManager::Instance())
     walkPath->Density = settings->GetDensity(walkPath->isHighWay);
   co_await NextFrame();
   co_await EndOfFrame();
   if (!isCreate || !walkPath) co_return;
-  if (PlayerPoint::Instance() && Time::Now() - startedAt > kOpeningSeconds) {
-    walkPath->SpawnPeopleWhere([](Vec3 spot) { return !PlayerPoint::MaySee(spot); });
-  } else {
+  if (InOpening()) {
     walkPath->SpawnPeople();
+  } else {
+    walkPath->SpawnPeopleWhere([](Vec3 spot) { return !PlayerPoint::MaySee(spot); });
   }
   if (checkDirection) walkPath->AddForwardCollider();
 }
@@ -70,26 +84,9 @@ void CarWalkPathHelper::DestoryCar() {
   isCreate = false;
 }
 
-void PeoplePathHelper::Start() {
-  startedAt = Time::Now();
-  StartRoutine(Bake());
-}
-
-Routine PeoplePathHelper::Bake() {
+WalkPath* PeoplePathHelper::Path() {
   if (!walkPath) walkPath = Object().Get<WalkPath>();
-  if (walkPath) walkPath->PathStartInit();
-  co_await NextFrame();
-  baked = true;
-}
-
-void PeoplePathHelper::Update() {
-  if (!baked || !walkPath) return;
-  const GameObject& parent = ParentOf(*this);
-  if (isCreate) {
-    if (PlayerPoint::Instance() && !PlayerPoint::IsIn(parent, removeDistance)) DestoryPeople();
-  } else if (!PlayerPoint::Instance() || PlayerPoint::IsIn(parent, createDistance)) {
-    StartRoutine(CreatePeople());
-  }
+  return walkPath.Get();
 }
 
 Routine PeoplePathHelper::CreatePeople() {
@@ -98,7 +95,7 @@ Routine PeoplePathHelper::CreatePeople() {
   if (!walkPath) co_return;
   walkPath->DrawCurved(false);
   auto* people = dynamic_cast<PeopleWalkPath*>(walkPath.Get());
-  if (people && PlayerPoint::Instance() && Time::Now() - startedAt > kOpeningSeconds) {
+  if (people && !InOpening()) {
     people->SpawnPeopleWhere([this](Vec3 spot) { return !PlayerPoint::IsIn(spot, hiddenWithin); });
   } else {
     walkPath->SpawnPeople();

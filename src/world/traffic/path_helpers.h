@@ -8,20 +8,25 @@ namespace carbox {
 class CarWalkPath;
 class WalkPath;
 
-/// Starts a vehicle path's traffic when the player's car comes within 500 m of the path's parent, and removes it
-/// beyond 600 m. A path that starts once the scene is under way keeps its first cars out of the player's sight.
-class CarWalkPathHelper : public ListedBehaviour<CarWalkPathHelper> {
+/// Starts a path's population when the player's car comes within `createDistance` of the path's parent, and removes
+/// it beyond `removeDistance`; without a player's car it starts at once. A path that starts once the scene is under
+/// way places its first ones out of the player's sight.
+template <class Self>
+class PathStarter : public ListedBehaviour<Self> {
  public:
-  bool checkDirection = true;  ///< also build the lane-direction triggers
-  Ref<CarWalkPath> walkPath;
   bool isCreate = false;
   float createDistance = 500, removeDistance = 600;  ///< m
 
-  Routine CreateCar();
-  void DestoryCar();
-
   void Start() override;
   void Update() override;
+
+ protected:
+  /// The path, fetched when missing.
+  virtual WalkPath* Path() = 0;
+  virtual Routine Create() = 0;
+  virtual void Remove() = 0;
+  /// Whether what is placed now belongs to the scene's opening, which the player sees appear whole.
+  bool InOpening() const;
 
  private:
   Routine Bake();
@@ -29,25 +34,36 @@ class CarWalkPathHelper : public ListedBehaviour<CarWalkPathHelper> {
   double startedAt = 0;  ///< s of game time
 };
 
-/// Starts a pedestrian path's people near the player's car and removes them farther away. A path that starts once the
-/// scene is under way places nobody within `hiddenWithin` of the car, where someone could be seen to appear.
-class PeoplePathHelper : public Component {
+/// Starts and removes a vehicle path's traffic.
+class CarWalkPathHelper : public PathStarter<CarWalkPathHelper> {
+ public:
+  bool checkDirection = true;  ///< also build the lane-direction triggers
+  Ref<CarWalkPath> walkPath;
+
+  Routine CreateCar();
+  void DestoryCar();
+
+ protected:
+  WalkPath* Path() override;
+  Routine Create() override { return CreateCar(); }
+  void Remove() override { DestoryCar(); }
+};
+
+/// Starts and removes a pedestrian path's people. One that starts on the way places nobody within `hiddenWithin` of
+/// the car.
+class PeoplePathHelper : public PathStarter<PeoplePathHelper> {
  public:
   Ref<WalkPath> walkPath;
-  bool isCreate = false;
-  float createDistance = 250, removeDistance = 300;  ///< m
-  float hiddenWithin = 100;                          ///< m, beyond the distance at which people are drawn
+  float hiddenWithin = 100;  ///< m, beyond the distance at which people are drawn
 
+  PeoplePathHelper() { createDistance = 250, removeDistance = 300; }
   Routine CreatePeople();
   void DestoryPeople();
 
-  void Start() override;
-  void Update() override;
-
- private:
-  Routine Bake();
-  bool baked = false;
-  double startedAt = 0;  ///< s of game time
+ protected:
+  WalkPath* Path() override;
+  Routine Create() override { return CreatePeople(); }
+  void Remove() override { DestoryPeople(); }
 };
 
 /// Holders for the paths and lights of a scene being built.
