@@ -106,7 +106,7 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
     Vec2 angles;  ///< the camera's pitch and yaw
     float distance;
   } rows[] = {
-      {CarArea::Body, {flank, belt - 0.05f, car.AxleZ(1) * 0.8f}, {8, -90}, 5.2f},
+      {CarArea::Body, {flank, belt - 0.05f, car.AxleZ(1) * 0.8f}, {8, -90}, 6},
       {CarArea::Roof, {0, kit.bounds.max.y + clear, cabin}, {24, -135}, 4},
       {CarArea::Trunk, {0, shell.body.TopAt(0, rear) + clear, rear}, {16, -32}, 3.4f},
       {CarArea::Hood, {0, shell.body.TopAt(0, bonnet) + 0.16f, bonnet}, {28, -150}, 3.4f},
@@ -122,8 +122,11 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
   std::vector<CarMarker> markers;
   for (const auto& [area, point, angles, distance] : rows) {
     const Quat view = Euler(angles.x, angles.y, 0);
-    const Vec3 target =
-        area == CarArea::Body || area == CarArea::BodyColor || area == CarArea::Door ? kit.bounds.Center() : point;
+    // The painting screen's list of wraps covers the lower part of the screen, so the body's view looks below the
+    // car's middle, which stands the car above the list.
+    const Vec3 target = area == CarArea::Body                                  ? kit.bounds.Center() - kUp * 0.7f
+                        : area == CarArea::BodyColor || area == CarArea::Door ? kit.bounds.Center()
+                                                                               : point;
     markers.push_back({area, &group.AddChild("PartPoint", point),
                        &group.AddChild("CameraPoint", target - view * kForward * distance, view)});
   }

@@ -94,7 +94,7 @@ Node DriverPage() {
         SecondaryButton("LeaveButton", "副驾驶留空", {page, &DriverSelectPanel::LeaveButton}, "close")
             .Bind(page.leaveBtn),
     });
-    return Page("驾驶员", {page, &DriverSelectPanel::BackButton}, {sheet.Size(560, 560).At(Anchor::Left)});
+    return Page("驾驶员", {page, &DriverSelectPanel::BackButton}, {sheet.Width(560).At(Anchor::Left)});
   });
 }
 
