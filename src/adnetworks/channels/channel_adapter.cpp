@@ -14,7 +14,7 @@ Routine DelayDoFunc(float time, Action cb) {
   cb();
 }
 
-Action EndOfRewardedVideo(RewardLatch latch, Action reload) {
+Action EndOfRewardedVideo(const RewardLatch& latch, const Action& reload) {
   return [latch, reload] {
     reload();
     latch.Take() ? KVADManager::RewardComplete() : KVADManager::RewardUnFinishClose();

@@ -17,7 +17,7 @@ void ReadIdentifiers(std::initializer_list<std::pair<const char*, std::string&>>
 Routine DelayDoFunc(float time, Action cb);
 
 /// The reaction to a rewarded video's close: asks for the next one, then reports what `latch` says about this one.
-Action EndOfRewardedVideo(RewardLatch latch, Action reload);
+Action EndOfRewardedVideo(const RewardLatch& latch, const Action& reload);
 
 /// The reaction to the player's closing a banner.
 void ReportBannerClose();

@@ -52,8 +52,8 @@ void AuthMgr::InitIdentity() {
   auth = AuthClass::CreateAuth();
   if (!auth) {
     TourForceAuthPanel::Open(
-        [self = Ref<AuthMgr>(this)](const auto& name, const auto& id, Action correct, Action wrong) {
-          if (self) self->Verification(name, id, std::move(correct), std::move(wrong));
+        [self = Ref<AuthMgr>(this)](const auto& name, const auto& id, const Action& correct, const Action& wrong) {
+          if (self) self->Verification(name, id, correct, wrong);
         });
     return;
   }
@@ -61,7 +61,8 @@ void AuthMgr::InitIdentity() {
   PrivacyPopUp::Show();
 }
 
-void AuthMgr::Verification(const std::string& name, const std::string& id, Action correctCB, Action wrongCB) {
+void AuthMgr::Verification(const std::string& name, const std::string& id, const Action& correctCB,
+                           const Action& wrongCB) {
   if (!AuthUtils::CheckIDCard18(id)) return wrongCB();
   const Action pass = [this, id, correctCB] {
     correctCB();
@@ -70,7 +71,7 @@ void AuthMgr::Verification(const std::string& name, const std::string& id, Actio
   };
   if (!isOnline) return pass();
   StopAllRoutines();  // a second submission replaces one that is still waiting for its answer
-  StartRoutine(AuthUtils::ViriReq(GameKey, id, name, pass, std::move(wrongCB)));
+  StartRoutine(AuthUtils::ViriReq(GameKey, id, name, pass, wrongCB));
 }
 
 void AuthMgr::ViriPass(std::string_view id) { Prefs::SetString(kPlayerBirthKey, AuthUtils::BirthDateOf(id)); }

@@ -18,7 +18,7 @@ class AuthMgr : public Component {
 
   /// Asks an unknown player who they are, and holds a known minor to the play window.
   void InitIdentity();
-  void Verification(const std::string& name, const std::string& id, Action correctCB, Action wrongCB);
+  void Verification(const std::string& name, const std::string& id, const Action& correctCB, const Action& wrongCB);
   /// Stores the birth date of an accepted number, and nothing else of it.
   void ViriPass(std::string_view id);
 

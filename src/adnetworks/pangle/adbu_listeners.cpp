@@ -103,7 +103,8 @@ Handle Manager::ExpressAdInteractionListener(ExpressKind kind) {
     if (self && kind == kInterstitial) self->LoadExpressInterstitialAd();
   };
   const auto row = [kind](const char* name, bridge::Reaction reaction = {}) {
-    return bridge::Callback{name, 0, fmt::format("express {},type:{}", name, static_cast<int>(kind)), reaction, kError};
+    return bridge::Callback{name, 0, fmt::format("express {},type:{}", name, static_cast<int>(kind)),
+                            std::move(reaction), kError};
   };
   return Proxy("IExpressAdInteractionListener",
                {row("OnAdClicked", Counted("BuClickInteractionAD")), row("OnAdShow", Counted("BuShowInteractionAD")),

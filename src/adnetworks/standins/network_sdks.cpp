@@ -19,7 +19,7 @@ void InstallPangle(ClassRegistry& classes) {
   constexpr const char* kSplashes = "com.bytedance.android.SplashAdManager";
   // Each singleton is its class's methods under another handle, which spares the class a reference to itself.
   const auto singleton = [&](const char* className, const char* getter) {
-    const std::string instanceClass = std::string(className) + "$Instance";
+    std::string instanceClass = std::string(className) + "$Instance";
     classes.Define(className).Answer(getter, classes.Define(instanceClass));
     return instanceClass;
   };
@@ -30,7 +30,8 @@ void InstallPangle(ClassRegistry& classes) {
       .Answer("RequestPermissionIfNecessary", {})
       .Answer("CreateAdNative", classes.Define(kLoader));
 
-  const auto install = [&](Form form, const char* load, Cue loaded, std::vector<Entry> entries, std::vector<Cue> cues) {
+  const auto install = [&](Form form, const char* load, const Cue& loaded, std::vector<Entry> entries,
+                           std::vector<Cue> cues) {
     entries.insert(entries.end(), {{kLoader, load, kCreate | kLoad},
                                    {kOwn, "SetInteractionListener"},
                                    {kOwn, "SetDownloadListener"},

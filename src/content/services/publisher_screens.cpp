@@ -34,7 +34,7 @@ Node Point(Sprite icon, std::string text) {
 // ---- Consent
 
 /// A text under assets/legal/, whose paragraphs begin with a line that is their heading.
-Node Document(std::string title, std::string_view file) {
+Node Document(const std::string& title, std::string_view file) {
   Nodes lines;
   bool heading = true;
   for (const std::string& line : Split(Files::ReadAsset(file), '\n')) {
@@ -53,7 +53,7 @@ Node Document(std::string title, std::string_view file) {
 }
 
 /// `built` receives the component, so that the document that it falls back on can be added over the whole pop-up.
-Node DocumentButton(std::string name, std::string title, PrivacyType type, Ref<PrivacyButton>& built) {
+Node DocumentButton(const std::string& name, const std::string& title, PrivacyType type, Ref<PrivacyButton>& built) {
   return Widget<PrivacyButton>(name, [=, &built](PrivacyButton& button) {
     built = button;
     button.privacyType = type;
@@ -89,15 +89,15 @@ void BuildConsent(GameObject& root) {
 
 /// A template that is a canvas of its own.
 template <class T>
-void RegisterCanvas(std::string path, int sortOrder, std::function<Node(T&)> describe) {
-  Resources::Register(std::move(path), [=](GameObject& root) {
+void RegisterCanvas(const std::string& path, int sortOrder, std::function<Node(T&)> describe) {
+  Resources::Register(path, [=](GameObject& root) {
     AddCanvas(root, sortOrder);
     describe(root.Add<T>()).Build(root);
   });
 }
 
 Node RealNameForm(TourForceAuthPanel&) {
-  const auto field = [](std::string label, Node box) {
+  const auto field = [](std::string label, const Node& box) {
     return Row({Label(std::move(label)).Align(Anchor::Left).Width(160), box.Grow()});
   };
   const Node form = Column({Paragraph("按照防止未成年人沉迷网络游戏的规定，请先完成实名认证。"),

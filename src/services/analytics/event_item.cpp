@@ -92,6 +92,7 @@ std::string EventItem::GetUrl(const std::string& hostUrl) const {
 
 std::string EventItem::Serialize(const std::vector<EventItem>& items) {
   std::vector<std::string> records;
+  records.reserve(items.size());
   for (const EventItem& item : items) records.push_back(item.ToString());
   return fmt::to_string(fmt::join(records, kBetweenRecords));
 }

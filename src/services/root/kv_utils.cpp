@@ -48,7 +48,7 @@ Object KVUtils::GetActivity() {
   return activity;
 }
 
-void KVUtils::RunInMainThread(std::shared_ptr<KVRunnable> runnable) {
+void KVUtils::RunInMainThread(const std::shared_ptr<KVRunnable>& runnable) {
   Object& handler = Shared<Handles>().mainHandler;
   if (!handler) handler = Java().New("android.os.Handler", {Java().CallStatic("android.os.Looper", "getMainLooper")});
   // Not a Proxy, which would pass the work on to the main thread.

@@ -22,7 +22,7 @@ class KVUtils {
   static bridge::Object GetActivity();
 
   /// These post to the Android UI thread and return at once. The work may call Java, and must leave game state alone.
-  static void RunInMainThread(std::shared_ptr<KVRunnable> runnable);
+  static void RunInMainThread(const std::shared_ptr<KVRunnable>& runnable);
   static void ActionRunRannable(Action action);
   static void RemoveFromSuperView(const bridge::Object& view);
   static void RemoveAllViewsInViewGroup(const bridge::Object& viewGroup);
