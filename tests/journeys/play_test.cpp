@@ -113,20 +113,25 @@ TEST(TimedJourney, ThePauseScreenHoldsTheGameThroughTheGreenLight) {
   EXPECT_FALSE(player.Sees("01:00.000")) << "the lights went green during the pause, and the clock runs";
 }
 
-TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
-  Player player({"--set", "traffic.on=false"});  // the avenue is clear all the way to the barrier
+/// Into free roam, then flat out up the avenue, across the ring highway and into its middle barrier, until the revive
+/// is offered. Traffic is off, so the avenue is clear all the way.
+void WreckOnTheHighwayBarrier(Player& player) {
   player.StorePref("HavePrivacty", 1);
   EnterMenu(player);
   player.Tap("@StartButton");
   player.Tap("@FreeModeButton");
   player.UntilScene("CityScene");
   player.Step(4);
-  // Flat out up the avenue, across the ring highway and into its middle barrier.
   player.Run("axis throttle 1");
   player.Run("key \"Left Shift\" down");
   player.Until("车辆损毁！", 60);
   player.Run("axis throttle 0");
   player.Run("key \"Left Shift\" up");
+}
+
+TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
+  Player player({"--set", "traffic.on=false"});
+  WreckOnTheHighwayBarrier(player);
   EXPECT_LT(EngineHealth(player), 0.1);
   player.Until("免费复活", 8);
   player.Tap("@VideoButton");
@@ -140,17 +145,7 @@ TEST(WreckJourney, ACarWreckedOnTheHighwayBarrierIsRepairedByARevive) {
 
 TEST(FreeRoamJourney, ADeclinedReviveEndsTheDriveAsWonPaysTheLevelsRewardAndLeadsBackToTheMenu) {
   Player player({"--set", "traffic.on=false"});
-  player.StorePref("HavePrivacty", 1);
-  EnterMenu(player);
-  player.Tap("@StartButton");
-  player.Tap("@FreeModeButton");
-  player.UntilScene("CityScene");
-  player.Step(4);
-  player.Run("axis throttle 1");
-  player.Run("key \"Left Shift\" down");
-  player.Until("车辆损毁！", 60);
-  player.Run("axis throttle 0");
-  player.Run("key \"Left Shift\" up");
+  WreckOnTheHighwayBarrier(player);
   player.Until("免费复活", 8);
   player.Tap("放弃");
   player.Until("本局结束", 5);
