@@ -18,6 +18,7 @@
 #include "painting/screen/painting_item_list.h"
 #include "vehicle/assembly/base_car.h"
 #include "vehicle/catalogue/database.h"
+#include "vehicle/shop/car_selec_panel.h"
 
 namespace carbox {
 namespace {
@@ -143,8 +144,8 @@ void PickAPartOnThePaintingScreen(benchmark::State& state) {
 }
 BENCHMARK(PickAPartOnThePaintingScreen)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// Whole frames of the screens around the showroom while nothing moves: the menu, the painting screen and the refit
-/// hub. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves less with the machine's load than
+/// Whole frames of the screens around the showroom while nothing moves: the menu, the painting screen, the refit hub
+/// and the car shop on the sports cars. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves less with the machine's load than
 /// the median. Target: 16 ms.
 void ShowroomStillFrame(benchmark::State& state) {
   PaintingScreenBench bench(0);
@@ -155,6 +156,11 @@ void ShowroomStillFrame(benchmark::State& state) {
     bench.Settle();
   }
   if (screen == 2) menu.onShowRefiPanel();
+  if (screen == 3) {
+    menu.CarShopButton();
+    bench.Settle();
+    MenuCanvas::Instance()->carSelectPanel->onClickCarImg(CarType::YunDong);
+  }
   bench.Settle();
   std::vector<double> frames;
   const double cpuBefore = CpuMilliseconds();
@@ -166,8 +172,8 @@ void ShowroomStillFrame(benchmark::State& state) {
   state.counters["drawCalls"] = Graphics::Stats().drawCalls;
 }
 BENCHMARK(ShowroomStillFrame)
-    ->ArgName("menu0paint1refit2")
-    ->DenseRange(0, 2)
+    ->ArgName("menu0paint1refit2shop3")
+    ->DenseRange(0, 3)
     ->Iterations(90)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
