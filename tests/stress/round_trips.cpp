@@ -26,18 +26,29 @@ float Megabytes(Player& player) {
   return player.Run("profile 0.1")["rssMb"].As<float>();
 }
 
+/// A level costs a point of energy, which comes back with real time or five at once for a video.
+void TopUpEnergy(Player& player) {
+  player.Tap("@OKButton");
+  player.Tap("@VideoButton");
+  WatchVideo(player);
+  if (player.CanTap("@CloseButton")) player.Tap("@CloseButton");
+  player.Step(0.5f);
+  player.Tap("01");
+}
+
 }  // namespace
 
 RoundTripReport RoundTrips(int trips, int warmUpTrips, std::ostream* progress) {
   Player player;
   player.StorePref("HavePrivacty", 1);
-  player.StorePref("PlayerEnergy", trips + 10);  // a level costs energy, which comes back only with time
   EnterMenu(player);
   RoundTripReport report;
   report.warmUpTrips = warmUpTrips;
   report.megabytes.push_back(Megabytes(player));
   for (int trip = 1; trip <= trips; ++trip) {
     StartGridLevel(player, /*parking=*/true, 1);
+    player.Step(0.5f);
+    if (player.Sees("能量不足")) TopUpEnergy(player);
     player.UntilScene("CityScene");
     player.Step(3);
     player.Tap("@PauseButton");

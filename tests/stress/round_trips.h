@@ -14,7 +14,7 @@ struct RoundTripReport {
 };
 
 /// Goes from the menu into the first parking level and back through its pause screen `trips` times in the real game,
-/// reading the pilot's resident memory at the menu after each trip.
+/// reading the pilot's resident memory at the menu after each trip. Energy, when it runs out, comes from videos.
 RoundTripReport RoundTrips(int trips, int warmUpTrips, std::ostream* progress = nullptr);
 
 }  // namespace carbox::stress

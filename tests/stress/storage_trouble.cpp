@@ -149,9 +149,8 @@ void FullDiskAtStart(StorageReport& report) {
     disk->Fill();
     const auto [exitCode, said] = StartOn(folder, log);
     if (exitCode == 0) {
-      // A game that starts must say that it cannot save, and keep the save as it was.
-      report.seen.push_back(fmt::format("{}: the game starts", what));
-    } else if (!IsOneSentence(said)) {
+      report.findings.push_back(fmt::format("{}: the game starts as if it could save", what));
+    } else if (!IsOneSentence(said) || said.find("the disk is full") == std::string::npos) {
       report.findings.push_back(fmt::format("{}: the game ends with code {} and says \"{}\"", what, exitCode, said));
     } else {
       report.seen.push_back(fmt::format("{}: exit code {}, \"{}\"", what, exitCode, Trim(said)));

@@ -18,6 +18,14 @@ TEST(RandomPlayer, ThreeSeedsOfTwoMinutesNeitherCrashNorGetStuck) {
   }
 }
 
+TEST(RandomPlayer, FindsAScreenThatCannotBeLeft) {
+  // A debug scene of tumbling shapes has no controls, and the back key does nothing there.
+  const WanderReport report =
+      Wander({.seed = 1, .minutes = 0.5f, .stillActions = 10, .pilotOptions = {"--dev", "--set", "scene=ShapesScene"}});
+  ASSERT_THAT(report.findings, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(report.findings.front(), testing::StartsWith("no way out of ShapesScene"));
+}
+
 TEST(Kills, AKilledPurchaseLeavesASaveThatOpensWithItsWalletAndGoodsTogether) {
   const KillReport report = KillDuringPurchases(6, 7);
   EXPECT_THAT(report.findings, testing::IsEmpty());

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -41,6 +42,11 @@ constexpr Schema kObjects{"CREATE TABLE IF NOT EXISTS objects(key TEXT PRIMARY K
 std::string TextColumn(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+bool NoRoomIn(const std::string& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail == 0;
 }
 
 }  // namespace
@@ -150,7 +156,10 @@ void SaveFile::Open(const std::string& folder) {
     }
   } catch (const SqlError& error) {
     database.reset();
-    throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", path, error.what()));
+    // SQLite tells a full disk apart only when the file itself grows; its index beside it fails as "disk I/O error".
+    const bool full = error.code == SQLITE_FULL || (error.code == SQLITE_IOERR && NoRoomIn(folder));
+    throw std::runtime_error(
+        fmt::format("The save {} cannot be opened: {}.", path, full ? "the disk is full" : error.what()));
   }
 }
 
