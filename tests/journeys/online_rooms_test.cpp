@@ -130,13 +130,23 @@ TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   GoOnline(*host, "老司机");
   OpenLobby(*host);
   host->Tap("@L_CreateGroupBtn");
-  TypeInto(*host, "L_RNInput", "兜风");
+  TypeInto(*host, "L_RNInput", "夜游车队");
+  host->Tap("@L_ModeBtn");  // each drop-down lies over what is around it, and takes the press
+  host->Tap("@L_Create_DuiDui");
   host->Tap("@L_CreateBtn");
   host->Until("老司机(房主)");
+  EXPECT_TRUE(host->Sees("怼怼达人")) << "the room page names the room's mode";
 
   GoOnline(*guest, "新手");
   OpenLobby(*guest);
-  guest->Until("兜风");
+  guest->Until("夜游车队");
+  guest->Tap("@L_ModelSelectBtn");
+  guest->Tap("@L_FreeBtn");
+  guest->Step(0.5f);
+  EXPECT_FALSE(guest->Sees("夜游车队")) << "a bump-mode room is not listed under free mode";
+  guest->Tap("@L_ModelSelectBtn");
+  guest->Tap("@L_DuiDuiBtn");
+  guest->Until("夜游车队", 3);
   guest->Tap("@L_RandomJoinBtn");
   guest->Until("老司机(房主)");
   host->Until("新手");

@@ -35,10 +35,10 @@ Node Timer(const char* name) { return Heading("00:00").Name(name).Tint(theme::kG
 
 Node SignUp() {
   return Widget<FreeMode_UI_Duobao>("DuobaoUI", [](FreeMode_UI_Duobao&) {
-    const Node button = Column({Icon("parachute", 64).Tint(theme::kAccent), Caption("空投").Tint(theme::kText), Timer("Timer1").FontSize(28)})
-                            .Gap(2)
+    const Node button = Column({Icon("parachute", 56).Tint(theme::kAccent), Caption("空投").Tint(theme::kText), Timer("Timer1").FontSize(28)})
+                            .Gap(0)
                             .Name("DuobaoBtn")
-                            .Size(150, 170)
+                            .Size(150, 150)
                             .Background(theme::kGlass, theme::kPanelRadius)
                             .Border(theme::kAccent.WithAlpha(0.6f), 3)
                             .OnClick({});
@@ -53,7 +53,8 @@ Node SignUp() {
                             .Width(780)
                             .Name("BG")
                             .Hidden();  // the side button opens it
-    return Box({button.At(Anchor::Right, {-theme::kMargin, 120}), sheet.At(Anchor::Center, {0, 40})});
+    // Between the car's health pane above and the pedals' discs below.
+    return Box({button.At(Anchor::Right, {-theme::kMargin, 40}), sheet.At(Anchor::Center, {0, 40})});
   });
 }
 

@@ -108,13 +108,16 @@ Node Choices(std::string name, std::vector<std::pair<const char*, const char*>> 
 
 Node Field(const char* label, Node input) { return Row({Label(label).Width(170), input.Grow()}).Gap(20).Stretch(); }
 
+/// A drop-down opens upward, over the rows above it, which are drawn before it: one that opened downward would lie
+/// under the rows and buttons below.
 Node CreateRoomGroup() {
-  const Node mode = Box({SecondaryButton("L_ModeBtn", "自由模式", {}, "down").Part("Text", Node().Name("L_ModeBtnText")).Fill(),
+  constexpr Vec2 kAbove{0, theme::kControlHeight + 6};
+  const Node mode = Box({SecondaryButton("L_ModeBtn", "自由模式", {}, "up").Part("Text", Node().Name("L_ModeBtnText")).Fill(),
                          Choices("L_ModeGroup", {{"L_Create_Free", "自由模式"}, {"L_Create_DuiDui", "怼怼达人"}})
-                             .At(Anchor::Top, {0, -90})})
+                             .At(Anchor::Bottom, kAbove)})
                         .Height(theme::kControlHeight);
   const Node map = Box({SecondaryButton("L_MapBtn", "Map_1", {}, "map").Part("Text", Node().Name("L_MapBtnText")).Fill(),
-                        Choices("L_MapGroup", {{"L_MapGroup_1", "Map_1"}}).At(Anchor::Top, {0, -90})})
+                        Choices("L_MapGroup", {{"L_MapGroup_1", "Map_1"}}).At(Anchor::Bottom, kAbove)})
                        .Height(theme::kControlHeight);
   return Dialog("创建房间", {},
                 {Row({Caption("房号"), Heading("0000").Name("L_RoomID").Tint(theme::kAccent)}).Gap(16),
@@ -149,20 +152,21 @@ Node SearchGroup() {
 
 Node LobbyPage() {
   return Widget<MatchingUI_LobbyGroup>("MatchingUI_LobbyGroup", [](MatchingUI_LobbyGroup&) {
-    const Node filter = Box({SecondaryButton("L_ModelSelectBtn", "全部模式", {}, "down")
-                                 .Part("Text", Node().Name("L_ModelSelectBtnText"))
-                                 .Fill(),
-                             Choices("L_ModeSelGroup",
-                                     {{"L_AllBtn", "全部模式"}, {"L_FreeBtn", "自由模式"}, {"L_DuiDuiBtn", "怼怼达人"}})
-                                 .At(Anchor::Top, {0, -90})})
+    const Node filter = SecondaryButton("L_ModelSelectBtn", "全部模式", {}, "down")
+                            .Part("Text", Node().Name("L_ModelSelectBtnText"))
                             .Size(300, theme::kControlHeight);
+    // Added after the list, so that it is drawn over it and takes the presses there.
+    const Node filterChoices =
+        Choices("L_ModeSelGroup", {{"L_AllBtn", "全部模式"}, {"L_FreeBtn", "自由模式"}, {"L_DuiDuiBtn", "怼怼达人"}})
+            .At(Anchor::TopRight, {-theme::kPadding, -(theme::kPadding + theme::kControlHeight + 6)});
     const Node list =
         Panel({Row({Heading("全部模式").Name("L_RoomModeTitleText").Grow(), filter}).Stretch(), ListHeader(),
                Box({ScrollList({}).Part("Content", Node().Name("L_RoomListContent")).Fill(),
                     Caption("还没有房间，创建一个吧").Name("L_EmptyHint").At(Anchor::Center)})
                    .Grow()
                    .Stretch()})
-            .Size(kListWidth, 760);
+            .Size(kListWidth, 760)
+            .Add({filterChoices});
     const Node actions =
         Column({Profile("L_IDContent", "L_NameInput", "L_NameInputDefult", 300).Stretch(),
                 SecondaryButton("L_CreateGroupBtn", "创建房间", {}, "plus").Stretch(),
@@ -205,7 +209,8 @@ Node RoomPage() {
                               Grid({290, 136}, 4, std::move(slots)).Gap(16)})
                            .Size(1300, 740);
     const Node buttons = Row({SecondaryButton("R_CancelBtn", "离开房间", {}, "exit"),
-                              SecondaryButton("R_ModeBtn", "自由模式", {}, "globe"), Spacer(),
+                              SecondaryButton("R_ModeBtn", "自由模式", {}, "globe").Part("Text", Node().Name("R_ModeBtnText")),
+                              Spacer(),
                               PrimaryButton("R_ConfirmBtn", "准备", {}, "check")
                                   .Part("Text", Node().Name("R_ConfirmBtnText"))
                                   .Width(340)
@@ -216,7 +221,7 @@ Node RoomPage() {
                             TextBox("R_RNInput", "改房间名", 12).Width(380)})
                            .Gap(28);
     return Box({title.Height(theme::kHeaderHeight).At(Anchor::TopLeft, {theme::kMargin, 0}),
-                Row({seats, ChatArea(false).Size(500, 740)}).Gap(24).At(Anchor::Top, {0, -theme::kHeaderHeight}),
+                Row({seats, ChatArea(false).Size(500, 740)}).Gap(24).At(Anchor::Center, {0, 10}),
                 buttons.At(Anchor::Bottom, {0, 40})})
         .Behind(Backdrop());
   });

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
+#include "foundation/panels/pause_panel.h"
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/levels/hud/hud_buttons.h"
 #include "online/freeroam/car_network_sync.h"
@@ -116,6 +117,9 @@ GameObject* FreeMode_Car_Duobao::Screen(const char* resource, std::vector<std::a
   GameCanvas* canvas = GameCanvas::Instance();
   if (!prefab || !canvas) return nullptr;
   GameObject& screen = Instantiate(prefab, &canvas->Object());
+  // Under the pause panel and the level's result panels, which come after it, like the rest of the HUD.
+  if (const auto* pause = canvas->pausePanel.Get(); pause && pause->Object().Parent() == &canvas->Object())
+    screen.SetSiblingIndex(pause->Object().SiblingIndex());
   if (auto* panel = screen.Get<MatchingUI_Base>()) panel->Init(nullptr, std::move(objs));
   return &screen;
 }

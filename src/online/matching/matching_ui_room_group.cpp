@@ -61,6 +61,9 @@ void MatchingUI_RoomGroup::Init(const std::vector<std::any>&) {
   if (mui) mui->ShowMask(false);
   net::Rooms().SetOwnProperty("Ready", net::Rooms().IsMaster());
   SetText("R_RNDefult", net::Rooms().RoomProperties().Text("RoomName"));
+  // The mode button only shows the room's mode.
+  if (const auto mode = MatchingUtils::ModeFromName(net::Rooms().RoomProperties().Text("Mode")); mode && *mode != MatchingUtils::Mode::All)
+    SetText("R_ModeBtnText", MatchingUtils::GetModeName(*mode));
   if (ui::InputField* input = InputOf("R_RNInput")) {
     input->onEndEdit.Clear();
     input->onEndEdit.Subscribe(*this, [](const std::string& text) {
