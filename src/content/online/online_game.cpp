@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/panels/game_panel.h"
+#include "foundation/panels/pause_panel.h"
 #include "online/freeroam/duobao_screens.h"
 #include "online/freeroam/free_mode_server.h"
 #include "online/matching/matching_game_chat.h"
@@ -131,7 +132,8 @@ Node OperatorInGame() {
 }  // namespace
 
 void AddOnlineGamePanels(SceneBuilder& scene, GameCanvas& canvas) {
-  GameChat().Build(canvas.Object());
+  GameObject& chat = GameChat().Build(canvas.Object());
+  if (canvas.pausePanel) chat.SetSiblingIndex(canvas.pausePanel->Object().SiblingIndex());  // under the pause panel
   if (!IsOperatorClient()) return;
   if (canvas.gamePanel) canvas.gamePanel->Object().SetActive(false);  // the operator has no car to drive
   OperatorInGame().Build(canvas.Object());

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
+#include "foundation/panels/game_panel.h"
 #include "foundation/panels/pause_panel.h"
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/levels/hud/hud_buttons.h"
@@ -112,14 +113,14 @@ void FreeMode_Car_Duobao::SetMapIcon(bool holding) {
   image->color = holding ? Color::Hex(0xFFC640) : Color::Hex(0x4DB8FF);
 }
 
-GameObject* FreeMode_Car_Duobao::Screen(const char* resource, std::vector<std::any> objs) {
+GameObject* FreeMode_Car_Duobao::Screen(const char* resource, std::vector<std::any> objs, bool popUp) {
   const Prefab prefab = Resources::FindPrefab(resource);
   GameCanvas* canvas = GameCanvas::Instance();
   if (!prefab || !canvas) return nullptr;
   GameObject& screen = Instantiate(prefab, &canvas->Object());
-  // Under the pause panel and the level's result panels, which come after it, like the rest of the HUD.
-  if (const auto* pause = canvas->pausePanel.Get(); pause && pause->Object().Parent() == &canvas->Object())
-    screen.SetSiblingIndex(pause->Object().SiblingIndex());
+  const Component* neighbour = popUp ? static_cast<const Component*>(canvas->pausePanel.Get()) : canvas->gamePanel.Get();
+  if (neighbour && neighbour->Object().Parent() == &canvas->Object())
+    screen.SetSiblingIndex(neighbour->Object().SiblingIndex() + (popUp ? 0 : 1));
   if (auto* panel = screen.Get<MatchingUI_Base>()) panel->Init(nullptr, std::move(objs));
   return &screen;
 }
@@ -169,7 +170,7 @@ void FreeMode_Car_Duobao::MineCar() {
     }
     if (duobaoUI) DestroyNow(*duobaoUI);
     if (!inGameUI)
-      if (GameObject* made = Screen("DuobaoUI_InGame")) inGameUI = *made;
+      if (GameObject* made = Screen("DuobaoUI_InGame", {}, false)) inGameUI = *made;
     if (own.Flag(DuobaoKeys::ownDes) != ownDes) {
       ownDes = own.Flag(DuobaoKeys::ownDes);
       ShowMarker(ownDes);
@@ -192,11 +193,11 @@ void FreeMode_Car_Duobao::MineCar() {
   }
   fds = Status::None;
   if (room.Flag(inGame) && !noJoinUI) {
-    if (GameObject* made = Screen("DuobaoUI_NoJoinUI")) noJoinUI = *made;
+    if (GameObject* made = Screen("DuobaoUI_NoJoinUI", {}, false)) noJoinUI = *made;
     if (duobaoActCDui) DestroyNow(*duobaoActCDui);
   }
   if (!room.Flag(inGame) && !duobaoActCDui) {
-    if (GameObject* made = Screen("DuobaoUI_ActCDUI")) duobaoActCDui = *made;
+    if (GameObject* made = Screen("DuobaoUI_ActCDUI", {}, false)) duobaoActCDui = *made;
     if (noJoinUI) DestroyNow(*noJoinUI);
   }
   CleanActUI();

@@ -48,7 +48,8 @@ class FreeMode_Car_Duobao : public net::RoomCallbacks {
   /// The holder's car shows the crate on the minimap.
   void SetMapIcon(bool holding);
   void ShowNotice(const std::string& text);
-  GameObject* Screen(const char* resource, std::vector<std::any> objs = {});
+  /// A pop-up lies over the chat and the level's panels, under the pause panel; a label just over the driving controls.
+  GameObject* Screen(const char* resource, std::vector<std::any> objs = {}, bool popUp = true);
   const net::Properties& Owner() const { return net::Rooms().PropertiesOf(ctrPlayer); }
   bool IsMine() const { return ctrPlayer == net::Rooms().LocalActor(); }
 

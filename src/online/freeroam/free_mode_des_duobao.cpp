@@ -5,15 +5,19 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/mini_map.h"
 #include "online/freeroam/car_network_sync.h"
 #include "online/freeroam/free_mode_car_duobao.h"
 #include "online/freeroam/free_mode_server_duobao.h"
+#include "world/maps/mini_map.h"
 
 namespace carbox {
 namespace {
 
 constexpr float kFallSpeed = 10;    ///< m/s at the start
 constexpr float kLandedSpeed = 1;   ///< m/s
+constexpr Color kCrateMapColor = Color::Hex(0xFFC640);
+constexpr float kCrateMapIconSize = 26;
 
 }  // namespace
 
@@ -36,6 +40,9 @@ void FreeMode_Des_Duobao::Awake() {
   updateTime = Time::Now();
   if (!owned && rig) rig->SetKinematic(true);
   ShowLanded(false);
+  // The contestants are spread over the car park, and it may come down behind them.
+  if (MiniMapManager* map = MiniMapManager::Instance(); map && map->miniMap)
+    map->miniMap->AddIcon(Object(), "crate", kCrateMapColor, kCrateMapIconSize);
 }
 
 void FreeMode_Des_Duobao::Init(Action onFirstTouch) {
