@@ -76,7 +76,7 @@ PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
   root.Add<KeepAcrossScenesBehaviour>();
   auto& canvas = root.Add<PublicCanvas>();
   TopUp<CoinShopPopUp>("CoinShopPopUp", "获取金币", "coin", "车库里的纪念收藏").Bind(canvas.coinShopPopUp).Build(root);
-  TopUp<KeyShopPopUp>("KeyShopPopUp", "获取钥匙", "key", "钥匙可以解锁车辆，也能在失败时复活")
+  TopUp<KeyShopPopUp>("KeyShopPopUp", "获取钥匙", "key", "钥匙可以开启至尊卡包，也能在失败时复活")
       .Bind(canvas.keyShopPopUp)
       .Build(root);
   TopUp<BuyEnergyPopUp>("BuyEnergyPopUp", "补充能量", "energy", "每次出发都要消耗能量，它也会随时间恢复")
