@@ -45,7 +45,7 @@ CarPose CarNow(Player& player) {
 
 /// Every limb of every dummy by name, in seating order.
 std::vector<std::pair<std::string, Vec3>> Limbs(Player& player) {
-  static const std::set<std::string> kNames = {"Pelvis", "Spine",  "Head",  "UpperArmL", "ForearmL", "UpperArmR",
+  static const std::set<std::string> kNames = {"Pelvis",   "Spine",  "Head",  "UpperArmL", "ForearmL", "UpperArmR",
                                                "ForearmR", "ThighL", "ShinL", "ThighR",    "ShinR"};
   std::vector<std::pair<std::string, Vec3>> limbs;
   for (const Json& body : player.Find("Rigidbody"))
@@ -158,8 +158,9 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
 }
 
 struct CrashLevel {
-  std::string card;    ///< its name on the card
-  std::string result;  ///< the title of its result
+  std::string card;       ///< its name on the card
+  std::string result;     ///< the title of its result
+  std::string obstacles;  ///< the obstacle setting to choose, if any
 };
 
 class EveryCrash : public testing::TestWithParam<CrashLevel> {};
@@ -184,10 +185,14 @@ TEST_P(EveryCrash, EndsInAResultForEveryCarAndSpeedWithNothingThrownOrSunk) {
       SCOPED_TRACE(speed);
       player.Tap(level.card);
       Choose(player, "@SpeedSettingDropdown", speed);
+      if (!level.obstacles.empty()) Choose(player, "@ObstacleSettingDropdown", level.obstacles);
       player.Tap("@StartButton");
       player.UntilScene("CrashRoomScene");
       RunCrash(player);
       EXPECT_TRUE(player.Sees(level.result));
+      int barrels = 0;
+      for (const Json& body : player.Find("Rigidbody")) barrels += body["name"].As<std::string>() == "Barrel";
+      EXPECT_EQ(barrels, level.obstacles.empty() ? 0 : 2);
 
       const CarPose car = CarNow(player);
       EXPECT_GT(car.position.y, -0.3f) << "the car sank through the floor";
@@ -205,8 +210,10 @@ TEST_P(EveryCrash, EndsInAResultForEveryCarAndSpeedWithNothingThrownOrSunk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryCrash,
-                         testing::Values(CrashLevel{"正面碰撞", "正面碰撞 完成"}, CrashLevel{"迎面来车", "迎面来车 完成"},
-                                         CrashLevel{"侧面撞击", "侧面撞击 完成"}),
+                         testing::Values(CrashLevel{"正面碰撞", "正面碰撞 完成"},
+                                         CrashLevel{"迎面来车", "迎面来车 完成"},
+                                         CrashLevel{"侧面撞击", "侧面撞击 完成"},
+                                         CrashLevel{"迎面来车", "迎面来车 完成", "2 个"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 /// The two times on the race's result, the player's first.
