@@ -6,6 +6,7 @@
 #include "content/sounds/radio_pane.h"
 #include "content/testmodes/test_modes.h"
 #include "engine/core/scenes.h"
+#include "engine/ui/mini_map.h"
 #include "engine/ui/ui.h"
 #include "foundation/panels/game_panel.h"
 #include "foundation/panels/pause_panel.h"
@@ -16,6 +17,7 @@
 #include "modes/levels/hud/start_time_pane.h"
 #include "modes/levels/results/over_panel.h"
 #include "modes/levels/results/relive_panel.h"
+#include "vehicle/hud/car_speed_pane.h"
 
 namespace carbox::content {
 namespace {
@@ -149,7 +151,9 @@ GameCanvas& AddGameCanvas(SceneBuilder& scene) {
   AddCanvas(root);
   auto& canvas = root.Add<GameCanvas>();
   Hud().Bind(canvas.gamePanel).Build(root);
-  MiniMapHud().Build(root);
+  GameObject& miniMap = MiniMapHud().Build(root);
+  for (CarSpeedPane* dial : root.GetAllInChildren<CarSpeedPane>(Inactive::Include))
+    dial->map = miniMap.GetInChildren<MiniMap>(Inactive::Include);
   Effects().Bind(canvas.gamePanel->gameEffectPane).Build(root);
   StartWait().Bind(canvas.gamePanel->startWaitPane).Build(root);
   ReviveOffer().Bind(canvas.relivePanel).Build(root);

@@ -14,6 +14,7 @@ class GridLayout;
 class Image;
 class InputField;
 class LayoutGroup;
+class MiniMap;
 class MenuView;
 class Node;
 class RectTransform;

@@ -5,6 +5,7 @@
 #include "engine/driving/vehicle_controller.h"
 #include "engine/net/room_client.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mini_map.h"
 #include "engine/ui/text.h"
 
 namespace carbox {
@@ -24,7 +25,7 @@ void CarSpeedPane::LateUpdate() {
   RPMNeedleRotation = car->EngineRpm() / RPMNeedleScale;
   const Vec3 angles = RPMNeedle->EulerAngles();
   RPMNeedle->SetEulerAngles({angles.x, angles.y, -RPMNeedleRotation});
-  // TODO: give the minimap (`map`) the player's car as its target when it has none.
+  if (map && !map->target) map->target = car->Object();
 }
 
 }  // namespace carbox
