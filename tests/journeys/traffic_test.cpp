@@ -107,6 +107,7 @@ TEST(TrafficJourney, CarsAndPeopleAreAboutAtOnceAndCarsKeepToTheRightHandLanesOf
       if (heading < 0 || std::abs(car.at.x) > kGridEdge || std::abs(car.at.y) > kGridEdge) continue;
       const OnStreet place = Place(car, heading);
       if (place.fromCrossroad < 8) continue;  // inside a crossroad, where lanes meet
+      if (std::abs(place.right) > 12) continue;  // in a bend of a street off the grid, such as the lakeside road
       ++checked;
       const float lanes[] = {1.9f, 2.1f, 5.7f};
       EXPECT_TRUE(std::any_of(std::begin(lanes), std::end(lanes),

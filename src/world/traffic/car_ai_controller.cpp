@@ -361,7 +361,11 @@ void CarAIController::GetPath() {
 void CarAIController::EndOfPath() {
   MovePath& cursor = *movePath;
   const bool mayGoOn = !PlayerPoint::Instance() || PlayerPoint::IsIn(Object(), 300);
-  if (!(mayGoOn && cursor.FindNewPath())) {
+  // Where the player could see it vanish, a car that finds no lane entry takes the road across instead.
+  constexpr float kJoinReach = 30;  // m
+  const bool goesOn = mayGoOn && (cursor.FindNewPath() ||
+                                  (PlayerPoint::MaySee(Object().Position()) && cursor.JoinLaneAhead(kJoinReach)));
+  if (!goesOn) {
     Despawn();
     cursor.FirstPathCreateNew();
     return;

@@ -1,6 +1,7 @@
 #include "world/traffic/move_path.h"
 
 #include "world/traffic/car_ai_controller.h"
+#include "world/traffic/path_helpers.h"
 
 namespace carbox {
 
@@ -81,6 +82,52 @@ bool MovePath::FindNewPath() {
   if (!best) return false;
   best->InitOtherPathCar(*this);
   sp = best;
+  return true;
+}
+
+bool MovePath::JoinLaneAhead(float reach) {
+  // Degrees from the car's heading to the lane's, to the right: it turns right or goes straight on, never across the
+  // oncoming lanes, where it could stand face to face with another car.
+  constexpr float kLeastTurn = -20, kMostTurn = 100;
+  const GameObject& car = Object();
+  const Vec3 at = car.Position(), heading = Flat(car.Forward());
+  WalkPath* best = nullptr;
+  int bestLane = 0, bestStart = 0;  // the lane point at the start of the segment, in the lane's direction
+  Vec3 bestAim, bestEnd;
+  float nearest = reach;
+  for (const auto& starter : CarWalkPathHelper::All()) {
+    WalkPath* path = starter ? starter->walkPath.Get() : nullptr;
+    if (!path || path == walkPath.Get() || path->points.empty()) continue;
+    const int count = path->pointLength[0];
+    for (int lane = 0; lane < std::ssize(path->points); ++lane) {
+      const bool along = path->_forward[lane];
+      const auto& points = path->points[lane];
+      for (int i = 0; i + 1 < count; ++i) {
+        const Vec3 from = along ? points[i] : points[i + 1], to = along ? points[i + 1] : points[i];
+        const Vec3 way = Flat(to - from);
+        if (SqrLength(way) < 1e-4f) continue;
+        if (const float turn = SignedAngle(heading, way, kUp); turn < kLeastTurn || turn > kMostTurn) continue;
+        const Vec3 onLane = from + way * Clamp01(Dot(Flat(at - from), way) / SqrLength(way));
+        const float distance = Length(Flat(onLane - at));
+        if (distance >= nearest || Dot(Flat(onLane - at), heading) <= 0) continue;
+        nearest = distance;
+        best = path;
+        bestLane = lane;
+        bestStart = along ? i : i + 1;
+        // It first makes for a point a little way down the lane, so that it drives onto the lane and then along it.
+        constexpr float kLeadIn = 10;  // m
+        bestAim = onLane + Normalized(way) * std::min(kLeadIn, Length(Flat(to - onLane)));
+        bestEnd = to;
+      }
+    }
+  }
+  if (!best) return false;
+  walkPath = best;
+  const bool along = best->_forward[bestLane];
+  InitStartPosition(bestLane, along ? bestStart - 1 : bestStart + 1, best->loopPath, along);
+  finishPos = {bestAim.x, bestEnd.y, bestAim.z};
+  nextFinishPos = bestEnd;
+  Object().SetParent(&best->Holder());
   return true;
 }
 

@@ -35,6 +35,10 @@ class MovePath : public Component {
   bool OnLastSegment() const { return forward ? targetPoint >= targetPointsTotal - 1 : targetPoint <= 1; }
   /// Hands the car to the nearest lane entry of another vehicle path ahead within 100 m.
   bool FindNewPath();
+  /// Turns the car onto the nearest lane of another vehicle path that runs on ahead of it and to its right, within
+  /// `reach` metres: where a street ends at a crossroad without a lane entry, it turns into the road across. True when
+  /// it found one.
+  bool JoinLaneAhead(float reach);
   /// Queues one replacement at the start of its lane, once a life.
   void FirstPathCreateNew();
   /// The neighbouring lane in the same direction, or -1.

@@ -63,7 +63,8 @@ void TrafficCarManager::Update() {
   for (const auto& car : CarAIController::All()) {
     if (car && car->IsActiveAndEnabled() && Distance(car->Object().Position(), player) > recycleDistance) {
       car->Despawn();
-      return;
+      countedFrame = ~uint64_t{0};  // count again, without it
+      break;
     }
   }
   if (IsFull()) return;

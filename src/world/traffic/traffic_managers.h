@@ -37,8 +37,8 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   const Prefab& GetRandomCar(CarPathType carPathType);
 
   void Awake() override;
-  /// While a player drives under a limit of `maxCars`: every half second, one car too far away leaves, or one car that
-  /// falls short comes out on a started street.
+  /// While a player drives under a limit of `maxCars`: every half second, one car too far away leaves, and one car
+  /// that falls short comes out on a started street.
   void Update() override;
 
  private:

@@ -12,7 +12,7 @@
 namespace carbox {
 namespace {
 
-using TrafficTopUpTest = WorldTest;
+using TrafficSightTest = WorldTest;
 
 /// Where the traffic cars are, from the player's car.
 struct CarsSeen {
@@ -31,7 +31,7 @@ CarsSeen Look(Vec3 player, float reach) {
   return seen;
 }
 
-TEST_F(TrafficTopUpTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSightAndFarOnesLeave) {
+TEST_F(TrafficSightTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSightAndFarOnesLeave) {
   auto& settings = GameObject::Create("Traffic").Add<TrafficCarManager>();
   settings.maxCars = 6;
   settings.Density = 0;  // no first fill: every car comes from the top-up
@@ -74,7 +74,7 @@ TEST_F(TrafficTopUpTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSight
       20));
 }
 
-TEST_F(TrafficTopUpTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobodySeesIt) {
+TEST_F(TrafficSightTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobodySeesIt) {
   auto& cars = GameObject::Create("Traffic").Add<TrafficCarManager>();
   cars.Density = cars.HighWayDensity = 1;
   cars.targetMask = traffic::kCarRayMask;
@@ -117,6 +117,59 @@ TEST_F(TrafficTopUpTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobod
   EXPECT_GT(CountActive(CarAIController::All()), 20) << "the rest of the street fills";
   for (const auto& person : Passersby::All())
     EXPECT_GT(Distance(person->Object().Position(), player.Position()), peopleStarter.hiddenWithin);
+}
+
+TEST_F(TrafficSightTest, AtTheEndOfItsStreetACarInSightTakesTheRoadAcrossAndOneOutOfSightLeaves) {
+  auto& settings = GameObject::Create("Traffic").Add<TrafficCarManager>();
+  settings.targetMask = traffic::kCarRayMask;
+  settings.Density = settings.HighWayDensity = 0;  // only the car that the test sends
+  settings.CarList = {Prefab("Traffic/JoinTest", [](GameObject& root) {
+    root.Add<Rigidbody>(1200).SetKinematic();
+    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
+    root.Add<MovePath>();
+    root.Add<CarAIController>();
+  })};
+  const auto addPath = [](const char* name, std::vector<Vec3> points, int lanes) -> CarWalkPath& {
+    GameObject& object = GameObject::Create(name);
+    auto& path = object.Add<CarWalkPath>();
+    path.pathPoint = std::move(points);
+    path.numberOfWays = lanes;
+    path.lineSpacing = 4;
+    path.direction = EnumDir::HugRight;
+    auto& starter = object.Add<CarWalkPathHelper>();
+    starter.checkDirection = false;
+    starter.createDistance = starter.removeDistance = kInfinity;
+    return path;
+  };
+  // A side street runs north into an avenue that crosses it, with no lane entry where it ends.
+  CarWalkPath& street = addPath("Street", {{0, 0, -120}, {0, 0, -60}, {0, 0, -12}}, 1);
+  street.direction = EnumDir::Forward;
+  CarWalkPath& avenue = addPath("Avenue", {{-300, 0, 0}, {-150, 0, 0}, {150, 0, 0}, {300, 0, 0}}, 2);
+  GameObject& player = GameObject::Create("PlayerCar");
+  player.SetPosition({0, 0, -200});  // behind it
+  player.Add<PlayerPoint>();
+  Step(3);
+
+  for (const bool watched : {true, false}) {
+    // Unwatched, the player is as near but looks the other way.
+    player.SetRotation(watched ? kIdentity : Euler(0, 180, 0));
+    street.SpawnOnePeople(0, true);
+    Step();
+    CarAIController* car = CarAIController::All().back().Get();
+    ASSERT_TRUE(car && car->IsActiveAndEnabled());
+    ASSERT_TRUE(RunUntil([&] { return !car->IsActiveAndEnabled() || car->movePath->walkPath != street; }, 20));
+    if (!watched) {
+      EXPECT_FALSE(car->IsActiveAndEnabled()) << "out of sight it leaves at the end of its street";
+      continue;
+    }
+    ASSERT_TRUE(car->IsActiveAndEnabled()) << "in sight it does not vanish";
+    EXPECT_EQ(car->movePath->walkPath.Get(), &avenue);
+    RunFor(8);
+    EXPECT_TRUE(car->IsActiveAndEnabled());
+    EXPECT_GT(std::abs(car->Object().Position().x), 40) << "it drives on along the avenue";
+    EXPECT_LT(std::abs(car->Object().Position().z), 6);
+    car->Despawn();
+  }
 }
 
 }  // namespace
