@@ -160,7 +160,7 @@ void Chauffeur::Drive(const std::vector<Vec2>& route, const DrivingStyle& style,
                                            seconds, at.x, at.y, left));
     }
     stuckFor = speed < 0.3f && !atEnd ? stuckFor + kTick : 0;
-    if (stuckFor > 5) {
+    if (stuckFor > style.patience) {
       throw std::runtime_error(fmt::format("the car is stuck at ({:.1f}, {:.1f}), {:.0f} m along", at.x, at.y, along));
     }
 
@@ -190,7 +190,7 @@ void Chauffeur::Drive(const std::vector<Vec2>& route, const DrivingStyle& style,
       SetAxis("throttle", 0, throttle);
       SetAxis("brake", error < -0.4f ? Clamp(-error * 0.35f, 0.1f, 1) : 0, brake);
     }
-    player.Step(kTick);
+    stepping ? stepping(kTick) : player.Step(kTick);
     secondsDriven += kTick;
   }
   Release();

@@ -15,6 +15,7 @@ struct DrivingStyle {
   float brakeRate = 4;      ///< m/s² that it plans to slow down with
   float lookAhead = 0.9f;   ///< s of driving to the point that it steers for
   bool stopAtEnd = false;   ///< comes to rest on the last point, as into a parking bay
+  float patience = 5;       ///< s that it stands stuck, as behind a queue at the lights, before it gives up
 };
 
 /// Drives the player's car along a line on the ground plane through the gamepad's axes, looking at the car as a
@@ -35,6 +36,9 @@ class Chauffeur {
   /// Lets go of the pedals and the wheel.
   void Release();
 
+  /// How the game is run between two looks at the car; by default `Player::Step`. A benchmark draws and times each frame.
+  void SetStepping(std::function<void(float seconds)> step) { stepping = std::move(step); }
+
   float SecondsDriven() const { return secondsDriven; }
   /// Where the car took damage, for a report.
   const std::string& Knocks() const { return knocks; }
@@ -44,6 +48,7 @@ class Chauffeur {
 
   Player& player;
   float steer = 0, throttle = 0, brake = 0;
+  std::function<void(float)> stepping;
   float secondsDriven = 0;
   float engineHealth = 1;
   std::string knocks;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 
@@ -72,6 +74,14 @@ void Player::Kill() { game.reset(); }
 std::string Player::Log() const { return Files::Read(folder.Path() + "/pilot.log").value_or(""); }
 
 int Player::ProcessId() const { return game ? game->Id() : 0; }
+
+double Player::PeakMegabytes() const {
+  if (!game) return 0;
+  std::ifstream status(fmt::format("/proc/{}/status", game->Id()));
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;  // given in kB
+  return 0;
+}
 
 Json Player::Try(const std::string& command) {
   if (!game) {

@@ -59,6 +59,8 @@ class Player {
   const std::string& DataFolder() const { return dataFolder; }
   /// Plays on a save in `path` from the next start; the log stays in the player's own folder.
   void UseDataFolder(std::string path) { dataFolder = std::move(path); }
+  /// Megabytes that the running game has held in memory at most so far (its peak resident set); 0 when it is not running.
+  double PeakMegabytes() const;
   std::string Log() const;
   /// The running game's process, or 0 between runs.
   int ProcessId() const;

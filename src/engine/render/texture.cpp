@@ -60,6 +60,12 @@ TexturePtr Texture::Load(const std::string& assetPath, Sampling sampling, int wi
   return texture;
 }
 
+TexturePtr Texture::Blank(int width, int height, Sampling sampling) {
+  TexturePtr texture(new Texture(std::max(width, 1), std::max(height, 1), sampling));
+  texture->blank = true;
+  return texture;
+}
+
 const TexturePtr& Texture::White() {
   static const TexturePtr white = Create(Bitmap(1, 1, {1, 1, 1, 1}), {TextureWrap::Repeat, false, false});
   return white;
@@ -77,12 +83,20 @@ const TexturePtr& Texture::SoftDot() {
 }
 
 const Bitmap& Texture::Pixels() {
-  if (make) SetPixels(std::exchange(make, nullptr)());
+  if (make) {
+    auto maker = std::exchange(make, nullptr);
+    SetPixels(maker());
+    remake = std::move(maker);
+  } else if (remake && pixels.Empty()) {
+    pixels = remake();
+  }
   return pixels;
 }
 
 void Texture::SetPixels(Bitmap newPixels) {
-  make = nullptr;
+  make = remake = nullptr;
+  blank = false;
+  parts.clear();
   pixels = newPixels.Empty() ? Bitmap(1, 1) : std::move(newPixels);
   if (pixels.Width() != width || pixels.Height() != height) handle = {};
   width = pixels.Width();
@@ -92,7 +106,12 @@ void Texture::SetPixels(Bitmap newPixels) {
 }
 
 void Texture::Update(int x, int y, const Bitmap& part) {
+  if (blank) {
+    parts.push_back({x, y, part});
+    return;
+  }
   Pixels();
+  remake = nullptr;  // the pixels are no longer what it makes
   pixels.Paste(part, x, y);
   const int top = std::clamp(y, 0, height), bottom = std::clamp(y + part.Height(), 0, height);
   const bool clean = dirtyTop >= dirtyBottom;
@@ -114,21 +133,52 @@ void Texture::Allocate(unsigned format) {
   if (sampling.mipmaps && sampling.smooth && !context.IsSoftware()) glTexParameteri(GL_TEXTURE_2D, kMaxAnisotropy, 8);
 }
 
+/// `rows` go with their top at `top`, counted from the picture's top; GL counts rows from the bottom.
+void Texture::UploadRows(Bitmap rows, int x, int top) {
+  rows.FlipVertically();
+  gpu::Context::Get().BindTexture(0, handle.Name());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, height - top - rows.Height(), rows.Width(), rows.Height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, rows.Pixels().data());
+}
+
+void Texture::UploadParts() {
+  if (!handle) {
+    Allocate(GL_RGBA8);
+    constexpr int kStripRows = 64;  // cleared a strip at a time, so that no whole picture is ever held
+    const Bitmap strip(width, std::min(kStripRows, height), Color{0, 0, 0, 0});
+    for (int top = 0; top < height; top += strip.Height())
+      UploadRows(top + strip.Height() <= height ? strip : strip.Cropped(0, 0, width, height - top), 0, top);
+    uploaded = true;
+  }
+  for (const Part& part : parts) {
+    const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+    const int right = std::min(part.x + part.pixels.Width(), width), bottom = std::min(part.y + part.pixels.Height(), height);
+    if (left < right && top < bottom)
+      UploadRows(part.pixels.Cropped(left - part.x, top - part.y, right - left, bottom - top), left, top);
+  }
+  parts.clear();
+}
+
 unsigned Texture::Resolve() {
-  Pixels();
+  if (blank) {
+    if (!handle || !parts.empty()) {
+      UploadParts();
+      if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return handle.Name();
+  }
+  if (make) Pixels();
   if (!handle) {
     Allocate(GL_RGBA8);
     dirtyTop = 0;
     dirtyBottom = height;
   }
   if (dirtyTop < dirtyBottom) {
-    Bitmap rows = pixels.Cropped(0, dirtyTop, width, dirtyBottom - dirtyTop);
-    rows.FlipVertically();
-    gpu::Context::Get().BindTexture(0, handle.Name());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height - dirtyBottom, width, rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.Pixels().data());
+    Pixels();  // made again if they were let go
+    UploadRows(pixels.Cropped(0, dirtyTop, width, dirtyBottom - dirtyTop), 0, dirtyTop);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     dirtyTop = dirtyBottom = 0;
+    if (remake) pixels = Bitmap();  // GL has its own copy
   }
   return handle.Name();
 }

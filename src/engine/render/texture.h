@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu/draw_state.h"
@@ -24,11 +25,15 @@ struct Sampling {
 };
 
 /// A picture that shaders read. It reaches the GPU when it is first drawn, so making one needs no graphics context.
+/// A lazy texture lets go of its pixels once they are there, and makes them again should anybody look.
 class Texture {
  public:
   static std::shared_ptr<Texture> Create(Bitmap pixels, Sampling sampling = {});
   /// A texture whose pixels are only made if somebody looks at them.
   static std::shared_ptr<Texture> Lazy(int width, int height, std::function<Bitmap()> make, Sampling sampling = {});
+  /// A transparent texture that only `Update` writes, such as an atlas. It keeps no copy of its pixels: its parts go
+  /// to the GPU as they come, and `Pixels` is empty.
+  static std::shared_ptr<Texture> Blank(int width, int height, Sampling sampling = {});
   /// A PNG, JPEG or SVG under assets/, shared between its users. With a size, an SVG is drawn at it, and lazily.
   static std::shared_ptr<Texture> Load(const std::string& assetPath, Sampling sampling = {}, int width = 0,
                                        int height = 0);
@@ -48,6 +53,8 @@ class Texture {
 
   /// The GL name, with everything pending uploaded.
   virtual unsigned Resolve();
+  /// Whether a blank texture's parts went with the graphics context that held them, so that they must be given again.
+  bool Lost() const { return blank && uploaded && !handle; }
 
   std::string name;
 
@@ -62,9 +69,20 @@ class Texture {
   gpu::Handle handle;
 
  private:
+  struct Part {
+    int x, y;
+    Bitmap pixels;
+  };
+  void UploadRows(Bitmap rows, int x, int top);
+  void UploadParts();
+
   Bitmap pixels;
-  std::function<Bitmap()> make;
-  int dirtyTop = 0;  ///< rows from here to `dirtyBottom` await upload
+  std::function<Bitmap()> make;    ///< for pixels not yet made
+  std::function<Bitmap()> remake;  ///< for pixels let go after their upload
+  bool blank = false;
+  bool uploaded = false;
+  std::vector<Part> parts;  ///< of a blank texture, awaiting upload
+  int dirtyTop = 0;         ///< rows from here to `dirtyBottom` await upload
   int dirtyBottom = 0;
 };
 

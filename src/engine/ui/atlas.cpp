@@ -52,7 +52,7 @@ Bitmap Smeared(const Bitmap& image, glm::ivec2 direction, int radius) {
 }  // namespace
 
 void Atlas::Clear() {
-  texture = Texture::Create(Bitmap(kSide, kSide), Sampling::Sprite());
+  texture = Texture::Blank(kSide, kSide, Sampling::Sprite());
   shelves.clear();
   glyphs.clear();
   corners.clear();

@@ -46,6 +46,8 @@ class Atlas {
 
   /// True when something found no room; clear it and paint the frame again.
   bool Overflowed() const { return overflowed; }
+  /// True when the graphics context that held its texture has gone; clear it before painting.
+  bool Lost() const { return texture->Lost(); }
   void Clear();
 
  private:

@@ -146,6 +146,7 @@ void Stage::Draw() {
   const std::vector<Shown> shown = Collect();
   if (shown.empty()) return;
   if (!output) output = std::make_unique<Output>();
+  if (output->atlas.Lost()) output->atlas.Clear();
   output->Paint(shown);
   if (output->atlas.Overflowed()) {
     output->atlas.Clear();

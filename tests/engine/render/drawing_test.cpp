@@ -59,6 +59,38 @@ TEST_F(Drawing, APictureStandsUprightAndUnmirroredAndTakesUpdates) {
   EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Is(kRed));
 }
 
+TEST_F(Drawing, ALazyPictureIsMadeAgainWhenLookedAtAndABlankOneHoldsOnlyWhatItIsGiven) {
+  int made = 0;
+  const auto lazy = Texture::Lazy(
+      2, 2,
+      [&] {
+        ++made;
+        Bitmap picture(2, 2, kBlue);
+        picture.At(0, 0) = Pixel::From(kRed);
+        return picture;
+      },
+      {.smooth = false, .mipmaps = false});
+  const auto blank = Texture::Blank(2, 2, {.smooth = false, .mipmaps = false});
+  blank->Update(1, 1, Bitmap(1, 1, kGreen));
+  Add(Material::Unlit(kWhite, lazy), {-0.6f, 0, 0});
+  Add(Material::Unlit(kWhite, blank), {0.6f, 0, 0});
+  EXPECT_THAT(Seen({-0.85f, 0.25f, 0}), Is(kRed));
+  EXPECT_THAT(Seen({0.85f, -0.25f, 0}), Is(kGreen));
+  EXPECT_THAT(Seen({0.35f, 0.25f, 0}), Is(kBlack)) << "the rest of a blank texture is clear";
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(lazy->Pixels().At(0, 0), Pixel::From(kRed)) << "let go after the upload, and made again";
+  EXPECT_EQ(made, 2);
+  EXPECT_TRUE(blank->Pixels().Empty());
+
+  blank->Update(0, 0, Bitmap(1, 1, kBlue));
+  EXPECT_THAT(Seen({0.35f, 0.25f, 0}), Is(kBlue));
+  EXPECT_THAT(Seen({0.85f, -0.25f, 0}), Is(kGreen)) << "a later part leaves the earlier ones";
+  EXPECT_FALSE(blank->Lost());
+  Graphics::Detach();
+  EXPECT_TRUE(blank->Lost()) << "its parts went with the context";
+  EXPECT_THAT(Seen({-0.85f, 0.25f, 0}), Is(kRed)) << "a lazy picture uploads again into the next context";
+}
+
 TEST_F(Drawing, OnlyFrontFacesShowAlsoUnderAMirroringScale) {
   GameObject& quad = Add(Material::Unlit(kRed)).Object();
   quad.SetLocalScale({-1, 1, 1});

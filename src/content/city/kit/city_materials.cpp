@@ -62,7 +62,8 @@ SurfaceMaterials MakeCityMaterials(const Bitmap& signs) {
     return *(materials[static_cast<size_t>(surface)] = std::move(material));
   };
   set(Surface::Plain, Material::Lit());
-  set(Surface::Facade, ShiningAtNight(Texture::Create(FacadeSheet::Paint()), Color::Hex(0xF2B865)));
+  set(Surface::Facade, ShiningAtNight(Texture::Lazy(FacadeSheet::kWidth, FacadeSheet::kHeight, FacadeSheet::Paint),
+                                             Color::Hex(0xF2B865)));
   set(Surface::Signs, ShiningAtNight(Texture::Create(signs), Color::Hex(0xE6CFA8)))
       .SetKeyword("_EMISSION_TINTED", true);
   set(Surface::Lamp, Material::Emissive(kWhite, Color::Gray(0.9f), true)).SetKeyword("_EMISSION_TINTED", true);

@@ -6,7 +6,7 @@
 namespace carbox::content {
 namespace {
 
-constexpr int kCell = 64;  ///< pixels to a bay and to a floor
+constexpr int kCell = FacadeSheet::kCell;
 constexpr int kBands = static_cast<int>(Facade::Count);
 constexpr Color kWall = Color::Gray(0.96f);
 
@@ -147,7 +147,7 @@ constexpr void (*kPainters[kBands])(const Cell&) = {PaintCurtain, PaintRibbon,  
 }  // namespace
 
 Bitmap FacadeSheet::Paint() {
-  Bitmap sheet(kBays * kCell, kBands * kFloors * kCell, kWall);
+  Bitmap sheet(kWidth, kHeight, kWall);
   Random random(11);
   for (int row = 0; row < kBands * kFloors; ++row) {
     for (int bay = 0; bay < kBays; ++bay) {

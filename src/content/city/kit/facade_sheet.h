@@ -16,6 +16,10 @@ struct FacadeSheet {
   static constexpr int kBays = 16;
   static constexpr int kFloors = 4;
 
+  static constexpr int kCell = 64;  ///< pixels to a bay and to a floor
+  static constexpr int kWidth = kBays * kCell;
+  static constexpr int kHeight = static_cast<int>(Facade::Count) * kFloors * kCell;
+
   static Bitmap Paint();
   /// The UVs of `bays` windows from `firstBay` on, over the lowest `floors` floors of the band.
   static Rect Uv(Facade facade, int firstBay, float bays, int floors);
