@@ -49,6 +49,11 @@ int RunWander(const Options& options) {
       for (int index; (index = next++) < seeds;) {
         WanderSettings settings;
         settings.seed = first + index;
+        // The screens that the game is made for, from 4:3 to 21:9, in turn.
+        static constexpr int kSizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+        const auto& size = kSizes[settings.seed % std::size(kSizes)];
+        settings.width = size[0];
+        settings.height = size[1];
         settings.minutes = static_cast<float>(Number(options, "minutes", 10));
         if (options.contains("logs")) settings.keepLogsIn = options.at("logs");
         reports[index] = Wander(settings, &std::cerr);
@@ -60,9 +65,10 @@ int RunWander(const Options& options) {
   std::set<std::string> scenes, buttons;
   float minutes = 0;
   for (const WanderReport& report : reports) {
-    fmt::print("seed {}: {:.1f} simulated minutes, {} actions, {} restarts, {} looks for a way out, scenes {}\n",
-               report.seed, report.simulatedSeconds / 60, report.actions, report.restarts, report.waysOutLookedFor,
-               fmt::join(report.scenes, " "));
+    fmt::print(
+        "seed {} at {}x{}: {:.1f} simulated minutes, {} actions, {} restarts, {} looks for a way out, scenes {}\n",
+        report.seed, report.width, report.height, report.simulatedSeconds / 60, report.actions, report.restarts,
+        report.waysOutLookedFor, fmt::join(report.scenes, " "));
     minutes += report.simulatedSeconds / 60;
     scenes.insert(report.scenes.begin(), report.scenes.end());
     buttons.insert(report.buttonsPressed.begin(), report.buttonsPressed.end());

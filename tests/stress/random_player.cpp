@@ -15,7 +15,6 @@ namespace carbox::stress {
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMostButtonsTried = 40;
 
 /// Keys that a player at a keyboard reaches for: driving, the on-screen controls, back, confirm, and a few others.
@@ -46,6 +45,8 @@ class Wanderer {
   Wanderer(const WanderSettings& wanderSettings, std::ostream* progressOut)
       : settings(wanderSettings), progress(progressOut), random(wanderSettings.seed), player(PilotOptions()) {
     report.seed = settings.seed;
+    report.width = settings.width;
+    report.height = settings.height;
   }
 
   WanderReport Play() {
@@ -69,7 +70,8 @@ class Wanderer {
  private:
   std::vector<std::string> PilotOptions() const {
     std::vector<std::string> options = settings.pilotOptions;
-    options.insert(options.end(), {"--seed", std::to_string(settings.seed), "--now", "2026-03-06T10:00:00"});
+    options.insert(options.end(), {"--seed", std::to_string(settings.seed), "--now", "2026-03-06T10:00:00", "--size",
+                                   fmt::format("{}x{}", settings.width, settings.height)});
     return options;
   }
 
@@ -143,6 +145,9 @@ class Wanderer {
     return list[Below(N)];
   }
 
+  float Width() const { return static_cast<float>(settings.width); }
+  float Height() const { return static_cast<float>(settings.height); }
+
   void Press(float x, float y) {
     Send(fmt::format("pointer down {} {}", x, y));
     Send(fmt::format("pointer up {} {}", x, y));
@@ -161,7 +166,7 @@ class Wanderer {
         Press(button.x, button.y);
       return Step(Uniform(0.05f, 0.8f));
     }
-    if (roll < 53) return Press(Uniform(0, kWidth), Uniform(0, kHeight));
+    if (roll < 53) return Press(Uniform(0, Width()), Uniform(0, Height()));
     if (roll < 61) return Drag();
     if (roll < 73) {
       const std::string key = fmt::format("\"{}\"", Pick(kKeys));
@@ -188,8 +193,8 @@ class Wanderer {
   static constexpr const char* kReports[] = {"texts", "state", "find BaseCar", "pref PlayerMoney", "shot /dev/null"};
 
   void Drag() {
-    float x = Uniform(0, kWidth), y = Uniform(0, kHeight);
-    const float toX = Uniform(0, kWidth), toY = Uniform(0, kHeight);
+    float x = Uniform(0, Width()), y = Uniform(0, Height());
+    const float toX = Uniform(0, Width()), toY = Uniform(0, Height());
     const int moves = 2 + Below(12);
     Send(fmt::format("pointer down {} {}", x, y));
     for (int move = 1; move <= moves; ++move) {

@@ -11,15 +11,17 @@ namespace carbox::stress {
 /// How long and how a random player plays.
 struct WanderSettings {
   uint64_t seed = 1;
-  float minutes = 1;       ///< of simulated time
-  int stillActions = 120;  ///< actions without a change of screen before the player looks for a way out
-  std::string keepLogsIn;  ///< where the log of a run with a finding is copied; none when empty
+  float minutes = 1;               ///< of simulated time
+  int stillActions = 120;          ///< actions without a change of screen before the player looks for a way out
+  int width = 1280, height = 720;  ///< of the screen, in pixels
+  std::string keepLogsIn;          ///< where the log of a run with a finding is copied; none when empty
   std::vector<std::string> pilotOptions;
 };
 
 /// What a random player saw.
 struct WanderReport {
   uint64_t seed = 0;
+  int width = 0, height = 0;
   float simulatedSeconds = 0;
   int actions = 0;
   int restarts = 0;  ///< the game quit by itself and was started again on the same save

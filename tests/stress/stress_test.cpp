@@ -9,12 +9,15 @@
 namespace carbox::stress {
 namespace {
 
-TEST(RandomPlayer, ThreeSeedsOfTwoMinutesNeitherCrashNorGetStuck) {
-  for (const uint64_t seed : {11u, 12u, 13u}) {
-    const WanderReport report = Wander({.seed = seed, .minutes = 2});
-    EXPECT_THAT(report.findings, testing::IsEmpty()) << "seed " << seed;
+TEST(RandomPlayer, ThreeSeedsOfTwoMinutesAtThreeSizesNeitherCrashNorGetStuck) {
+  const WanderSettings runs[] = {{.seed = 11, .minutes = 2, .width = 1280, .height = 720},
+                                 {.seed = 12, .minutes = 2, .width = 1024, .height = 768},
+                                 {.seed = 13, .minutes = 2, .width = 2560, .height = 1080}};
+  for (const WanderSettings& run : runs) {
+    const WanderReport report = Wander(run);
+    EXPECT_THAT(report.findings, testing::IsEmpty()) << "seed " << run.seed;
     EXPECT_GE(report.simulatedSeconds, 120);
-    EXPECT_GT(report.scenes.size(), 1u) << "seed " << seed << " never left the first scene";
+    EXPECT_GT(report.scenes.size(), 1u) << "seed " << run.seed << " never left the first scene";
   }
 }
 
