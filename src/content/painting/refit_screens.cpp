@@ -45,7 +45,7 @@ Node PartCell() {
     const Node price = Row({Icon("money", 30), Label().Bold().Bind(cell.moneyTxt)}).Gap(8).Bind(cell.lockGroup);
     return Card("CarEningItem", {cell, &CarEningItem::onClickItem},
                 {Row({Icon("engine", 70).Tint(theme::kAccent).Bind(cell.icon)})
-                     .Size(120)
+                     .Size(100)
                      .Background(theme::kWell, Shape::kRound),
                  Label().Bold().OneLine().Bind(cell.title), price,
                  Badge("已拥有", theme::kGood).Hidden().Bind(cell.yiyongyoul),
@@ -53,7 +53,7 @@ Node PartCell() {
                  SelectionFrame().Hidden().Bind(cell.select)})
         .Pad({16, 20})
         .Gap(10)
-        .Size(240, 290);
+        .Size(240, 260);
   });
 }
 
@@ -93,7 +93,7 @@ Node EngineView() {
             .Gap(16);
     const Node list =
         Box({ScrollRow()
-                 .Height(300)
+                 .Height(270)
                  .Dock(Anchor::Bottom, {0, 0, 0, 100})
                  .Part("Content", Node().Gap(16).Bind(view.listParent)),
              Column({figures, actions}).Gap(20).At(Anchor::TopRight, {0, 0}),
