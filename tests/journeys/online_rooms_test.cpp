@@ -48,6 +48,7 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   host->Tap("@L_CreateBtn");
   host->Until("密码需要4个字", 2);
   TypeInto(*host, "L_KeyInput", "34");
+  EXPECT_TRUE(host->Sees("****") && !host->Sees("1234")) << "a password shows as stars";
   host->Tap("@L_CreateBtn");
   host->Until("阿宅(房主)");
 
@@ -62,6 +63,7 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   guest->Tap("@L_LockPanelInput");
   for (int i = 0; i < 6; ++i) guest->Run("key Backspace down"), guest->Run("key Backspace up");
   TypeInto(*guest, "L_LockPanelInput", "1234");
+  EXPECT_TRUE(guest->Sees("****") && !guest->Sees("1234")) << "after the message, stars again";
   guest->Tap("@L_LockPanelConfirmBtn");
   guest->Until("阿宅(房主)");
 

@@ -82,7 +82,7 @@ Node RoomRow() {
   return Widget<MatchingUI_RoomRect>("RoomRect", [](MatchingUI_RoomRect&) {
     Nodes children{Box().Name("Cover").Background(kClear).OnClick({}),
                    Box({Icon("lock", 40).Tint(theme::kGold).At(Anchor::Center)}).Name("Lock").Size(48, 48).At(
-                       Anchor::Left, {kColumns[0] + 60, 0})};
+                       Anchor::Left, {kColumns[0] + 80, 0})};  // after the four digits of the number
     const char* names[] = {"Number", "Name", "Mode", "Master", "Count"};
     for (int i = 0; i < 5; ++i)
       children.push_back(Label().Verbatim().OneLine().Name(names[i]).Width(i == 1 ? 320 : 200).Align(Anchor::Left).At(
@@ -106,6 +106,13 @@ Node Choices(std::string name, std::vector<std::pair<const char*, const char*>> 
   return Panel(std::move(nodes)).Gap(10).Pad(16).Width(300).Name(std::move(name)).Hidden();
 }
 
+/// Shows stars for what is typed.
+Node PasswordBox(const char* name, const char* placeholder, int characterLimit) {
+  return TextBox(name, placeholder, characterLimit).With<InputField>([](InputField& field) {
+    field.content = InputField::Content::Password;
+  });
+}
+
 Node Field(const char* label, Node input) { return Row({Label(label).Width(170), input.Grow()}).Gap(20).Stretch(); }
 
 /// A drop-down opens upward, over the rows above it, which are drawn before it: one that opened downward would lie
@@ -122,7 +129,7 @@ Node CreateRoomGroup() {
   return Dialog("创建房间", {},
                 {Row({Caption("房号"), Heading("0000").Name("L_RoomID").Tint(theme::kAccent)}).Gap(16),
                  Field("房间名", TextBox("L_RNInput", "不填则用房号", 12)),
-                 Field("密码", TextBox("L_KeyInput", "4个字，不填则不上锁", 4)),
+                 Field("密码", PasswordBox("L_KeyInput", "4个字，不填则不上锁", 4)),
                  Field("模式", mode), Field("地图", map),
                  Row({SecondaryButton("L_CancelBtn", "取消"), PrimaryButton("L_CreateBtn", "创建", {}, "plus")})
                      .Gap(theme::kGap)})
@@ -132,7 +139,7 @@ Node CreateRoomGroup() {
 
 Node LockPanel() {
   return Dialog("房间已上锁", {},
-                {Caption("请输入4个字的房间密码"), TextBox("L_LockPanelInput", "密码", 8).Stretch(),
+                {Caption("请输入4个字的房间密码"), PasswordBox("L_LockPanelInput", "密码", 8).Stretch(),
                  Row({SecondaryButton("L_LockPanelReturnBtn", "返回"),
                       PrimaryButton("L_LockPanelConfirmBtn", "进入", {}, "unlock")})
                      .Gap(theme::kGap)})
@@ -143,7 +150,7 @@ Node LockPanel() {
 Node SearchGroup() {
   return Dialog("搜索房间", {},
                 {Field("房间名", TextBox("L_SearchInput", "完整的房间名", 12)),
-                 Field("密码", TextBox("L_SKeyInput", "没有密码就不填", 4)),
+                 Field("密码", PasswordBox("L_SKeyInput", "没有密码就不填", 4)),
                  Row({SecondaryButton("L_SCancelBtn", "取消"), PrimaryButton("L_SearchBtn", "搜索", {}, "search")})
                      .Gap(theme::kGap)})
       .Name("L_SearchGroup")

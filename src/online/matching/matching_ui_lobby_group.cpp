@@ -22,6 +22,7 @@ using Mode = MatchingUtils::Mode;
 constexpr float kWatchdogSeconds = 5;
 constexpr size_t kRoomIdBytes = 16;
 constexpr int kPasswordLength = 4;
+constexpr std::string_view kWrongPassword = "输入密码错误";
 
 void SetChildText(GameObject& row, int child, std::string_view text) {
   GameObject* object = row.Child(child);
@@ -76,6 +77,14 @@ void MatchingUI_LobbyGroup::Init(const std::vector<std::any>&) {
       if (text.empty()) return SetText("L_NameInputDefult", Prefs::GetString("UserName"));
       Prefs::SetString("UserName", text);
       net::Rooms().SetNickname(text);
+    });
+  }
+  if (ui::InputField* lock = InputOf("L_LockPanelInput")) {
+    lock->onValueChanged.Clear();
+    lock->onValueChanged.Subscribe(*this, [field = Ref<ui::InputField>(*lock)](const std::string& text) {
+      if (!field || field->content == ui::InputField::Content::Password || text == kWrongPassword) return;
+      field->content = ui::InputField::Content::Password;
+      field->SetText(text);  // shown again, as stars
     });
   }
   FreshRoomList();
@@ -300,7 +309,10 @@ void MatchingUI_LobbyGroup::OnCreateRoomFailed(net::Refusal reason) {
 void MatchingUI_LobbyGroup::OnJoinRoomFailed(net::Refusal reason) {
   if (std::exchange(checkingPassword, false)) {
     if (reason == net::Refusal::WrongPassword) {
-      if (ui::InputField* input = InputOf("L_LockPanelInput")) input->SetText("输入密码错误");
+      if (ui::InputField* input = InputOf("L_LockPanelInput")) {
+        input->content = ui::InputField::Content::Any;  // the message is shown as it is, until the next key
+        input->SetText(kWrongPassword);
+      }
       return;
     }
     if (reason == net::Refusal::TooManyGuesses) return Hint("输错次数太多，请稍后再试");
