@@ -58,7 +58,9 @@ Node ChatArea(bool inGame) {
                           .Fill();
   Nodes header{Heading(inGame ? "聊天" : "房间聊天"), Spacer()};
   if (inGame) header.push_back(IconButton("R_CancelBtn", "close", {}, 60));
-  return Panel({Row(std::move(header)).Stretch(), talk, input}).Gap(14).Add({popUps}).Name(inGame ? "R_TalkView" : "ChatArea");
+  const Node chat = Panel({Row(std::move(header)).Stretch(), talk, input}).Gap(14).Add({popUps});
+  // In game it opens over the minimap, whose roads would show through.
+  return (inGame ? chat.Background(theme::kPanel.WithAlpha(1), theme::kPanelRadius) : chat).Name(inGame ? "R_TalkView" : "ChatArea");
 }
 
 void RegisterChatBubbles() {

@@ -54,8 +54,9 @@ Node SignUp() {
                             .Width(780)
                             .Name("BG")
                             .Hidden();  // the side button opens it
-    // Between the car's health pane above and the pedals' discs below.
-    return Box({button.At(Anchor::Right, {-theme::kMargin, 40}), sheet.At(Anchor::Center, {0, 40})});
+    // Just under the car's health pane, which ends 400 from the top: above the pedals' discs on a wide screen and
+    // above the speed dial, which moves up beside them, on a 4:3 one.
+    return Box({button.At(Anchor::TopRight, {-theme::kMargin, -420}), sheet.At(Anchor::Center, {0, 40})});
   });
 }
 
