@@ -8,6 +8,7 @@
 #include "foundation/utility/keep_across_scenes.h"
 #include "modes/rewards/top_up_pop_ups.h"
 #include "services/video/game_video_button.h"
+#include "world/environment/light_shake_popup.h"
 
 namespace carbox::content {
 namespace {
@@ -68,6 +69,13 @@ Node TopUp(std::string name, std::string title, Sprite icon, std::string hint) {
   });
 }
 
+/// A white flash over the whole screen, which presses pass through.
+Node ScreenFlash() {
+  return Widget<LightShakePopup>("LightShakePopup", [](LightShakePopup& popUp) {
+    return Box().Fill().Background(kWhite).Bind(popUp.lightShake);
+  }).Fill().PassThrough().Hidden();
+}
+
 }  // namespace
 
 PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
@@ -86,6 +94,7 @@ PublicCanvas& AddPublicCanvas(SceneBuilder& scene) {
   QuestionBox().Bind(canvas.popUpTwoButtonPanel).Build(root);
   AddPaintingCardPopUp(root, canvas);
   MessageBox().Bind(canvas.popUpPanel).Build(root);
+  ScreenFlash().Bind(canvas.lightShakePopup).Build(root);
   for (const Node& overlay : AdvertOverlays(canvas)) overlay.Build(root);
   return canvas;
 }
