@@ -91,7 +91,7 @@ struct Counter {
 }  // namespace
 
 void Install(bridge::ClassRegistry& classes, const std::string& network, Kind kind) {
-  const auto counter = std::make_shared<Counter>(network, std::make_shared<const Kind>(std::move(kind)), nullptr);
+  const auto counter = std::make_shared<Counter>(Counter{network, std::make_shared<const Kind>(std::move(kind)), nullptr});
   for (const Entry& entry : counter->kind->entries) {
     if (entry.className == kOwn) continue;
     classes.Define(entry.className)

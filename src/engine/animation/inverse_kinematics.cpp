@@ -10,6 +10,7 @@ namespace carbox {
 namespace {
 
 constexpr float kTiny = 1e-5f;
+constexpr float kSpanMargin = 1e-4f;
 
 Quat Partly(Quat turn, float weight) { return weight >= 1 ? turn : Slerp(kIdentity, turn, std::max(weight, 0.f)); }
 
@@ -24,9 +25,13 @@ void SolveTwoBone(GameObject& upper, GameObject& lower, GameObject& end, Vec3 ta
   const Vec3 a = upper.Position(), b = lower.Position(), c = end.Position();
   const float upperLength = Distance(a, b), lowerLength = Distance(b, c);
   if (upperLength < kTiny || lowerLength < kTiny) return;
+  // The limb spans no less than the difference of its bones and no more than their sum, kept a hair inside both. A bone
+  // shorter than that hair, or a limb so far out that floats lose its length, cannot be bent.
+  const float shortest = std::abs(upperLength - lowerLength) + kSpanMargin;
+  const float longest = upperLength + lowerLength - kSpanMargin;
+  if (!(shortest <= longest)) return;
   const Vec3 goal = LerpUnclamped(c, target, weight);
-  const float reach =
-      std::clamp(Distance(a, goal), std::abs(upperLength - lowerLength) + 1e-4f, upperLength + lowerLength - 1e-4f);
+  const float reach = std::clamp(Distance(a, goal), shortest, longest);
 
   // Open or close the middle joint until the limb spans the distance to the goal.
   const float cosine = std::clamp(

@@ -236,7 +236,7 @@ void WheelSolver::Group() {
     if (!body) continue;
     const auto known =
         std::find_if(vehicles.begin(), vehicles.end(), [&](const Vehicle& each) { return each.body == body; });
-    (known != vehicles.end() ? *known : vehicles.emplace_back(body)).wheels.push_back(wheel);
+    (known != vehicles.end() ? *known : vehicles.emplace_back(Vehicle{body})).wheels.push_back(wheel);
   }
 }
 

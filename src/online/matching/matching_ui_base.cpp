@@ -155,8 +155,8 @@ Routine MatchingUIMgr::FadeHint() {
   auto* image = hint ? hint->Get<ui::Image>() : nullptr;
   auto* label = hint ? hint->GetInChildren<ui::Text>(Inactive::Include) : nullptr;
   for (float alpha = 1; alpha > 0; alpha -= Time::Delta()) {
-    if (image) image->color = Color(0, 0, 0, alpha * 0.8f);
-    if (label) label->color = Color(1, 1, 1, alpha);
+    if (image) image->color = Color{0, 0, 0, alpha * 0.8f};
+    if (label) label->color = Color{1, 1, 1, alpha};
     co_await EndOfFrame();
   }
   if (hint) hint->SetActive(false);

@@ -63,12 +63,12 @@ void MatchingUI_MainGroup::OnEnable() {
       {"M_Model_3", [this] { FreeRoamJoin(); }},
       {"M_LobbyBtn", [this] { OpenLobby(); }},
   };
-  for (const auto& [name, handler] : handlers) {
+  for (const auto& [name, action] : handlers) {
     GameObject* object = Find(name);
     auto* button = object ? object->Get<ui::Button>() : nullptr;
     if (!button) continue;
     button->onClick.Clear();
-    button->onClick.Subscribe(*this, [this, handler] {
+    button->onClick.Subscribe(*this, [this, handler = action] {
       if (Busy()) return;
       net::Rooms().SetNickname(Prefs::GetString("UserName"));
       handler();

@@ -50,6 +50,21 @@ TEST(TwoBoneSolver, WeightZeroLeavesTheLimbAndHalfWeightGoesHalfWay) {
   EXPECT_THAT(arm.hand.Position(), IsNear(Vec3(0, 0.5f, 0), 1e-3f));
 }
 
+TEST(TwoBoneSolver, LeavesALimbThatCannotBendAsItIs) {
+  // A lower bone shorter than the solver's margin, and an arm so far out that floats lose its bones' lengths.
+  for (const auto& [lowerBone, shoulder] : {std::pair{Vec3(0, -5e-5f, 0), Vec3(0, 1, 0)},
+                                            std::pair{Vec3(0, -0.3f, 0), Vec3(1e29f, 2e29f, -3e29f)}}) {
+    World world;
+    Arm arm;
+    arm.shoulder.SetPosition(shoulder);
+    arm.hand.SetLocalPosition(lowerBone);
+    const Vec3 elbow = arm.elbow.Position(), hand = arm.hand.Position();
+    SolveTwoBone(arm.shoulder, arm.elbow, arm.hand, shoulder + Vec3(0.2f, 0, 0.1f), shoulder + kForward, 1);
+    EXPECT_EQ(arm.elbow.Position(), elbow) << fmt::format("{}", shoulder);
+    EXPECT_EQ(arm.hand.Position(), hand);
+  }
+}
+
 TEST(AimSolver, TurnsTheChainUntilItsLastBoneLooksAtTheTarget) {
   World world;
   GameObject& neck = GameObject::Create("Neck");
