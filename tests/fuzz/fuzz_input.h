@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ class FuzzInput {
     const auto byte = static_cast<uint8_t>(rest.front());
     rest.remove_prefix(1);
     return byte;
+  }
+  /// A number from its bytes, as it lies in memory.
+  template <class T>
+  T Number() {
+    T value{};
+    const std::string_view bytes = Take(sizeof value);
+    std::memcpy(&value, bytes.data(), bytes.size());
+    return value;
   }
   /// A piece of up to `longest` bytes, its length given by the two bytes before it.
   std::string_view Piece(size_t longest = 65535) {

@@ -15,16 +15,8 @@ using namespace carbox::net;
 namespace {
 
 float TakeFloat(fuzz::FuzzInput& input) {
-  float value = 0;
-  const std::string_view bytes = input.Take(sizeof value);
-  std::memcpy(&value, bytes.data(), bytes.size());
+  const auto value = input.Number<float>();
   return std::isfinite(value) ? value : 0;  // the wire format refuses the others
-}
-int32_t TakeInt(fuzz::FuzzInput& input) {
-  int32_t value = 0;
-  const std::string_view bytes = input.Take(sizeof value);
-  std::memcpy(&value, bytes.data(), bytes.size());
-  return value;
 }
 
 /// What a template may be made from: the bodies of the catalogue and the crate.
@@ -49,7 +41,7 @@ std::vector<Value> Mutated(GameObject& object, fuzz::FuzzInput& input) {
         [&](auto& held) {
           using T = std::decay_t<decltype(held)>;
           if constexpr (std::is_same_v<T, bool>) held = input.Byte() & 1;
-          if constexpr (std::is_same_v<T, int32_t>) held = TakeInt(input);
+          if constexpr (std::is_same_v<T, int32_t>) held = input.Number<int32_t>();
           if constexpr (std::is_same_v<T, float>) held = TakeFloat(input);
           if constexpr (std::is_same_v<T, Vec3>) held = {TakeFloat(input), TakeFloat(input), TakeFloat(input)};
           if constexpr (std::is_same_v<T, Quat>) held = Euler(TakeFloat(input), TakeFloat(input), TakeFloat(input));

@@ -38,16 +38,9 @@ std::string KeyOf(uint8_t pattern, const CarData& car) {
 
 SaveFile::Value ValueOf(fuzz::FuzzInput& input, const CarData& car) {
   switch (input.Byte() % 5) {
-    case 0: {
-      int64_t whole = 0;
-      const std::string_view bytes = input.Take(sizeof whole);
-      std::memcpy(&whole, bytes.data(), bytes.size());
-      return whole;
-    }
+    case 0: return input.Number<int64_t>();
     case 1: {
-      double real = 0;
-      const std::string_view bytes = input.Take(sizeof real);
-      std::memcpy(&real, bytes.data(), bytes.size());
+      const auto real = input.Number<double>();
       return std::isnan(real) ? 0.0 : real;  // SQLite stores NaN as null, which reads as no row
     }
     case 2: return static_cast<int64_t>(static_cast<int8_t>(input.Byte()));
