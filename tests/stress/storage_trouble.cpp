@@ -56,6 +56,35 @@ void BrowseClassics(Player& player) {
   player.Step(1);
 }
 
+/// A player whose data folder is a small disk of its own, with the logs beside it.
+struct Rig {
+  Player player;
+  std::string folder = player.DataFolder() + "/disk", log = player.DataFolder() + "/start.log";
+  std::unique_ptr<SmallDisk> disk;  ///< unmounted before the player's folder goes
+};
+
+/// None, with the reason in the report, where no disk can be mounted.
+std::unique_ptr<Rig> Mount(StorageReport& report) {
+  auto rig = std::make_unique<Rig>();
+  std::string whyNot;
+  rig->disk = SmallDisk::Mount(rig->folder, kDiskKilobytes, whyNot);
+  if (!rig->disk) return report.skipped = whyNot, nullptr;
+  rig->player.UseDataFolder(rig->folder);
+  return rig;
+}
+
+/// The game started on `folder` must refuse in one plain sentence that holds `reason`.
+void ExpectRefusal(StorageReport& report, const std::string& what, const std::string& folder, const std::string& log,
+                   std::string_view reason) {
+  const auto [exitCode, said] = StartOn(folder, log);
+  if (exitCode == 0)
+    report.findings.push_back(fmt::format("{}: the game starts as if it could save", what));
+  else if (!IsOneSentence(said) || said.find(reason) == std::string::npos)
+    report.findings.push_back(fmt::format("{}: the game ends with code {} and says \"{}\"", what, exitCode, said));
+  else
+    report.seen.push_back(fmt::format("{}: exit code {}, \"{}\"", what, exitCode, Trim(said)));
+}
+
 }  // namespace
 
 std::unique_ptr<SmallDisk> SmallDisk::Mount(const std::string& folder, int kilobytes, std::string& whyNot) {
@@ -91,12 +120,9 @@ void SmallDisk::SetReadOnly(bool readOnly) {
 }
 
 void FullDiskWhilePlaying(StorageReport& report) {
-  Player player;
-  std::string whyNot;
-  const std::string folder = player.DataFolder() + "/disk";
-  const auto disk = SmallDisk::Mount(folder, kDiskKilobytes, whyNot);
-  if (!disk) return void(report.skipped = whyNot);
-  player.UseDataFolder(folder);
+  const auto rig = Mount(report);
+  if (!rig) return;
+  auto& [player, folder, log, disk] = *rig;
   PlayALittle(player);
 
   BrowseClassics(player);
@@ -131,30 +157,18 @@ void FullDiskWhilePlaying(StorageReport& report) {
 }
 
 void FullDiskAtStart(StorageReport& report) {
-  Player player;
-  std::string whyNot;
-  const std::string folder = player.DataFolder() + "/disk";
-  const auto disk = SmallDisk::Mount(folder, kDiskKilobytes, whyNot);
-  if (!disk) return void(report.skipped = whyNot);
-  const std::string log = player.DataFolder() + "/start.log";
-
+  const auto rig = Mount(report);
+  if (!rig) return;
+  auto& [player, folder, log, disk] = *rig;
   for (const bool withSave : {false, true}) {
     const char* what = withSave ? "a full disk that holds a save" : "an empty full disk";
     if (withSave) {
       disk->Free();
-      player.UseDataFolder(folder);
       PlayALittle(player);
       player.Quit();
     }
     disk->Fill();
-    const auto [exitCode, said] = StartOn(folder, log);
-    if (exitCode == 0) {
-      report.findings.push_back(fmt::format("{}: the game starts as if it could save", what));
-    } else if (!IsOneSentence(said) || said.find("the disk is full") == std::string::npos) {
-      report.findings.push_back(fmt::format("{}: the game ends with code {} and says \"{}\"", what, exitCode, said));
-    } else {
-      report.seen.push_back(fmt::format("{}: exit code {}, \"{}\"", what, exitCode, Trim(said)));
-    }
+    ExpectRefusal(report, what, folder, log, "the disk is full");
     if (withSave) {
       disk->Free();
       const StoredPrefs kept = ReadSave(folder);
@@ -166,24 +180,15 @@ void FullDiskAtStart(StorageReport& report) {
 }
 
 void ReadOnlyFolderAtStart(StorageReport& report) {
-  Player player;
-  std::string whyNot;
-  const std::string folder = player.DataFolder() + "/disk";
-  const auto disk = SmallDisk::Mount(folder, kDiskKilobytes, whyNot);
-  if (!disk) return void(report.skipped = whyNot);
-  const std::string log = player.DataFolder() + "/start.log";
-  player.UseDataFolder(folder);
+  const auto rig = Mount(report);
+  if (!rig) return;
+  auto& [player, folder, log, disk] = *rig;
   PlayALittle(player);
   player.Quit();
   const std::string before = Files::Read(folder + "/save.db").value_or("");
 
   disk->SetReadOnly(true);
-  const auto [exitCode, said] = StartOn(folder, log);
-  if (exitCode == 0 || !IsOneSentence(said))
-    report.findings.push_back(
-        fmt::format("a read-only data folder: the game ends with code {} and says \"{}\"", exitCode, said));
-  else
-    report.seen.push_back(fmt::format("a read-only data folder: exit code {}, \"{}\"", exitCode, Trim(said)));
+  ExpectRefusal(report, "a read-only data folder", folder, log, "cannot be written");
   if (Files::Read(folder + "/save.db").value_or("") != before)
     report.findings.push_back("a read-only data folder: the save changed");
   disk->SetReadOnly(false);
