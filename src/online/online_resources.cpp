@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/net/peer_text.h"
 #include "engine/net/room_client.h"
 #include "vehicle/blueprint/blueprint_config.h"
 #include "vehicle/catalogue/database.h"
@@ -45,11 +46,6 @@ void InstallResolvers() {
   net::Rooms().acceptsScene = [](const std::string& name) { return IsOnlineScene(name); };
 }
 
-std::string Printable(std::string_view text) {
-  std::string line(text.substr(0, 200));
-  for (char& c : line)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  return line;
-}
+std::string Printable(std::string_view text) { return net::CleanText(text, net::kMostChatCharacters); }
 
 }  // namespace carbox::online
