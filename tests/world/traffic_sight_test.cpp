@@ -14,6 +14,17 @@ namespace {
 
 using TrafficSightTest = WorldTest;
 
+/// A traffic car that glides along its lanes, as cars do away from the player's car.
+Prefab TrafficCar(const char* path) {
+  return Prefab(path, [](GameObject& root) {
+    root.SetLayer(traffic::kCarLayer);
+    root.Add<Rigidbody>(1200).SetKinematic();
+    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
+    root.Add<MovePath>();
+    root.Add<CarAIController>();
+  });
+}
+
 /// Where the traffic cars are, from the player's car.
 struct CarsSeen {
   int count = 0, mayBeSeen = 0, beyondReach = 0;
@@ -36,13 +47,7 @@ TEST_F(TrafficSightTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSight
   settings.maxCars = 6;
   settings.Density = 0;  // no first fill: every car comes from the top-up
   settings.targetMask = traffic::kCarRayMask;
-  settings.CarList = {Prefab("Traffic/TopUpTest", [](GameObject& root) {
-    root.SetLayer(traffic::kCarLayer);
-    root.Add<Rigidbody>(1200).SetKinematic();
-    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
-    root.Add<MovePath>();
-    root.Add<CarAIController>();
-  })};
+  settings.CarList = {TrafficCar("Traffic/TopUpTest")};
   GameObject::Create("Pool").Add<GamePoolManager>();
   // A long street both ways, and the player's car on it, heading north.
   GameObject& street = GameObject::Create("Street");
@@ -78,12 +83,7 @@ TEST_F(TrafficSightTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobod
   auto& cars = GameObject::Create("Traffic").Add<TrafficCarManager>();
   cars.Density = cars.HighWayDensity = 1;
   cars.targetMask = traffic::kCarRayMask;
-  cars.CarList = {Prefab("Traffic/SightTest", [](GameObject& root) {
-    root.Add<Rigidbody>(1200).SetKinematic();
-    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
-    root.Add<MovePath>();
-    root.Add<CarAIController>();
-  })};
+  cars.CarList = {TrafficCar("Traffic/SightTest")};
   auto& people = cars.Object().Add<TrafficPeopleManager>();
   people.density = 0.5f;
   people.peoplePrefabs = {Prefab("People/SightTest", [](GameObject&) {})};
@@ -123,12 +123,7 @@ TEST_F(TrafficSightTest, AtTheEndOfItsStreetACarInSightTakesTheRoadAcrossAndOneO
   auto& settings = GameObject::Create("Traffic").Add<TrafficCarManager>();
   settings.targetMask = traffic::kCarRayMask;
   settings.Density = settings.HighWayDensity = 0;  // only the car that the test sends
-  settings.CarList = {Prefab("Traffic/JoinTest", [](GameObject& root) {
-    root.Add<Rigidbody>(1200).SetKinematic();
-    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4.2f), Vec3(0, 0.7f, 0));
-    root.Add<MovePath>();
-    root.Add<CarAIController>();
-  })};
+  settings.CarList = {TrafficCar("Traffic/JoinTest")};
   const auto addPath = [](const char* name, std::vector<Vec3> points, int lanes) -> CarWalkPath& {
     GameObject& object = GameObject::Create(name);
     auto& path = object.Add<CarWalkPath>();
