@@ -45,13 +45,17 @@ class Skid : public ui::Graphic {
     constexpr Color kRubber = Color::Hex(0x1C2029);
     const float now = role.Time();
     const float start = role.actor->skid->x, end = std::min(now, role.actor->skid->y);
+    // Counted in whole steps, so that rounding never adds or drops a puff.
+    const auto at = [&](int step) { return start + static_cast<float>(step) * kStep; };
     for (const float side : {-1.f, 1.f}) {
-      for (float t = start; t + kStep < end; t += kStep) {
+      for (int step = 0; at(step) + kStep < end; ++step) {
+        const float t = at(step);
         painter.Line(RearTyre(t, side), RearTyre(t + kStep * 1.1f, side), 11 * role.zoom, kRubber);
       }
     }
     for (const float side : {-1.f, 1.f}) {
-      for (float t = start; t < end; t += kStep) {
+      for (int step = 0; at(step) < end; ++step) {
+        const float t = at(step);
         const float age = (now - t) / kSmokeLife;
         if (age >= 1) continue;
         const Vec2 centre = RearTyre(t, side), radius(Lerp(14, 58, age) * role.zoom);

@@ -11,17 +11,17 @@ struct ViewGroup : Peer {
   std::vector<Object> children;
 };
 
-Object GroupHandle(std::shared_ptr<ViewGroup> group);
+Object GroupHandle(const std::shared_ptr<ViewGroup>& group);
 
 /// A child knows its parent weakly, or the two would keep each other alive.
-void SetParent(const Object& view, std::weak_ptr<ViewGroup> parent) {
+void SetParent(const Object& view, const std::weak_ptr<ViewGroup>& parent) {
   view.Define("getParent", 0, [parent](const Object&, const Args&) {
     const auto group = parent.lock();
     return group ? GroupHandle(group) : Object();
   });
 }
 
-Object GroupHandle(std::shared_ptr<ViewGroup> group) {
+Object GroupHandle(const std::shared_ptr<ViewGroup>& group) {
   const Object handle("android.widget.FrameLayout", group);
   SetParent(handle, {});
   return handle
@@ -92,7 +92,7 @@ void DefineAndroidClasses(ClassRegistry& classes) {
   });
 }
 
-Object MakeList(Args items) {
+Object MakeList(const Args& items) {
   return Object("java.util.List")
       .Answer("size", items.size())
       .Define("get", 1, [items](const Object&, const Args& args) {

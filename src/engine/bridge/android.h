@@ -20,7 +20,7 @@ inline constexpr int kViewGone = 8;
 void DefineAndroidClasses(ClassRegistry& classes);
 
 /// A `java.util.List` with "size" and "get".
-Object MakeList(Args items);
+Object MakeList(const Args& items);
 
 /// A `java.util.Map` that can be walked through "entrySet" and its "iterator".
 Object MakeMap(const std::map<std::string, Value>& entries);

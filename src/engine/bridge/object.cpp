@@ -62,11 +62,11 @@ const Object& Object::Define(std::string method, int argumentCount, Method body)
   return *this;
 }
 
-const Object& Object::Answer(std::string method, Value result) const {
+const Object& Object::Answer(std::string method, const Value& result) const {
   return Define(std::move(method), kAnyCount, [result](const Object&, const Args&) { return result; });
 }
 
-const Object& Object::Setter(std::string method) const {
+const Object& Object::Setter(const std::string& method) const {
   return Define(method, 1, [method](const Object& self, const Args& args) { return self.SetField(method, args[0]); });
 }
 

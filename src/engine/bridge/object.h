@@ -44,9 +44,9 @@ class Object {
   // For stand-ins. Each returns the object, so that definitions chain.
   const Object& Define(std::string method, int argumentCount, Method body) const;
   /// Defines a method of any arguments that does nothing but answer `result`.
-  const Object& Answer(std::string method, Value result) const;
+  const Object& Answer(std::string method, const Value& result) const;
   /// Defines a builder's setter: it keeps its argument in the field of the method's name and answers the object.
-  const Object& Setter(std::string method) const;
+  const Object& Setter(const std::string& method) const;
   const Object& SetField(std::string name, Value value) const;
   template <class T>
   std::shared_ptr<T> PeerAs() const {

@@ -29,7 +29,7 @@ void Run(const Callback& callback, const Args& args) {
 }  // namespace
 
 Object Proxy(std::string interfaceName, std::vector<Callback> callbacks) {
-  const Object proxy(std::move(interfaceName), std::make_shared<ProxyMark>());
+  Object proxy(std::move(interfaceName), std::make_shared<ProxyMark>());
   for (Callback& row : callbacks) {
     const auto callback = std::make_shared<const Callback>(std::move(row));
     proxy.Define(callback->name, callback->argumentCount, [callback](const Object&, const Args& args) {
