@@ -22,7 +22,8 @@ Node SettingRow(const Node& title, Nodes controls) {
 }
 
 /// A segment of a row of choices, lit by the check mark that its component shows.
-Node Choice(std::string name, const std::string& text, Handler<> choose, Ref<GameObject>& mark, Sprite icon = {}) {
+Node Choice(std::string name, const std::string& text, Handler<> choose, Ref<GameObject>& mark,
+            const Sprite& icon = {}) {
   return Node(std::move(name))
       .Height(66)
       .Grow()
@@ -30,7 +31,7 @@ Node Choice(std::string name, const std::string& text, Handler<> choose, Ref<Gam
       .OnClick(std::move(choose));
 }
 
-Node SliderRow(std::string name, std::string title, SettingType type, float step) {
+Node SliderRow(const std::string& name, const std::string& title, SettingType type, float step) {
   return Widget<SettingSliderUnit>(name + "Row", [=](SettingSliderUnit& unit) {
     unit.settingType = type;
     const auto add = [&unit](float amount) { return [&unit, amount] { unit.AddButton(amount); }; };
@@ -45,7 +46,7 @@ Node SliderRow(std::string name, std::string title, SettingType type, float step
   });
 }
 
-Node ToggleTile(std::string name, std::string title, SetType type) {
+Node ToggleTile(std::string name, const std::string& title, SetType type) {
   return Widget<SettingToggleUnit>(std::move(name), [=](SettingToggleUnit& unit) {
     unit.setType = type;
     const Node faces = Node().Size(102, 54).Add({SwitchFace(false), SwitchFace(true).Bind(unit.selectMark)});

@@ -61,12 +61,13 @@ Node QuestionBox() {
 
 template <class T>
 Node TopUp(std::string name, std::string title, Sprite icon, std::string hint) {
-  return Widget<T>(std::move(name), [=](T& popUp) {
-    return PopUp(popUp, title, {popUp, &TopUpPopUp::CloseButton},
-                 {Tile({Row({Icon(icon, 180), Display().Tint(theme::kGold).Bind(popUp.countText)}), Caption(hint)})
-                      .Pad(theme::kPadding),
-                  RewardedVideoButton("观看视频免费获得").Bind(popUp.videoButton)});
-  });
+  return Widget<T>(
+      std::move(name), [title = std::move(title), icon = std::move(icon), hint = std::move(hint)](T& popUp) {
+        return PopUp(popUp, title, {popUp, &TopUpPopUp::CloseButton},
+                     {Tile({Row({Icon(icon, 180), Display().Tint(theme::kGold).Bind(popUp.countText)}), Caption(hint)})
+                          .Pad(theme::kPadding),
+                      RewardedVideoButton("观看视频免费获得").Bind(popUp.videoButton)});
+      });
 }
 
 /// A white flash over the whole screen, which presses pass through.

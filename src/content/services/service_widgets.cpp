@@ -50,7 +50,7 @@ Node QrCodeButton() {
 
 }  // namespace
 
-Node RewardedVideoButton(std::string text, std::string name) {
+Node RewardedVideoButton(const std::string& text, const std::string& name) {
   return Widget<GameVideoButton>(name, [=](GameVideoButton& button) {
     return VideoLook(name, text, {button, &GameVideoButton::VideoButton});
   });

@@ -11,7 +11,7 @@ namespace carbox::content {
 
 /// A button with a GameVideoButton, which plays a rewarded video when it is pressed:
 /// `RewardedVideoButton("免费领取").Bind(panel.videoButton)`. The panel pays in its `videoSuccess`.
-ui::Node RewardedVideoButton(std::string text, std::string name = "VideoButton");
+ui::Node RewardedVideoButton(const std::string& text, const std::string& name = "VideoButton");
 
 /// Pays a key for a video, all by itself. It hides in review mode.
 ui::Node FreeKeyVideoButton();

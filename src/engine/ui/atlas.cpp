@@ -32,7 +32,7 @@ Bitmap DrawCorner(const CornerTile& tile) {
 }
 
 /// Blurs a white image along one axis, and thickens it so that thin strokes do not fade away.
-Bitmap Smeared(const Bitmap& image, glm::ivec2 direction, int radius) {
+Bitmap Smeared(const Bitmap& image, const glm::ivec2& direction, int radius) {
   constexpr float kGain = 1.35f;
   Bitmap result(image.Width(), image.Height());
   const glm::ivec2 last(image.Width() - 1, image.Height() - 1);

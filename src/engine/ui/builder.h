@@ -81,13 +81,13 @@ Node Heading(std::string text = {});
 Node Label(std::string text = {});
 Node Caption(std::string text = {});
 
-Node Icon(Sprite sprite, float size = 48);
+Node Icon(const Sprite& sprite, float size = 48);
 /// Needs a size, Grow or Fill. It is blank until its Image has a sprite.
-Node Picture(Sprite sprite = {}, Fit fit = Fit::Contain);
+Node Picture(const Sprite& sprite = {}, Fit fit = Fit::Contain);
 /// A round spot of colour.
 Node Swatch(Color color, float size = 56);
 /// "Icon" and "Text" on a dark pill: a price, a balance, a timer.
-Node Chip(Sprite icon, std::string text = {});
+Node Chip(const Sprite& icon, std::string text = {});
 /// A small coloured pill with a word, such as "新".
 Node Badge(std::string text, Color color = theme::kAccent);
 /// The red dot on the upper right corner of its parent that says that something is new.
@@ -99,11 +99,11 @@ Node ProgressRing(float size, float thickness, float amount = 1);
 // ---- Buttons; inside them are "Icon" and "Text"
 
 /// The one thing that a screen most wants pressed.
-Node PrimaryButton(std::string name, std::string text, Handler<> onClick = {}, Sprite icon = {});
-Node SecondaryButton(std::string name, std::string text, Handler<> onClick = {}, Sprite icon = {});
-Node IconButton(std::string name, Sprite icon, Handler<> onClick = {}, float size = theme::kControlHeight);
+Node PrimaryButton(std::string name, std::string text, Handler<> onClick = {}, const Sprite& icon = {});
+Node SecondaryButton(std::string name, std::string text, Handler<> onClick = {}, const Sprite& icon = {});
+Node IconButton(std::string name, const Sprite& icon, Handler<> onClick = {}, float size = theme::kControlHeight);
 /// A glass disc for controls over the scene. It is only the look: add `OnClick`, `OnClickOrKey` or `Feeds`.
-Node HudDisc(std::string name, Sprite icon, float size = 104);
+Node HudDisc(std::string name, const Sprite& icon, float size = 104);
 
 // ---- Choices and values. Their starting values raise no handler.
 
@@ -114,17 +114,18 @@ Node SwitchFace(bool on);
 /// Toggle.
 Node CheckBox(std::string name, std::string text, Handler<bool> onChanged = {}, bool on = false);
 /// Toggle: one segment of a row of choices, lit while it is on.
-Node Tab(std::string name, std::string text, Handler<bool> onChanged = {}, Sprite icon = {});
+Node Tab(std::string name, const std::string& text, Handler<bool> onChanged = {}, const Sprite& icon = {});
 /// A tab's look in one state.
-Node TabFace(std::string text, bool on, Sprite icon = {});
+Node TabFace(std::string text, bool on, const Sprite& icon = {});
 /// TabBar, of toggles "Tab0", "Tab1" and so on.
-Node Tabs(std::vector<std::string> texts, Handler<int> onSelected = {}, int selected = 0);
+Node Tabs(const std::vector<std::string>& texts, Handler<int> onSelected = {}, int selected = 0);
 /// Slider, with "Track", "Fill" and "Handle".
 Node SliderBar(std::string name, float min, float max, Handler<float> onChanged = {}, float value = 0);
 /// BoxSlider, with "Guides" and "Handle".
 Node SliderPad(std::string name, Handler<float, float> onChanged = {});
 /// Dropdown.
-Node Select(std::string name, std::vector<std::string> options = {}, Handler<int> onChanged = {}, int selected = 0);
+Node Select(std::string name, const std::vector<std::string>& options = {}, Handler<int> onChanged = {},
+            int selected = 0);
 /// InputField.
 Node TextBox(std::string name, std::string placeholder = {}, int characterLimit = 0);
 /// ColorPicker.

@@ -44,10 +44,9 @@ Node TextButton(std::string name, std::string text, Handler<> onClick, const Spr
 }
 
 /// An icon that keeps its share of the button, whatever size that is given.
-Node InsetIcon(Sprite icon, float share) {
-  return Icon(std::move(icon), 0).With<RectTransform>([=](RectTransform& rect) {
-    rect.SetAnchors(Vec2(0.5f - share / 2), Vec2(0.5f + share / 2));
-  });
+Node InsetIcon(const Sprite& icon, float share) {
+  return Icon(icon, 0).With<RectTransform>(
+      [=](RectTransform& rect) { rect.SetAnchors(Vec2(0.5f - share / 2), Vec2(0.5f + share / 2)); });
 }
 
 Node Knob(float size) { return Swatch(kWhite, size).Border(kClear, 0).Shadow(kBlack.WithAlpha(0.4f), 9); }
@@ -68,7 +67,7 @@ Node Field(const Node& content, std::string name, Color color) {
 
 }  // namespace
 
-Node PrimaryButton(std::string name, std::string text, Handler<> onClick, Sprite icon) {
+Node PrimaryButton(std::string name, std::string text, Handler<> onClick, const Sprite& icon) {
   return TextButton(std::move(name), std::move(text), std::move(onClick), icon, kOnAccent)
       .Background(kAccentLight, kRadius)
       .Shaded(kGlowing)
@@ -76,29 +75,29 @@ Node PrimaryButton(std::string name, std::string text, Handler<> onClick, Sprite
       .Shadow(kAccent.WithAlpha(0.26f), 21);
 }
 
-Node SecondaryButton(std::string name, std::string text, Handler<> onClick, Sprite icon) {
+Node SecondaryButton(std::string name, std::string text, Handler<> onClick, const Sprite& icon) {
   return TextButton(std::move(name), std::move(text), std::move(onClick), icon, kText)
       .Background(kControl, kRadius)
       .Shaded(kRaised)
       .Border(kLine);
 }
 
-Node IconButton(std::string name, Sprite icon, Handler<> onClick, float size) {
+Node IconButton(std::string name, const Sprite& icon, Handler<> onClick, float size) {
   return Node(std::move(name))
       .Size(size)
       .Background(kControl, kRadius)
       .Shaded(kRaised)
       .Border(kLine)
-      .Add({InsetIcon(std::move(icon), 0.54f)})
+      .Add({InsetIcon(icon, 0.54f)})
       .OnClick(std::move(onClick));
 }
 
-Node HudDisc(std::string name, Sprite icon, float size) {
+Node HudDisc(std::string name, const Sprite& icon, float size) {
   return Node(std::move(name))
       .Size(size)
       .Background(kGlass, Shape::kRound)
       .Border(kWhite.WithAlpha(0.3f), 3)
-      .Add({InsetIcon(std::move(icon), 0.54f)});
+      .Add({InsetIcon(icon, 0.54f)});
 }
 
 Node SwitchFace(bool on) {
@@ -120,21 +119,21 @@ Node CheckBox(std::string name, std::string text, Handler<bool> onChanged, bool 
   return Toggling(look.Gap(14).Height(60), std::move(name), onChanged, on);
 }
 
-Node TabFace(std::string text, bool on, Sprite icon) {
+Node TabFace(std::string text, bool on, const Sprite& icon) {
   constexpr float kCorner = kRadius - 4;
   constexpr Color kUnlit = Color::Hex(0xFFFFFF, 0.06f);
   const Node face = Captioned(std::move(text), icon, on ? kOnAccent : kMuted).Name(on ? "On" : "Off").Pad({21, 0});
   return on ? face.Background(kAccentLight, kCorner).Shaded(kGlowing) : face.Background(kUnlit, kCorner);
 }
 
-Node Tab(std::string name, std::string text, Handler<bool> onChanged, Sprite icon) {
+Node Tab(std::string name, const std::string& text, Handler<bool> onChanged, const Sprite& icon) {
   const Nodes faces{TabFace(text, false, icon).Grow().Stretch(), TabFace(text, true, icon).Grow().Stretch()};
   return Toggling(Wide(Row(faces), false).Height(66).MinWidth(150), std::move(name), onChanged, false);
 }
 
-Node Tabs(std::vector<std::string> texts, Handler<int> onSelected, int selected) {
+Node Tabs(const std::vector<std::string>& texts, Handler<int> onSelected, int selected) {
   Nodes tabs;
-  for (std::string& text : texts) tabs.push_back(Tab("Tab" + std::to_string(tabs.size()), std::move(text)).Grow());
+  for (const std::string& text : texts) tabs.push_back(Tab("Tab" + std::to_string(tabs.size()), text).Grow());
   return Row(tabs).Name("Tabs").Pad(6).Gap(6).Background(kWell, kRadius).With<TabBar>([=](TabBar& bar) {
     for (Toggle* tab : bar.Object().GetAllInChildren<Toggle>()) bar.Add(*tab);
     bar.SelectSilently(selected);
@@ -175,7 +174,7 @@ Node SliderPad(std::string name, Handler<float, float> onChanged) {
       });
 }
 
-Node Select(std::string name, std::vector<std::string> options, Handler<int> onChanged, int selected) {
+Node Select(std::string name, const std::vector<std::string>& options, Handler<int> onChanged, int selected) {
   const Node content = Row({Label().OneLine().Grow(), Icon("down", 27).Tint(kAccent)}).Pad({kFieldPadding, 0}).Gap(10);
   return Field(content, std::move(name), kControl).Shaded(kRaised).With<Dropdown>([=](Dropdown& dropdown) {
     dropdown.caption = PartOf<Text>(dropdown, "Text");

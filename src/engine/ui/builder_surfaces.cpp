@@ -38,7 +38,7 @@ Node Scrolling(bool vertical, const Node& content) {
 }
 
 Node Words(std::string text, TextStyle style, Color color = kText) {
-  return Node("Text").With<Text>([=](Text& label) {
+  return Node("Text").With<Text>([text = std::move(text), style, color](Text& label) {
     label.Transform().EditSizing().fit = {true, true};
     label.EditStyle() = style;
     label.SetText(text);
@@ -157,7 +157,7 @@ Node Heading(std::string text) { return Words(std::move(text), {kHeadingSize, Fo
 Node Label(std::string text) { return Words(std::move(text), {kBodySize}); }
 Node Caption(std::string text) { return Words(std::move(text), {kCaptionSize}, kMuted); }
 
-Node Picture(Sprite sprite, Fit fit) {
+Node Picture(const Sprite& sprite, Fit fit) {
   return Node("Picture").With<SpriteImage>([=](Image& image) {
     image.sprite = sprite;
     image.fit = fit;
@@ -165,13 +165,13 @@ Node Picture(Sprite sprite, Fit fit) {
   });
 }
 
-Node Icon(Sprite sprite, float size) { return Picture(std::move(sprite)).Name("Icon").Size(size); }
+Node Icon(const Sprite& sprite, float size) { return Picture(sprite).Name("Icon").Size(size); }
 
 Node Swatch(Color color, float size) {
   return Decor("Swatch").Background(color, Shape::kRound).Border(kWhite.WithAlpha(0.35f), 3).Size(size);
 }
 
-Node Chip(Sprite icon, std::string text) {
+Node Chip(const Sprite& icon, std::string text) {
   const Nodes parts{Icon(icon, 42).Hidden(!icon), Label(std::move(text)).Bold().OneLine()};
   return Pill("Chip", parts, kWell, 60).Pad({icon ? 14.f : 24.f, 0, 24, 0}).Gap(10);
 }

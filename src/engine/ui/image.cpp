@@ -48,7 +48,8 @@ void Image::PaintFilled(Painter& painter, const Rect& area, const Gradient& colo
   if (fillMethod == FillMethod::Radial) {
     // A wedge of up to half a turn is the space between two cuts.
     const auto clockwiseOf = [](float turns) { return Vec2(std::cos(turns * 2 * kPi), -std::sin(turns * 2 * kPi)); };
-    for (float start = 0; start < fillAmount; start += 0.5f) {
+    for (int half = 0; static_cast<float>(half) * 0.5f < fillAmount; ++half) {
+      const float start = static_cast<float>(half) * 0.5f;
       const Painter::Cut from(painter, area.Center(), clockwiseOf(start));
       const Painter::Cut to(painter, area.Center(), -clockwiseOf(std::min(fillAmount, start + 0.5f)));
       PaintBody(painter, area, colors);

@@ -243,7 +243,7 @@ Node Node::OnClick(Handler<> handler) const {
   });
 }
 
-Node Node::Feeds(std::string action, Control control, float value) const {
+Node Node::Feeds(const std::string& action, Control control, float value) const {
   return With<TouchButton>([=](TouchButton& button) { button.Map(action, control, value); }).OnClick({});
 }
 

@@ -131,7 +131,7 @@ class [[nodiscard]] Node {
   Node OnClick(Handler<> handler) const;
   /// Make something that is not yet a button, such as a HudDisc, a TouchButton: one that feeds an action while it is
   /// held, or one that is clicked. The keys of `control` press it while it is in view.
-  Node Feeds(std::string action, Control control, float value = 1) const;
+  Node Feeds(const std::string& action, Control control, float value = 1) const;
   Node OnClickOrKey(Handler<> handler, Control control) const;
 
   // ---- Children and components

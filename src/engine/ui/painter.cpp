@@ -81,7 +81,7 @@ void Painter::Rounded(const Rect& area, float radius, float border, float shadow
   const float half = std::min(box.Width(), box.Height()) * density / 2;
   if (half <= 0) return;
   const auto pixels = [&](float units) {
-    return units > 0 ? std::max(static_cast<int>(units * density + 0.5f), 1) : 0;
+    return units > 0 ? std::max(static_cast<int>(std::lround(units * density)), 1) : 0;
   };
   const int limit = static_cast<int>(half + 0.01f);
   const CornerTile tile{std::min(pixels(radius), limit), std::min(pixels(border), limit), pixels(shadow)};
