@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "content/damage/crash_sounds.h"
 #include "content/garage/catalogue.h"
 #include "content/garage/garage.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -60,6 +63,18 @@ void DentAndColliderUpdateOfACrash(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(car.deformColliders.size());
 }
 BENCHMARK(DentAndColliderUpdateOfACrash)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Making the samples of a crash sound, which the game does on the main thread when the clip is first heard: at the
+/// first crash of a run, in that crash's frame.
+void FirstCrashSound(benchmark::State& state, const char* name) {
+  content::RegisterCrashSounds();
+  const AudioClipPtr clip = Resources::Load<AudioClip>(std::string("Sounds/Crash/") + name);
+  for (auto _ : state) benchmark::DoNotOptimize(clip->Render());
+}
+BENCHMARK_CAPTURE(FirstCrashSound, Bump, "Bump")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstCrashSound, Crunch, "Crunch")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstCrashSound, Scrape, "Scrape")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstCrashSound, Glass, "Glass")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace carbox

@@ -39,15 +39,18 @@ double ResidentMb() {
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// Free roam in the city with `count` traffic cars and as many people, the player's car standing at its start.
+/// Free roam in the city with `cars` traffic cars and `people` people, the player's car standing at its start. Negative
+/// counts leave the city's own.
 class FreeRoam {
  public:
   FreeRoam(int cars, int people, bool draw = false) {
     Log::Redirect([](Log::Level, std::string_view) {});
     Settings::SetDevMode(true);
-    Settings::Override("traffic.on", cars + people > 0 ? "true" : "false");
-    Settings::Override("traffic.cars", std::to_string(cars));
-    Settings::Override("traffic.people", std::to_string(people));
+    if (cars >= 0 && people >= 0) {
+      Settings::Override("traffic.on", cars + people > 0 ? "true" : "false");
+      Settings::Override("traffic.cars", std::to_string(cars));
+      Settings::Override("traffic.people", std::to_string(people));
+    }
     content::RegisterContent();
     if (draw) {
       Screen::SetSize(1280, 720);
@@ -85,8 +88,8 @@ double Median(std::vector<double> values) {
 }
 
 /// The simulation of a frame of free roam with that many traffic cars and people, in processor time of the main
-/// thread; none of either is the city without traffic. Target: at most 3 ms a frame with 60 of each, growing no faster
-/// than their number up to 240.
+/// thread; none of either is the city without traffic, -1 the city's own numbers. Targets: at most 2 ms a frame with
+/// the city's own, and growing no faster than their number up to 240.
 void FreeRoamSimulation(benchmark::State& state) {
   for (auto _ : state) {
     FreeRoam roam(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -101,6 +104,7 @@ void FreeRoamSimulation(benchmark::State& state) {
   }
 }
 BENCHMARK(FreeRoamSimulation)
+    ->Args({-1, -1})
     ->Args({0, 0})
     ->Args({60, 60})
     ->Args({120, 120})

@@ -1,7 +1,9 @@
 #include "content/damage/crash_sounds.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "engine/math/random.h"
 
 namespace carbox::content {
@@ -36,6 +38,8 @@ void Clatter(std::span<float> samples, Random& random, int count, Vec2 hertz, fl
     Ring(samples, lateness * seconds * 0.75f, random.Range(hertz.x, hertz.y), decay, gain * (1 - 0.8f * lateness));
   }
 }
+
+constexpr const char* kNames[] = {"Bump", "Crunch", "Scrape", "Glass"};
 
 void Provide(const std::string& name, float seconds, void (*make)(std::span<float>, Random&)) {
   Resources::Provide<AudioClip>("Sounds/Crash/" + name, [=] {
@@ -73,6 +77,11 @@ void RegisterCrashSounds() {
     Hiss(samples, random, 0, 1, 22, 0.6f);
     Clatter(samples, random, 90, {2600, 9000}, 55, 0.13f);
   });
+}
+
+void PrepareCrashSounds() {
+  for (const char* name : kNames)
+    Shared<Mixer>().Prepare(*Resources::Load<AudioClip>(std::string("Sounds/Crash/") + name));
 }
 
 }  // namespace carbox::content

@@ -166,6 +166,7 @@ void RigDamage(GameObject& root, const CarBodyModel& body) {
   effects.sparks = group.Add<ParticleSystem>(kSparks, Material::Additive(kWhite, Texture::SoftDot()));
   effects.debris = group.Add<ParticleSystem>(kDebris, ShardMaterial());
   effects.dust = group.Add<ParticleSystem>(kDust);
+  PrepareCrashSounds();
 }
 
 }  // namespace carbox::content

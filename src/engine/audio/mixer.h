@@ -27,6 +27,11 @@ class Mixer : public Tracked {
   /// Until this has succeeded, the game is silent.
   bool OpenDevice();
   bool HasDevice() const { return hasDevice; }
+  /// Makes the clip's samples now rather than when it is first heard, so that a loading screen pays for them instead
+  /// of a frame of play. Without a device it does nothing.
+  void Prepare(AudioClip& clip) {
+    if (hasDevice) BufferOf(clip);
+  }
 
   void Start(Sound sound);
   void Stop(const AudioSource& source, bool oneShotsToo);
