@@ -61,6 +61,28 @@ TEST(FirstRunJourney, TheFirstParkingLevelCostsEnergyPaysAndOpensTheNext) {
   EXPECT_THAT(ButtonText(player, "03"), testing::Not(testing::EndsWith(" 1")));
 }
 
+TEST(FirstRunJourney, ACupPaysItsKeysOnlyTheFirstTimeAndThenShowsThemCollected) {
+  const Json level = Json::LoadAsset("levels/parking/Park_01.json");
+  const DrivingStyle parking{.cruiseKmh = 30, .cornerGrip = 2.5f, .lookAhead = 0.55f, .stopAtEnd = true};
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  StartGridLevel(player, /*parking=*/true, 1);
+  WaitForGreenLight(player);
+  Drive(player, level, parking);
+  player.Until("挑战成功", 6);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3);
+
+  player.Tap("@ReplayButton");
+  WaitForGreenLight(player);
+  Drive(player, level, parking);
+  player.Until("挑战成功", 6);
+  player.Until("已领取", 3);
+  EXPECT_EQ(player.Pref("PlayerKey").As<int>(), 3) << "the cup's keys come once";
+  EXPECT_EQ(player.Pref("PlayerMoney").As<int>(), 2 * level["moneyReward"].As<int>()) << "the money every time";
+  EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 8);
+}
+
 TEST(TimedJourney, ATimeOutOffersOneReviveForTwoKeysAndTheSecondEndsTheRun) {
   Player player;
   player.StorePref("HavePrivacty", 1);
