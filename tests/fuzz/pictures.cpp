@@ -3,7 +3,7 @@
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const carbox::Bitmap picture = carbox::Bitmap::Decode({reinterpret_cast<const char*>(data), size});
+  const carbox::Bitmap picture = carbox::Bitmap::DecodeDownload({reinterpret_cast<const char*>(data), size});
   FUZZ_CHECK(picture.Empty() || picture.Pixels().size() == static_cast<size_t>(picture.Width()) * picture.Height());
   return 0;
 }

@@ -30,8 +30,11 @@ class Bitmap {
   /// Reads a PNG, JPEG or SVG file. An SVG is drawn to fit the size given, or at its own. Throws when it cannot be
   /// read.
   static Bitmap Load(const std::string& file, int width = 0, int height = 0);
-  /// The same from a file's contents, such as a download or SVG text. Empty when they are not a picture.
+  /// The same from a file's contents, such as SVG text. Empty when they are not a picture.
   static Bitmap Decode(std::string_view bytes, int width = 0, int height = 0);
+  /// A PNG or JPEG from outside, such as a download. Empty for anything else, SVG included, and for a picture that
+  /// declares more than `largest` pixels a side: a few bytes can otherwise make the decoder take gigabytes.
+  static Bitmap DecodeDownload(std::string_view bytes, int largest = 4096);
   /// Asks `shade` for the colour at the UV of each pixel's centre.
   static Bitmap Generate(int width, int height, const std::function<Color(Vec2 uv)>& shade);
 

@@ -14,7 +14,7 @@ constexpr http::Limits kPictureLimits{.timeout = 30, .maxBytes = 4u << 20};
 Routine DownloadPicture(std::string url, std::shared_ptr<Texture>* texture) {
   auto request = http::Request::Get(url, kPictureLimits);
   co_await request.Done();
-  Bitmap picture = request.Failed() ? Bitmap() : Bitmap::Decode(request.Text());
+  Bitmap picture = request.Failed() ? Bitmap() : Bitmap::DecodeDownload(request.Text());
   if (picture.Empty()) {
     Log::Error("Picture download: {}", request.Failed() ? request.Error() : "the reply is no picture");
   } else {

@@ -276,5 +276,26 @@ TEST_F(Drawing, BitmapsSurviveAFileAndBadOnesAreRefused) {
   EXPECT_THROW(Bitmap::Load(folder.Path() + "/missing.png"), std::runtime_error);
 }
 
+TEST_F(Drawing, ADownloadIsAPngOrJpegOfABoundedSize) {
+  const Bitmap drawn = Bitmap::Generate(40, 30, [](Vec2 uv) { return Color{uv.x, uv.y, 0.5f, 1}; });
+  ASSERT_TRUE(drawn.SavePng(folder.Path() + "/a.png") && drawn.SaveJpeg(folder.Path() + "/a.jpg"));
+  const std::string png = *Files::Read(folder.Path() + "/a.png"), jpeg = *Files::Read(folder.Path() + "/a.jpg");
+  EXPECT_TRUE(Bitmap::DecodeDownload(png) == drawn);
+  EXPECT_EQ(Bitmap::DecodeDownload(jpeg).Width(), 40);
+  EXPECT_TRUE(Bitmap::DecodeDownload(png, 39).Empty());
+  EXPECT_TRUE(Bitmap::DecodeDownload(jpeg, 29).Empty());
+
+  // A JPEG that declares 60000 by 60000 pixels in a few bytes, an SVG that would be drawn at any size it names, and a
+  // picture in another format.
+  std::string bomb = jpeg;
+  const size_t frame = bomb.find("\xFF\xC0");
+  ASSERT_NE(frame, std::string::npos);
+  bomb.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
+  for (const std::string& refused :
+       {bomb, std::string(R"(<svg width="100000" height="100000"><rect width="1" height="1"/></svg>)"),
+        std::string("BM") + std::string(60, '\0'), std::string()})
+    EXPECT_TRUE(Bitmap::DecodeDownload(refused).Empty());
+}
+
 }  // namespace
 }  // namespace carbox
