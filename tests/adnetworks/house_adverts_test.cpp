@@ -12,7 +12,7 @@ struct HouseAdverts : PublishingTest {
   void Download(const std::string& link, const std::string& waitMinutes) {
     LoopbackServer down;
     down.Stop();
-    server.Serve("/good", {Files::ReadAsset("adverts/banner_day.svg")});
+    server.Serve("/good", {PngOf("adverts/banner_day.svg")});
     server.Serve("/rubbish", {"<html>"});
     server.Serve("/endless", {.body = std::string(1 << 16, 'x'), .endless = true});
     server.Serve("/slow", {.delay = 30});

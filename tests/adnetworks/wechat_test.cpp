@@ -15,7 +15,7 @@ struct Wechat : PublishingTest {
   Wechat() {
     Settings::Override("wechat",
                        Json::Object().Set("appId", "app").Set("secret", "s3cret").Set("apiHost", server.Url()).Dump());
-    server.Serve("/head", {Files::ReadAsset("adverts/car_top.svg")});
+    server.Serve("/head", {PngOf("adverts/car_top.svg")});
     Boot();
   }
   void TearDown() override {

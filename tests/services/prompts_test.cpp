@@ -78,7 +78,7 @@ TEST_F(StorePrompts, ConsentHasItsOwnKeyAndOpensThePublishersPageWhenThereIsOne)
 
 TEST_F(StorePrompts, TheQrCodeButtonAppearsWithItsParameterAndShowsTheDownloadedPicture) {
   LoopbackServer server;
-  server.Serve("/qr", {Files::ReadAsset("icons/grid.svg")});
+  server.Serve("/qr", {PngOf("icons/grid.svg")});
   Boot();
   GameObject& canvas = GameObject::Create("Canvas");
   ui::AddCanvas(canvas);

@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/http/links.h"
+#include "engine/render/bitmap.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspect.h"
@@ -80,6 +81,12 @@ class PublishingTest : public WorldTest {
     return std::any_of(texts.begin(), texts.end(), [&](const auto& each) { return each.text.find(text) != text.npos; });
   }
   /// Presses the uncovered button of that name.
+  /// The picture of an SVG asset as the bytes of a PNG file, which is what a web server sends for a picture.
+  std::string PngOf(std::string_view asset) {
+    const std::string file = folder.Path() + "/download.png";
+    EXPECT_TRUE(Bitmap::Decode(Files::ReadAsset(asset)).SavePng(file));
+    return Files::Read(file).value_or("");
+  }
   void Press(std::string_view name) {
     Step();
     for (const ui::Pressable& each : ui::Pressables()) {
