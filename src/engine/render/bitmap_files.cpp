@@ -44,8 +44,17 @@ Bitmap Read(SDL_RWops* source, int width, int height) {
 std::optional<std::pair<uint32_t, uint32_t>> DeclaredSize(std::string_view bytes) {
   const auto at = [&](size_t i) -> uint32_t { return static_cast<uint8_t>(bytes[i]); };
   const auto word = [&](size_t i) { return at(i) << 8 | at(i + 1); };
-  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.substr(12, 4) == "IHDR")
-    return std::pair{word(16) << 16 | word(18), word(20) << 16 | word(22)};
+  if (bytes.size() >= 24 && bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.substr(12, 4) == "IHDR") {
+    // Every chunk must lie whole within the bytes, up to the last one: the decoder, handed a PNG cut short, can read
+    // the same chunk again for ever.
+    for (size_t i = 8; i + 12 <= bytes.size();) {
+      const uint32_t length = word(i) << 16 | word(i + 2);
+      if (length > bytes.size() - i - 12) return {};
+      if (bytes.substr(i + 4, 4) == "IEND") return std::pair{word(16) << 16 | word(18), word(20) << 16 | word(22)};
+      i += 12 + length;
+    }
+    return {};
+  }
   if (bytes.size() < 4 || at(0) != 0xFF || at(1) != 0xD8) return {};
   // A JPEG is a run of segments, each a marker and its length; the frame header gives the size.
   for (size_t i = 2; i + 4 <= bytes.size();) {

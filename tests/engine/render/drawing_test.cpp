@@ -285,14 +285,14 @@ TEST_F(Drawing, ADownloadIsAPngOrJpegOfABoundedSize) {
   EXPECT_TRUE(Bitmap::DecodeDownload(png, 39).Empty());
   EXPECT_TRUE(Bitmap::DecodeDownload(jpeg, 29).Empty());
 
-  // A JPEG that declares 60000 by 60000 pixels in a few bytes, an SVG that would be drawn at any size it names, and a
-  // picture in another format.
+  // A JPEG that declares 60000 by 60000 pixels in a few bytes, a PNG cut short (on which the decoder can loop for
+  // ever), an SVG that would be drawn at any size it names, and a picture in another format.
   std::string bomb = jpeg;
   const size_t frame = bomb.find("\xFF\xC0");
   ASSERT_NE(frame, std::string::npos);
   bomb.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
   for (const std::string& refused :
-       {bomb, std::string(R"(<svg width="100000" height="100000"><rect width="1" height="1"/></svg>)"),
+       {bomb, png.substr(0, png.size() - 20), std::string(R"(<svg width="100000" height="100000"><rect width="1" height="1"/></svg>)"),
         std::string("BM") + std::string(60, '\0'), std::string()})
     EXPECT_TRUE(Bitmap::DecodeDownload(refused).Empty());
 }
