@@ -86,7 +86,6 @@ void CityDrive(benchmark::State& state) {
       chauffeur.Drive(kIntoABlock, {.cruiseKmh = 70, .cornerGrip = 8}, 30,
                       [&] { return chauffeur.Knocks().size() > knocksBefore; });
     } catch (const std::exception& problem) {
-      player.Shot("/tmp/perf-x/stuck.png");
       state.SkipWithError(problem.what());
       return;
     }
