@@ -181,7 +181,7 @@ class Wanderer {
       Send(fmt::format("axis {} {}", axis, value), 0);
       return Step(Uniform(0.1f, 2));
     }
-    if (roll < 84) return void(Send(fmt::format("type \"{}\"", Pick(kTexts))));
+    if (roll < 84) return void(Send(fmt::format("type \"{}\"", Escaped(Pick(kTexts)))));
     if (roll < 87) {
       Send("key Escape down");
       return void(Send("key Escape up"));
@@ -193,7 +193,7 @@ class Wanderer {
   static constexpr const char* kReports[] = {"texts", "state", "find BaseCar", "pref PlayerMoney", "shot /dev/null"};
 
   void Drag() {
-    float x = Uniform(0, Width()), y = Uniform(0, Height());
+    const float x = Uniform(0, Width()), y = Uniform(0, Height());
     const float toX = Uniform(0, Width()), toY = Uniform(0, Height());
     const int moves = 2 + Below(12);
     Send(fmt::format("pointer down {} {}", x, y));
