@@ -12,7 +12,7 @@ constexpr const char* kNow = "2026-03-06T20:30:00";
 /// The text of the first button whose text begins with `start`, or empty.
 std::string ButtonText(Player& player, const std::string& start) {
   for (const Json& button : player.Run("buttons")["buttons"].Items())
-    if (const auto text = button["text"].As<std::string>(); text.starts_with(start)) return text;
+    if (auto text = button["text"].As<std::string>(); text.starts_with(start)) return text;
   return "";
 }
 

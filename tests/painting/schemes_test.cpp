@@ -31,9 +31,9 @@ class SchemesTest : public GarageTest {
     return names;
   }
   template <class T>
-  static void AddPriced(Assets<T> Database::*table, std::string id) {
+  static void AddPriced(Assets<T> Database::*table, const std::string& id) {
     auto& item = *((*PaintingManager::Instance()->database).*table).emplace_back(std::make_shared<T>());
-    item.name = std::move(id);
+    item.name = id;
     item.price = 1;
   }
 

@@ -42,8 +42,8 @@ TEST(PaintingCards, DrawsFollowTheWeightsOfTheBoxAndNeverGiveACardOfAnotherBox) 
   std::map<PaintingCardData*, int> drawn;
   constexpr int kDraws = 4000;
   for (int i = 0; i < kDraws; ++i) ++drawn[PaintingCardManager::GetRandomCardData(cards, *box, random).get()];
-  EXPECT_NEAR(drawn[cards[2].get()], kDraws / 2, kDraws / 20);
-  EXPECT_NEAR(drawn[cards[0].get()], kDraws / 4, kDraws / 20);
+  EXPECT_NEAR(drawn[cards[2].get()], kDraws / 2.0, kDraws / 20.0);
+  EXPECT_NEAR(drawn[cards[0].get()], kDraws / 4.0, kDraws / 20.0);
   EXPECT_EQ(drawn.count(cards[3].get()), 0u);
 
   const PaintingCardBoxData empty;
@@ -156,13 +156,13 @@ TEST_F(Workshop, WithoutATrimToColourTheColourPaneChargesNothing) {
   auto bare = std::make_shared<CarData>(*colours.truckData);
   bare->colorMaterial = nullptr;
   colours.truckData = bare;
-  colours.ColorChange(Color(1, 0, 0));
+  colours.ColorChange(Color{1, 0, 0});
   colours.BuyButton();
   EXPECT_EQ(PlayerDataManager::Key(), 3);
   EXPECT_FALSE(Prefs::Has("carColor" + bare->id));
 
   Hub().onShowColor();
-  colours.ColorChange(Color(1, 0, 0));
+  colours.ColorChange(Color{1, 0, 0});
   colours.BuyButton();
   EXPECT_EQ(PlayerDataManager::Key(), 2);
   EXPECT_TRUE(Prefs::Has("carColor" + bare->id));

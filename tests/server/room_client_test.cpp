@@ -56,7 +56,7 @@ class Loopback : public WorldTest {
   }
 
   /// The other player opens a room and does `more` there; then this one joins.
-  void JoinOther(std::vector<Request> more) {
+  void JoinOther(const std::vector<Request>& more) {
     Bytes packet = EncodeRequest(Hello{}) + EncodeRequest(CreateRoom{"r", {.maxPlayers = 2}});
     for (const Request& request : more) packet += EncodeRequest(request);
     other.Send(Channel::Reliable, packet);

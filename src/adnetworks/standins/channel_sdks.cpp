@@ -217,7 +217,7 @@ void InstallAppClasses(ClassRegistry& classes) {
                 return *view = args[0].AsObject();
               });
   classes.Define(kBannerViewTool).Answer(kConstructor, tool);
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): std::function owns what it allocates here
 
 }  // namespace
 

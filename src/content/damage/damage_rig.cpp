@@ -72,7 +72,7 @@ MaterialPtr ShardMaterial() {
 }
 
 MaterialPtr CrackedGlass() {
-  const MaterialPtr glass = Material::Glass({0.03f, 0.06f, 0.09f, 0.4f});
+  MaterialPtr glass = Material::Glass({0.03f, 0.06f, 0.09f, 0.4f});
   glass->SetMainTexture(Texture::Load("art/cracks.svg", {}, 512, 512));
   return glass;
 }
@@ -138,8 +138,9 @@ void RegisterDamage() {
   Resources::Provide<Material>("Materials/GlassBreak", CrackedGlass);
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Car Body",
                                       [] { return std::make_shared<PhysicsMaterial>(kBodySurface); });
-  Resources::Provide<PhysicsMaterial>("PhysicMaterials/Wheel",
-                                      [] { return std::make_shared<PhysicsMaterial>(PhysicsMaterial{1.f, 0.6f}); });
+  Resources::Provide<PhysicsMaterial>("PhysicMaterials/Wheel", [] {
+    return std::make_shared<PhysicsMaterial>(PhysicsMaterial{1.f, 0.6f});
+  });
   Resources::Register("Prefabs/Vehicle_Engine", [](GameObject& root) {
     root.Add<MeshRenderer>(Mesh::Create(BevelledBoxMesh({0.6f, 0.35f, 0.5f}, 0.05f)),
                            Material::Shiny(Color::Gray(0.3f), 0.5f, 0.6f));

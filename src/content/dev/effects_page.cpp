@@ -92,7 +92,7 @@ void SetUpHighlight(HighlightButton& button) {
 }
 
 Node RadarLayer(Color color, float size, std::vector<float> weights) {
-  return Node("Radar").Size(size).With<PolygonImage>([=](PolygonImage& chart) {
+  return Node("Radar").Size(size).With<PolygonImage>([=, weights = std::move(weights)](PolygonImage& chart) {
     chart.color = color;
     chart.edgeWeights = {weights};
   });

@@ -1,7 +1,7 @@
-#include "content/city/city.h"
-#include "content/city/city_sky.h"
 #include "content/cars/car_models.h"
 #include "content/cars/traffic_models.h"
+#include "content/city/city.h"
+#include "content/city/city_sky.h"
 #include "content/garage/catalogue.h"
 #include "content/levels/level_catalogue.h"
 #include "content/levels/prop_models.h"
@@ -43,7 +43,8 @@ MeshPtr Cached(const std::string& name, const std::function<MeshData()>& make) {
 MeshData CrateModel() {
   MeshData crate = Tinted(Moved(BevelledBoxMesh(kCrateSize, 0.06f, 2), {0, kCrateSize.y / 2, 0}), kCrateGreen);
   for (const float x : {-0.42f, 0.42f})
-    Append(crate, Tinted(Moved(BoxMesh({0.16f, kCrateSize.y + 0.04f, kCrateSize.z + 0.04f}), {x, kCrateSize.y / 2, 0}), kStrap));
+    Append(crate, Tinted(Moved(BoxMesh({0.16f, kCrateSize.y + 0.04f, kCrateSize.z + 0.04f}), {x, kCrateSize.y / 2, 0}),
+                         kStrap));
   Append(crate, Tinted(Moved(BoxMesh({0.9f, 0.36f, 0.02f}), {0, 0.62f, kCrateSize.z / 2 + 0.01f}), kCanopyStripe));
   return crate;
 }
@@ -54,15 +55,14 @@ MeshData ParachuteModel() {
   Append(canopy, Tinted(Lathe({{2.7f, 7.2f}, {1.6f, 8.1f}, {0.01f, 8.4f}}, 2 * kLines), kCanopy));
   for (int i = 0; i < kLines; ++i) {
     const float angle = i * 2 * kPi / kLines;
-    Append(canopy, Tinted(Beam({0, kCrateSize.y, 0}, {3.1f * std::cos(angle), 6.2f, 3.1f * std::sin(angle)}, {0.03f, 0.03f}),
-                          kStrap));
+    Append(canopy,
+           Tinted(Beam({0, kCrateSize.y, 0}, {3.1f * std::cos(angle), 6.2f, 3.1f * std::sin(angle)}, {0.03f, 0.03f}),
+                  kStrap));
   }
   return canopy;
 }
 
-MeshData BeaconModel() {
-  return Tinted(Moved(CylinderMesh(0.6f, 60, 12), {0, 30, 0}), kBeacon.WithAlpha(0.35f));
-}
+MeshData BeaconModel() { return Tinted(Moved(CylinderMesh(0.6f, 60, 12), {0, 30, 0}), kBeacon.WithAlpha(0.35f)); }
 
 MeshData MarkerModel() {
   MeshData marker = Tinted(Moved(BevelledBoxMesh({0.5f, 0.4f, 0.5f}, 0.04f), {0, 0.2f, 0}), kCrateGreen);
@@ -85,7 +85,8 @@ void BuildHolderMarker(GameObject& root) {
   GameObject& sign = root.AddChild("Sign", {0, 3.2f, 0});
   sign.Add<MeshRenderer>(Cached("Marker", MarkerModel), Material::Emissive(kWhite, kBeacon * 0.4f));
   root.AddChild("Glow", {0, 0.05f, 0})
-      .Add<MeshRenderer>(Cached("Ring", [] { return Tinted(TorusMesh(2.6f, 0.08f, 32, 6), kBeacon); }), Material::Additive());
+      .Add<MeshRenderer>(Cached("Ring", [] { return Tinted(TorusMesh(2.6f, 0.08f, 32, 6), kBeacon); }),
+                         Material::Additive());
 }
 
 Node OperatorStart() {
@@ -93,7 +94,8 @@ Node OperatorStart() {
     return Dialog("空投管理员", {},
                   {Caption("创建所有玩家共享的自由联机房间“ServerRm”，并在其中按时举办空投活动。"),
                    Label("未连接").Name("StatusText").Tint(theme::kGold),
-                   Row({SecondaryButton("ExitBtn", "关闭"), PrimaryButton("CreateRoom", "开放房间", {}, "play")}).Gap(theme::kGap)});
+                   Row({SecondaryButton("ExitBtn", "关闭"), PrimaryButton("CreateRoom", "开放房间", {}, "play")})
+                       .Gap(theme::kGap)});
   });
 }
 
@@ -111,11 +113,15 @@ void BuildDuiDuiScene(SceneBuilder& scene) {
   AddCitySky(scene);
   GameObject& yard = scene.Add("DuiDuiArena");
   constexpr float kHalf = 40;
-  yard.Add<MeshRenderer>(Cached("Yard", [] { return Tinted(PlaneMesh({2 * kHalf, 2 * kHalf}, 8, 8), Color::Hex(0x5B6270)); }),
+  yard.Add<MeshRenderer>(Cached("Yard",
+                                [] {
+                                  return Tinted(PlaneMesh({2 * kHalf, 2 * kHalf}, 8, 8), Color::Hex(0x5B6270));
+                                }),
                          Material::Lit());
   yard.Add<BoxCollider>(Vec3(2 * kHalf, 1, 2 * kHalf), Vec3(0, -0.5f, 0));
   for (int side = 0; side < 4; ++side) {
-    GameObject& wall = yard.AddChild("Wall", Euler(0, 90.f * side, 0) * Vec3(0, 0, kHalf), Euler(0, 90.f * side + 90, 0));
+    GameObject& wall =
+        yard.AddChild("Wall", Euler(0, 90.f * side, 0) * Vec3(0, 0, kHalf), Euler(0, 90.f * side + 90, 0));
     for (float along = -kHalf + 1; along < kHalf; along += kBarrierLength)
       BuildBarrier(wall.AddChild("Barrier", {0, 0, along}), kBarrierLength, static_cast<int>(along) % 4 == 0);
   }
@@ -129,8 +135,8 @@ void BuildDuiDuiScene(SceneBuilder& scene) {
   AddOnlineGamePanels(scene, AddGameShell(scene, FirstLevelOf(LevelType::DuiDui)));
 }
 
-/// A full free-roam room as one player sees it: the city, the player's car and twenty more around it, each with its name.
-/// Only to measure and to look at; the other cars stand still.
+/// A full free-roam room as one player sees it: the city, the player's car and twenty more around it, each with its
+/// name. Only to measure and to look at; the other cars stand still.
 void BuildCrowdScene(SceneBuilder& scene) {
   AddCitySky(scene);
   AddCity(scene);
@@ -139,13 +145,14 @@ void BuildCrowdScene(SceneBuilder& scene) {
     const auto& cars = CatalogueCars();
     for (int i = 0; i < 20; ++i) {
       const auto& car = cars[i % cars.size()];
-      const Vec3 place{i % 2 ? 9.5f : 1.9f, 0.6f, -170.f + 7.5f * (i / 2)};
+      const int row = i / 2;  // two abreast
+      const Vec3 place{i % 2 ? 9.5f : 1.9f, 0.6f, -170.f + 7.5f * row};
       static constexpr uint32_t kPaints[] = {0xD8342C, 0xF2F2F0, 0x1F2A44, 0xF3B82E, 0x2E7D5B, 0x8A8F98, 0x3C6FD8};
       BlueprintRuntimeData blueprint;
       blueprint.Init(*car->vehicleData->blueprintConfigData, "0");
       for (auto& row : blueprint.itemBlueprintRowDatas) row.materialDisplayData.colors = {Color::Hex(kPaints[i % 7])};
-      GameObject* built = ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false, place,
-                                                                 kIdentity, true);
+      GameObject* built =
+          ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false, place, kIdentity, true);
       if (!built) continue;
       GameObject& label = built->AddChild("NickName TextMesh", {0, 2, 0});
       label.SetLocalScale(Vec3(0.25f));
@@ -168,8 +175,8 @@ GameObject* BuildStandIn(GameObject& car, std::string_view blueprintId, Color pa
         [&] { return Mesh::Create(ParkedCarMesh(id, paint, detail)); });
   };
   GameObject& standIn = car.AddChild("StandIn");
-  auto& renderer =
-      standIn.Add<MeshRenderer>(model(1), Resources::Cached<Material>("Props/Car", [] { return Material::Shiny(kWhite, 0.55f); }));
+  auto& renderer = standIn.Add<MeshRenderer>(
+      model(1), Resources::Cached<Material>("Props/Car", [] { return Material::Shiny(kWhite, 0.55f); }));
   renderer.AddLod(kCoarseStandIn, model(0.3f));
   return &standIn;
 }

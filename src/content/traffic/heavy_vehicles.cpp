@@ -52,7 +52,7 @@ MeshData TruckBody(Color paint) {
 }
 
 /// A lamp with a material of its own, so that its emission lights it alone.
-GameObject* Lamp(GameObject& body, const char* name, Surface surface, std::vector<std::pair<Vec3, Vec3>> boxes) {
+GameObject* Lamp(GameObject& body, const char* name, Surface surface, const std::vector<std::pair<Vec3, Vec3>>& boxes) {
   MeshData mesh;
   for (const auto& [min, max] : boxes) Append(mesh, Box(min, max, kWhite));
   GameObject& lens = body.AddChild(name);

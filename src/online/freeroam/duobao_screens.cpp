@@ -76,7 +76,7 @@ void FreeMode_UI_DuobaoInGame::Update() {
 }
 
 void FreeMode_UI_DuobaoReward::Init(const std::vector<std::any>& objs) {
-  const int kind = objs.size() > 0 ? std::any_cast<int>(objs[0]) : 2;
+  const int kind = !objs.empty() ? std::any_cast<int>(objs[0]) : 2;
   const int count = objs.size() > 1 ? std::any_cast<int>(objs[1]) : 0;
   const int money = objs.size() > 2 ? std::any_cast<int>(objs[2]) : 0;
   Show("Group1", kind == 1);
@@ -88,7 +88,8 @@ void FreeMode_UI_DuobaoReward::Init(const std::vector<std::any>& objs) {
   }
   SetText("Other_1", "X" + std::to_string(count));
   SetText("Other_2", "X" + std::to_string(money));
-  if (ui::Image* image = ImageOf("Sprite"); image && objs.size() > 3) image->sprite = std::any_cast<ui::Sprite>(objs[3]);
+  if (ui::Image* image = ImageOf("Sprite"); image && objs.size() > 3)
+    image->sprite = std::any_cast<ui::Sprite>(objs[3]);
 }
 
 void FreeMode_UI_DuobaoReward::RegBtnFunc(ButtonMap& btnFunc, const std::vector<std::any>&) {

@@ -46,7 +46,7 @@ std::optional<Mode> ModeFromName(std::string_view name) {
 
 }  // namespace MatchingUtils
 
-void MatchingUI_Base::Init(MatchingUIMgr* pager, std::vector<std::any> objs) {
+void MatchingUI_Base::Init(MatchingUIMgr* pager, const std::vector<std::any>& objs) {
   mui = pager ? Ref<MatchingUIMgr>(*pager) : Ref<MatchingUIMgr>();
   dic = MatchingUtils::GetAllChild(Object());
   if (!initBtn) InitBtn(objs);
@@ -124,12 +124,12 @@ void MatchingUIMgr::Init() {
   OpenPage(Page::Lobby);
 }
 
-void MatchingUIMgr::OpenPage(Page page, std::vector<std::any> objs) {
+void MatchingUIMgr::OpenPage(Page page, const std::vector<std::any>& objs) {
   if (room) room->Object().SetActive(page == Page::Room);
   if (lobby) lobby->Object().SetActive(page == Page::Lobby);
   if (page == Page::Exit) return Destroy(Object());
   MatchingUI_Base* shown = page == Page::Room ? room.Get() : lobby.Get();
-  if (shown) shown->Init(this, std::move(objs));
+  if (shown) shown->Init(this, objs);
 }
 
 void MatchingUIMgr::ShowMask(bool show) {
@@ -141,7 +141,7 @@ void MatchingUIMgr::Update() {
   mask->Child(0)->Rotate({0, 0, 180 * Time::Delta()});
 }
 
-void MatchingUIMgr::ShowHint(std::string text) {
+void MatchingUIMgr::ShowHint(const std::string& text) {
   GameObject* hint = Object().Child(3);
   if (!hint) return;
   hint->SetActive(true);

@@ -47,7 +47,7 @@ class MatchingUI_Base : public net::RoomCallbacks {
   bool initBtn = false;
 
   /// Rebuilds `dic`, wires the buttons the first time, then runs the panel's own set-up.
-  void Init(MatchingUIMgr* pager, std::vector<std::any> objs = {});
+  void Init(MatchingUIMgr* pager, const std::vector<std::any>& objs = {});
 
  protected:
   virtual void Init(const std::vector<std::any>& objs) = 0;
@@ -80,9 +80,9 @@ class MatchingUIMgr : public Component {
 
   /// Opens it on the lobby page. The entry pane stays disabled while it is open.
   void Init();
-  void OpenPage(Page page, std::vector<std::any> objs = {});
+  void OpenPage(Page page, const std::vector<std::any>& objs = {});
   void ShowMask(bool show);
-  void ShowHint(std::string text);
+  void ShowHint(const std::string& text);
 
   void Update() override;
 

@@ -34,15 +34,15 @@ bool TakesPaint(const PaintableTexture* target, const PaintOptions& options) {
   return paint && paint->HasProperty(options.Shader_Property_Name);
 }
 
-/// The nearest object that has all the targets under it.
-GameObject& CommonAncestor(const PaintController::Targets& targets) {
+/// The nearest object that has all the targets under it; none without a target.
+GameObject* CommonAncestor(const PaintController::Targets& targets) {
   GameObject* ancestor = nullptr;
   for (const auto& target : targets) {
     if (!target) continue;
     if (!ancestor) ancestor = &target->Object();
     while (!target->Object().IsUnder(*ancestor) && ancestor->Parent()) ancestor = ancestor->Parent();
   }
-  return *ancestor;
+  return ancestor;
 }
 
 }  // namespace
@@ -148,10 +148,10 @@ StampPtr PaintController::MakeStamp(const CommandContainer& request, const std::
               Dec->WorldToLocal() * target->Object().LocalToWorld(), newcam->orthographicSize, request.is_TwoSided,
               kSeamPadding / texture.Width());
   }
-  const bool needsDepth = !request.is_TwoSided && !patch.triangles.indices.empty();
-  return std::make_shared<Stamp>(
-      Stamp{request, std::move(surfaces), Mesh::Create(std::move(patch.triangles)), patch.tiles,
-            needsDepth ? RenderDepthMap(CommonAncestor(request.PaintableTextures)) : nullptr});
+  GameObject* subject =
+      request.is_TwoSided || patch.triangles.indices.empty() ? nullptr : CommonAncestor(request.PaintableTextures);
+  return std::make_shared<Stamp>(Stamp{request, std::move(surfaces), Mesh::Create(std::move(patch.triangles)),
+                                       patch.tiles, subject ? RenderDepthMap(*subject) : nullptr});
 }
 
 std::shared_ptr<RenderTexture> PaintController::RenderDepthMap(GameObject& subject) {

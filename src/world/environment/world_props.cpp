@@ -38,7 +38,7 @@ void Door::OnTriggerExit(Collider& other) {
 void DynamicCollider::Awake() {
   rig = Object().Get<Rigidbody>();
   for (Collider* collider : Object().GetAll<Collider>()) {
-    if (dynamic_cast<MeshCollider*>(collider)) continue;
+    if (!collider || dynamic_cast<MeshCollider*>(collider)) continue;
     collider->SetTrigger(true);
     cols.emplace_back(collider);
   }

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 class WidgetsTest : public UiTest {
  protected:
-  Node Counting(std::string name) {
+  Node Counting(const std::string& name) {
     return PrimaryButton(name, name, [this, name] { heard.push_back(name); });
   }
   Nodes ManyButtons() {
@@ -188,10 +188,13 @@ TEST_F(WidgetsTest, TheColourPickerReportsOnlyThePlayersChanges) {
 
 TEST_F(WidgetsTest, AFullScreenMapLargerThanTheScreenKeepsWhatItFollowsInView) {
   Ref<MiniMap> map;
-  Show(Node("Map").With<MiniMap>([&](MiniMap& widget) {
-    widget.worldMin = Vec2(-1000), widget.worldMax = Vec2(1000);
-    widget.fullScreenMapSize = Vec2(1920);  // as wide as the screen, and taller
-  }).Size(300).Bind(map));
+  Show(Node("Map")
+           .With<MiniMap>([&](MiniMap& widget) {
+             widget.worldMin = Vec2(-1000), widget.worldMax = Vec2(1000);
+             widget.fullScreenMapSize = Vec2(1920);  // as wide as the screen, and taller
+           })
+           .Size(300)
+           .Bind(map));
   GameObject& car = GameObject::Create("Car");
   map->target = car;
   map->ToggleSize();
