@@ -176,14 +176,12 @@ Node SliderPad(std::string name, Handler<float, float> onChanged) {
 
 Node Select(std::string name, const std::vector<std::string>& options, Handler<int> onChanged, int selected) {
   const Node content = Row({Label().OneLine().Grow(), Icon("down", 27).Tint(kAccent)}).Pad({kFieldPadding, 0}).Gap(10);
-  return Field(content, std::move(name), kControl)
-      .Shaded(kRaised)
-      .With<Dropdown>([=, options = std::move(options)](Dropdown& dropdown) {
-        dropdown.caption = PartOf<Text>(dropdown, "Text");
-        dropdown.SetOptions(options);
-        dropdown.SetValueSilently(selected);
-        onChanged.SubscribeTo(dropdown.onValueChanged, dropdown);
-      });
+  return Field(content, std::move(name), kControl).Shaded(kRaised).With<Dropdown>([=](Dropdown& dropdown) {
+    dropdown.caption = PartOf<Text>(dropdown, "Text");
+    dropdown.SetOptions(options);
+    dropdown.SetValueSilently(selected);
+    onChanged.SubscribeTo(dropdown.onValueChanged, dropdown);
+  });
 }
 
 Node TextBox(std::string name, std::string placeholder, int characterLimit) {
