@@ -69,6 +69,35 @@ TEST(PaintingJourney, ALockedWrapShowsAtOnceIsRevertedWhenDeclinedAndPaidInCards
   EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 7);
 }
 
+TEST(PaintingJourney, TheCartKeepsOnlyTheLastWrapAndPaysNothingWhenTheCardsFallShort) {
+  Player player;
+  player.StorePref("PaintingCardDataSprayPaintcount", 4);
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_rally");
+  player.Tap("@WrapData_checker");
+  player.Tap("@WrapData_flames");
+
+  // All wraps are one pick: only the flames (5) are asked for, not 3 + 3 + 5.
+  player.Tap("@BackButton");
+  player.Until("解锁外观");
+  EXPECT_TRUE(player.Sees("x5"));
+  EXPECT_FALSE(player.Sees("x11"));
+
+  player.Tap("全部解锁");
+  player.Until("不足");
+  EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 4);
+  EXPECT_EQ(player.Pref("WrapData_flamesIsUnlock").Or(0), 0);
+  player.Tap("@CloseButton");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.Sees("解锁外观"));  // the cart waits for a choice
+
+  player.Tap("@CancleButton");
+  player.Step(0.5f);
+  EXPECT_EQ(BodyWrap(player), "WrapData_none");
+  EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 4);
+}
+
 TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorderedAndKept) {
   Player player;
   OpenPainting(player);
