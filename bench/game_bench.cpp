@@ -219,13 +219,14 @@ void PeakMemory(benchmark::State& state) {
       player.Tap(screen);
       if (screen == std::string("@CarShopButton")) player.Tap("@TypeYunDong");
       DrawFrames(player, 2, frames);
-      player.Run("key Escape down");
-      player.Run("key Escape up");
-      DrawFrames(player, 1, frames);
-      while (!player.CanTap("@StartButton")) {
-        player.Run("key Escape down");
-        player.Run("key Escape up");
-        DrawFrames(player, 0.5f, frames);
+      // Back through its pages, as a player would, by their back buttons.
+      for (int page = 0; page < 4 && !player.CanTap("@StartButton"); ++page) {
+        if (player.CanTap("@BackButton")) player.Tap("@BackButton");
+        DrawFrames(player, 1, frames);
+      }
+      if (!player.CanTap("@StartButton")) {
+        state.SkipWithError((std::string("there was no way back to the menu from ") + screen).c_str());
+        return;
       }
     }
     ToLevelGrid(player);
