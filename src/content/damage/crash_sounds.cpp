@@ -81,7 +81,8 @@ void RegisterCrashSounds() {
 
 void PrepareCrashSounds() {
   for (const char* name : kNames)  // none where the damage's templates were not registered, as in a bare yard
-    if (const auto clip = Resources::Load<AudioClip>(std::string("Sounds/Crash/") + name)) Shared<Mixer>().Prepare(*clip);
+    if (const auto clip = Resources::Load<AudioClip>(std::string("Sounds/Crash/") + name))
+      Shared<Mixer>().Prepare(*clip);
 }
 
 }  // namespace carbox::content
