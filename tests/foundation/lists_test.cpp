@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "foundation/lists/children_show_controller.h"
 #include "foundation/lists/drag_layout_children_order.h"
 #include "foundation/lists/hv_change_scroll_view.h"
@@ -127,8 +129,8 @@ TEST_F(Lists, AStripUnfoldsIntoAnEvenGridAndBack) {
 }
 
 TEST_F(Lists, AKeyShowsExactlyItsUnits) {
-  const auto unit = [](std::string text, std::string key) {
-    return Label(text).Hidden().With<ChildrenShowUnitText>([=](auto& self) { self.showKey = key; });
+  const auto unit = [](std::string text, const std::string& key) {
+    return Label(std::move(text)).Hidden().With<ChildrenShowUnitText>([=](auto& self) { self.showKey = key; });
   };
   GameObject& filter = Show(Box({unit("无", ""), unit("门", "Door")}).With<ChildrenShowControllerText>());
   EXPECT_THAT(Texts(), ElementsAre("无"));

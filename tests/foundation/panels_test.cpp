@@ -9,7 +9,7 @@ class Panels : public WorldTest {
  protected:
   BasePanel& panel = Spawn<BasePanel>();
   std::vector<std::string> done;
-  Action Note(std::string what) {
+  Action Note(const std::string& what) {
     return [this, what] { done.push_back(what); };
   }
 };

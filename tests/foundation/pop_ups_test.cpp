@@ -31,7 +31,7 @@ class PopUps : public UiTest {
   }
 
   std::vector<std::string> ran;
-  Action Note(std::string what) {
+  Action Note(const std::string& what) {
     return [this, what] { ran.push_back(what); };
   }
 };

@@ -51,7 +51,7 @@ LoopbackServer::LoopbackServer() : state(std::make_unique<State>()) {
 
 LoopbackServer::~LoopbackServer() { Stop(); }
 
-void LoopbackServer::Serve(const std::string& path, Reply reply) {
+void LoopbackServer::Serve(const std::string& path, const Reply& reply) {
   Handle(path, [reply](const Request&) { return reply; });
 }
 

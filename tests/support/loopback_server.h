@@ -31,7 +31,7 @@ class LoopbackServer {
   ~LoopbackServer();
 
   /// Answers GET and POST of `path`, replacing an earlier answer.
-  void Serve(const std::string& path, Reply reply);
+  void Serve(const std::string& path, const Reply& reply);
   void Handle(const std::string& path, Handler handler);
   /// Takes the server down: connections are refused from now on.
   void Stop();

@@ -49,7 +49,7 @@ Node Horn() {
   });
 }
 
-Node LampButton(std::string name, Sprite icon, Lamp lamp) {
+Node LampButton(const std::string& name, const Sprite& icon, Lamp lamp) {
   return Widget<CarLampButton>(name, [=](CarLampButton& button) {
     button.lamp = lamp;
     return HudDisc(name, icon, kSmallDisc)

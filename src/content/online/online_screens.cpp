@@ -14,13 +14,14 @@ using namespace ui;
 
 constexpr Vec2 kModeCard{420, 560};
 constexpr float kListWidth = 1180, kRowHeight = 84;
-constexpr float kColumns[] = {40, 170, 520, 760, 990};  ///< where the row's texts start: number, name, mode, master, count
+constexpr float kColumns[] = {40, 170, 520, 760,
+                              990};  ///< where the row's texts start: number, name, mode, master, count
 
-Node ModeCard(std::string name, const char* title, const char* detail, Sprite icon, bool soon) {
+Node ModeCard(std::string name, const char* title, const char* detail, const Sprite& icon, bool soon) {
   Nodes words{Title(title).Italic(), Caption(detail)};
   if (soon) words.push_back(Badge("敬请期待", theme::kMuted));
   return Card(std::move(name), {},
-              {Icon(std::move(icon), 150).Tint(soon ? theme::kMuted : theme::kAccent), Column(std::move(words)).Gap(12)})
+              {Icon(icon, 150).Tint(soon ? theme::kMuted : theme::kAccent), Column(std::move(words)).Gap(12)})
       .Gap(40)
       .Size(kModeCard.x, kModeCard.y)
       .Opacity(soon ? 0.7f : 1);
@@ -69,7 +70,12 @@ Node OnlinePage(Handler<> onBack) {
         Column({Row({Profile("M_IDContent", "M_NameInput", "M_NameInputDefult"), lobby}).Gap(32), cards})
             .Gap(48)
             .At(Anchor::Center, {0, -10}),
-        Box({hint}).Name("Hint").Background(theme::kPanel, theme::kRadius).Size(720, 90).At(Anchor::Bottom, {0, 80}).Hidden(),
+        Box({hint})
+            .Name("Hint")
+            .Background(theme::kPanel, theme::kRadius)
+            .Size(720, 90)
+            .At(Anchor::Bottom, {0, 80})
+            .Hidden(),
         WaitMask("Mask"),
     });
   });
@@ -81,12 +87,19 @@ namespace {
 Node RoomRow() {
   return Widget<MatchingUI_RoomRect>("RoomRect", [](MatchingUI_RoomRect&) {
     Nodes children{Box().Name("Cover").Background(kClear).OnClick({}),
-                   Box({Icon("lock", 40).Tint(theme::kGold).At(Anchor::Center)}).Name("Lock").Size(48, 48).At(
-                       Anchor::Left, {kColumns[0] + 80, 0})};  // after the four digits of the number
+                   Box({Icon("lock", 40).Tint(theme::kGold).At(Anchor::Center)})
+                       .Name("Lock")
+                       .Size(48, 48)
+                       .At(Anchor::Left, {kColumns[0] + 80, 0})};  // after the four digits of the number
     const char* names[] = {"Number", "Name", "Mode", "Master", "Count"};
     for (int i = 0; i < 5; ++i)
-      children.push_back(Label().Verbatim().OneLine().Name(names[i]).Width(i == 1 ? 320 : 200).Align(Anchor::Left).At(
-          Anchor::Left, {kColumns[i] + (i == 0 ? 0 : 30), 0}));
+      children.push_back(Label()
+                             .Verbatim()
+                             .OneLine()
+                             .Name(names[i])
+                             .Width(i == 1 ? 320 : 200)
+                             .Align(Anchor::Left)
+                             .At(Anchor::Left, {kColumns[i] + (i == 0 ? 0 : 30), 0}));
     children[2] = children[2].Tint(theme::kMuted);  // the number
     return Box(std::move(children)).Background(kClear, theme::kRadius).Size(kListWidth - 60, kRowHeight);
   });
@@ -100,7 +113,7 @@ Node ListHeader() {
   return Box(std::move(heads)).Height(50).Stretch();
 }
 
-Node Choices(std::string name, std::vector<std::pair<const char*, const char*>> buttons) {
+Node Choices(std::string name, const std::vector<std::pair<const char*, const char*>>& buttons) {
   Nodes nodes;
   for (const auto& [button, text] : buttons) nodes.push_back(SecondaryButton(button, text).Stretch());
   return Panel(std::move(nodes)).Gap(10).Pad(16).Width(300).Name(std::move(name)).Hidden();
@@ -113,24 +126,28 @@ Node PasswordBox(const char* name, const char* placeholder, int characterLimit) 
   });
 }
 
-Node Field(const char* label, Node input) { return Row({Label(label).Width(170), input.Grow()}).Gap(20).Stretch(); }
+Node Field(const char* label, const Node& input) {
+  return Row({Label(label).Width(170), input.Grow()}).Gap(20).Stretch();
+}
 
 /// A drop-down opens upward, over the rows above it, which are drawn before it: one that opened downward would lie
 /// under the rows and buttons below.
 Node CreateRoomGroup() {
   constexpr Vec2 kAbove{0, theme::kControlHeight + 6};
-  const Node mode = Box({SecondaryButton("L_ModeBtn", "自由模式", {}, "up").Part("Text", Node().Name("L_ModeBtnText")).Fill(),
-                         Choices("L_ModeGroup", {{"L_Create_Free", "自由模式"}, {"L_Create_DuiDui", "怼怼达人"}})
-                             .At(Anchor::Bottom, kAbove)})
-                        .Height(theme::kControlHeight);
-  const Node map = Box({SecondaryButton("L_MapBtn", "Map_1", {}, "map").Part("Text", Node().Name("L_MapBtnText")).Fill(),
-                        Choices("L_MapGroup", {{"L_MapGroup_1", "Map_1"}}).At(Anchor::Bottom, kAbove)})
-                       .Height(theme::kControlHeight);
+  const Node mode =
+      Box({SecondaryButton("L_ModeBtn", "自由模式", {}, "up").Part("Text", Node().Name("L_ModeBtnText")).Fill(),
+           Choices("L_ModeGroup", {{"L_Create_Free", "自由模式"}, {"L_Create_DuiDui", "怼怼达人"}})
+               .At(Anchor::Bottom, kAbove)})
+          .Height(theme::kControlHeight);
+  const Node map =
+      Box({SecondaryButton("L_MapBtn", "Map_1", {}, "map").Part("Text", Node().Name("L_MapBtnText")).Fill(),
+           Choices("L_MapGroup", {{"L_MapGroup_1", "Map_1"}}).At(Anchor::Bottom, kAbove)})
+          .Height(theme::kControlHeight);
   return Dialog("创建房间", {},
                 {Row({Caption("房号"), Heading("0000").Name("L_RoomID").Tint(theme::kAccent)}).Gap(16),
                  Field("房间名", TextBox("L_RNInput", "不填则用房号", 12)),
-                 Field("密码", PasswordBox("L_KeyInput", "4个字，不填则不上锁", 4)),
-                 Field("模式", mode), Field("地图", map),
+                 Field("密码", PasswordBox("L_KeyInput", "4个字，不填则不上锁", 4)), Field("模式", mode),
+                 Field("地图", map),
                  Row({SecondaryButton("L_CancelBtn", "取消"), PrimaryButton("L_CreateBtn", "创建", {}, "plus")})
                      .Gap(theme::kGap)})
       .Name("L_CreateRoomGroup")
@@ -174,14 +191,13 @@ Node LobbyPage() {
                    .Stretch()})
             .Size(kListWidth, 760)
             .Add({filterChoices});
-    const Node actions =
-        Column({Profile("L_IDContent", "L_NameInput", "L_NameInputDefult", 300).Stretch(),
-                SecondaryButton("L_CreateGroupBtn", "创建房间", {}, "plus").Stretch(),
-                SecondaryButton("L_RandomJoinBtn", "快速加入", {}, "dice").Stretch(),
-                SecondaryButton("L_SearchGroupBtn", "搜索房间", {}, "search").Stretch(), Spacer(),
-                PrimaryButton("L_JoinBtn", "加入房间", {}, "play").Stretch().Height(110)})
-            .Gap(theme::kGap)
-            .Size(560, 760);
+    const Node actions = Column({Profile("L_IDContent", "L_NameInput", "L_NameInputDefult", 300).Stretch(),
+                                 SecondaryButton("L_CreateGroupBtn", "创建房间", {}, "plus").Stretch(),
+                                 SecondaryButton("L_RandomJoinBtn", "快速加入", {}, "dice").Stretch(),
+                                 SecondaryButton("L_SearchGroupBtn", "搜索房间", {}, "search").Stretch(), Spacer(),
+                                 PrimaryButton("L_JoinBtn", "加入房间", {}, "play").Stretch().Height(110)})
+                             .Gap(theme::kGap)
+                             .Size(560, 760);
     const Node header = Row({IconButton("L_ReturnBtn", "back"), Title("房间大厅").TextShadow()}).Gap(28);
     return Box({header.Height(theme::kHeaderHeight).At(Anchor::TopLeft, {theme::kMargin, 0}),
                 Row({list, actions}).Gap(theme::kPadding).At(Anchor::Center, {0, -50}), CreateRoomGroup(), LockPanel(),
@@ -194,8 +210,8 @@ Node PlayerSlot(int number) {
   return Widget<MatchingUI_PeopleRect>(fmt::format("PeopleRect_{}", number), [](MatchingUI_PeopleRect& slot) {
     slot.readyImg = "check";
     const Node readyMark = Picture().Size(44).At(Anchor::TopRight, {-12, -12});
-    const Node info = Row({Icon("car", 44).Tint(theme::kAccent), Spacer().Width(4), Caption("等级1")}).At(
-        Anchor::TopLeft, {18, -16});
+    const Node info =
+        Row({Icon("car", 44).Tint(theme::kAccent), Spacer().Width(4), Caption("等级1")}).At(Anchor::TopLeft, {18, -16});
     const Node name = Label().Verbatim().Bold().OneLine().Width(230).Align(Anchor::Left).At(Anchor::Left, {20, -4});
     const Node ready = Caption("未准备").At(Anchor::BottomLeft, {20, 14});
     const Node remove = Box({IconButton("RemoveButton", "close", {}, 52)}).Size(52).At(Anchor::BottomRight, {-10, 10});
@@ -211,19 +227,19 @@ Node RoomPage() {
     Nodes slots;
     for (int i = 1; i <= MatchingUI_RoomGroup::kSlots; ++i)
       slots.push_back(Box({EmptySeat(), PlayerSlot(i)}).Size(290, 136));
-    const Node seats = Panel({Row({Heading("车手"), Spacer(), Label("0 / 16").Name("R_PlayerCount").Tint(theme::kMuted)})
-                                  .Stretch(),
-                              Grid({290, 136}, 4, std::move(slots)).Gap(16)})
-                           .Size(1300, 740);
-    const Node buttons = Row({SecondaryButton("R_CancelBtn", "离开房间", {}, "exit"),
-                              SecondaryButton("R_ModeBtn", "自由模式", {}, "globe").Part("Text", Node().Name("R_ModeBtnText")),
-                              Spacer(),
-                              PrimaryButton("R_ConfirmBtn", "准备", {}, "check")
-                                  .Part("Text", Node().Name("R_ConfirmBtnText"))
-                                  .Width(340)
-                                  .Height(110)})
-                             .Gap(theme::kGap)
-                             .Width(1824);
+    const Node seats =
+        Panel({Row({Heading("车手"), Spacer(), Label("0 / 16").Name("R_PlayerCount").Tint(theme::kMuted)}).Stretch(),
+               Grid({290, 136}, 4, std::move(slots)).Gap(16)})
+            .Size(1300, 740);
+    const Node buttons =
+        Row({SecondaryButton("R_CancelBtn", "离开房间", {}, "exit"),
+             SecondaryButton("R_ModeBtn", "自由模式", {}, "globe").Part("Text", Node().Name("R_ModeBtnText")), Spacer(),
+             PrimaryButton("R_ConfirmBtn", "准备", {}, "check")
+                 .Part("Text", Node().Name("R_ConfirmBtnText"))
+                 .Width(340)
+                 .Height(110)})
+            .Gap(theme::kGap)
+            .Width(1824);
     const Node title = Row({IconButton("R_RoomIcon", "home"), Title().Verbatim().Name("R_RNDefult").TextShadow(),
                             TextBox("R_RNInput", "改房间名", 12).Width(380)})
                            .Gap(28);
@@ -240,8 +256,11 @@ Node RoomUI() {
       .Background(Color::Hex(0x0A0E16))
       .With<MatchingUIMgr>()
       .Add({LobbyPage(), RoomPage().Hidden(), WaitMask("Mask").Part("Loading", Node().Name("Spinner")),
-            Box({Label().Bold().At(Anchor::Center)}).Name("HintBox").Background(kBlack.WithAlpha(0.8f), theme::kRadius).Size(
-                760, 100).At(Anchor::Center, {0, -300})});
+            Box({Label().Bold().At(Anchor::Center)})
+                .Name("HintBox")
+                .Background(kBlack.WithAlpha(0.8f), theme::kRadius)
+                .Size(760, 100)
+                .At(Anchor::Center, {0, -300})});
 }
 
 }  // namespace

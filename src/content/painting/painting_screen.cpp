@@ -199,8 +199,8 @@ Node WheelHubPane() {
   });
 }
 
-Node TopButton(std::string name, Sprite icon, std::string text, Handler<> onClick, Ref<GameObject>& field) {
-  return SecondaryButton(std::move(name), std::move(text), std::move(onClick), std::move(icon)).Hidden().Bind(field);
+Node TopButton(std::string name, const Sprite& icon, std::string text, Handler<> onClick, Ref<GameObject>& field) {
+  return SecondaryButton(std::move(name), std::move(text), std::move(onClick), icon).Hidden().Bind(field);
 }
 
 Node DownPane() {
@@ -286,9 +286,9 @@ Node LeftPane() {
 }
 
 Node TopPane(PaintingTopPane& top) {
-  const auto toggle = [&](std::string name, Sprite icon, std::string text, Handler<> onClick, Ref<GameObject>& field,
-                          Ref<Image>& image) {
-    return SecondaryButton(std::move(name), std::move(text), std::move(onClick), std::move(icon))
+  const auto toggle = [&](std::string name, const Sprite& icon, std::string text, Handler<> onClick,
+                          Ref<GameObject>& field, Ref<Image>& image) {
+    return SecondaryButton(std::move(name), std::move(text), std::move(onClick), icon)
         .Part("Icon", Node().Bind(image))
         .Hidden()
         .Bind(field);

@@ -1,5 +1,7 @@
 #include "content/painting/refit_screens.h"
 
+#include <utility>
+
 #include "engine/ui/ui.h"
 #include "modes/menus/main_panel.h"
 #include "painting/refit/car_engine_panel.h"
@@ -29,9 +31,9 @@ Node View(std::string title, Handler<> onBack, Nodes body) {
       .Hidden();
 }
 
-Node HubCard(std::string name, Sprite icon, std::string title, std::string detail, Handler<> onClick) {
+Node HubCard(std::string name, const Sprite& icon, std::string title, std::string detail, Handler<> onClick) {
   return Card(std::move(name), std::move(onClick),
-              {Row({Icon(std::move(icon), 88).Tint(theme::kAccent)}).Size(150).Background(theme::kWell, Shape::kRound),
+              {Row({Icon(icon, 88).Tint(theme::kAccent)}).Size(150).Background(theme::kWell, Shape::kRound),
                Heading(std::move(title)), Caption(std::move(detail))})
       .Pad({20, 36})
       .Gap(18)
@@ -107,7 +109,7 @@ Node EngineView() {
 // ---- Gearbox, suspension and balance
 
 Node SliderRow(std::string name, std::string label, float low, float high, Ref<Slider>& slider, Ref<Text>& value) {
-  return Row({Label(std::move(label)).Width(110), SliderBar(name, low, high).Grow().Bind(slider),
+  return Row({Label(std::move(label)).Width(110), SliderBar(std::move(name), low, high).Grow().Bind(slider),
               Label("0.00").Bold().Width(80).Bind(value)})
       .Gap(16)
       .Height(58);
@@ -147,19 +149,21 @@ Node SuspensionView() {
     };
     // Front and rear side by side, so that the whole sheet fits under the title at 16:9.
     const auto group = [&](std::string title, Nodes rows, int index) {
-      return Column({Caption(std::move(title)), Row(std::move(rows)).Gap(28).Height(56)}).Gap(2).Bind(view.groups[index]);
+      return Column({Caption(std::move(title)), Row(std::move(rows)).Gap(28).Height(56)})
+          .Gap(2)
+          .Bind(view.groups[index]);
     };
-    const auto pair = [&](std::string title, std::string name, int index, int groupIndex) {
+    const auto pair = [&](std::string title, const std::string& name, int index, int groupIndex) {
       return group(std::move(title), {slider("Front" + name, "前", index), slider("Rear" + name, "后", index + 1)},
                    groupIndex);
     };
     const Node sheet =
-        Panel({Column({Caption("拖动滑块，展厅里的车会随之变化")}).Bind(view.groups[0]),
-               pair("悬挂行程", "Travel", 0, 1), pair("悬挂软硬", "Stiffness", 2, 2), pair("车轮外倾", "Camber", 4, 3),
-               pair("轮距偏移", "Offset", 6, 4),
-               group("转向角度", {slider("SteerAngle", "最大", 8), Label().Bold().Width(90).Bind(view.sldTxt)}, 5),
-               Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"),
-                    Spacer(), PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(260)})})
+        Panel(
+            {Column({Caption("拖动滑块，展厅里的车会随之变化")}).Bind(view.groups[0]), pair("悬挂行程", "Travel", 0, 1),
+             pair("悬挂软硬", "Stiffness", 2, 2), pair("车轮外倾", "Camber", 4, 3), pair("轮距偏移", "Offset", 6, 4),
+             group("转向角度", {slider("SteerAngle", "最大", 8), Label().Bold().Width(90).Bind(view.sldTxt)}, 5),
+             Row({SecondaryButton("onChongZhi", "恢复出厂", {view, &CarSuspensionPanel::onChongZhi}, "refresh"),
+                  Spacer(), PrimaryButton("onSave", "保存", {view, &CarSuspensionPanel::onSave}, "save").Width(260)})})
             .Pad(28)
             .Gap(12)
             .Width(kSheetWidth)

@@ -54,7 +54,7 @@ Node ModeCard(std::string name, Handler<> onClick, const ModeLook& look, Vec2 si
 
 Node CostTag() { return Chip("energy", "1").Tint(theme::kPanel).At(Anchor::TopRight, {-16, -16}); }
 
-Node BestResult(LevelDataPtr level = nullptr) {
+Node BestResult(const LevelDataPtr& level = nullptr) {
   return Widget<BestResultPane>("BestResult", [level](BestResultPane& pane) {
     pane.levelData = level;
     return Caption().FontSize(24).Tint(theme::kGold).OneLine().Bind(pane.text);
@@ -138,10 +138,15 @@ Node LevelCell() {
 Node ModePage() {
   return Widget<Modes>("SelectModePanel", [](Modes& panel) {
     return Box({
-                   Backdrop(), MainModes(panel).Bind(panel.mainModePane), LevelModes(panel).Bind(panel.levelModePane),
+                   Backdrop(),
+                   MainModes(panel).Bind(panel.mainModePane),
+                   LevelModes(panel).Bind(panel.levelModePane),
                    TestModes(panel).Bind(panel.testModePane),
-                   OnlinePage({panel, &Modes::BackButton}).Name("OnlineModePane").With<ModePaneUnit>().Hidden().Bind(
-                       panel.onlineModePane),
+                   OnlinePage({panel, &Modes::BackButton})
+                       .Name("OnlineModePane")
+                       .With<ModePaneUnit>()
+                       .Hidden()
+                       .Bind(panel.onlineModePane),
                    NicknameDialog().Bind(panel.changeNamePanel),
                })
         .With<MenuView>()

@@ -31,7 +31,7 @@ GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Game
   });
 }
 
-void Resources::Register(std::string path, Prefab::Builder builder) {
+void Resources::Register(const std::string& path, Prefab::Builder builder) {
   Shared<Registry>().prefabs[path] = Prefab(path, std::move(builder));
 }
 

@@ -36,7 +36,7 @@ GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation, Game
 /// Templates and shared assets by path. The content registers them; the game asks for them.
 class Resources {
  public:
-  static void Register(std::string path, Prefab::Builder builder);
+  static void Register(const std::string& path, Prefab::Builder builder);
   /// None when nothing is registered there.
   static Prefab FindPrefab(std::string_view path);
 

@@ -10,7 +10,7 @@ constexpr size_t kMostStreamsKept = 512, kMostBytesKept = 64 << 20;
 }  // namespace
 
 Connection::Connection(std::string address, uint16_t port)
-    : worker([this, address = std::move(address), port](std::stop_token stop) { Run(stop, address, port); }) {}
+    : worker([this, address = std::move(address), port](const std::stop_token& stop) { Run(stop, address, port); }) {}
 
 void Connection::Send(Channel channel, Bytes packet) {
   const std::lock_guard lock(mutex);

@@ -113,15 +113,16 @@ void FreeMode_Car_Duobao::SetMapIcon(bool holding) {
   image->color = holding ? Color::Hex(0xFFC640) : Color::Hex(0x4DB8FF);
 }
 
-GameObject* FreeMode_Car_Duobao::Screen(const char* resource, std::vector<std::any> objs, bool popUp) {
+GameObject* FreeMode_Car_Duobao::Screen(const char* resource, const std::vector<std::any>& objs, bool popUp) {
   const Prefab prefab = Resources::FindPrefab(resource);
   GameCanvas* canvas = GameCanvas::Instance();
   if (!prefab || !canvas) return nullptr;
   GameObject& screen = Instantiate(prefab, &canvas->Object());
-  const Component* neighbour = popUp ? static_cast<const Component*>(canvas->pausePanel.Get()) : canvas->gamePanel.Get();
+  const Component* neighbour =
+      popUp ? static_cast<const Component*>(canvas->pausePanel.Get()) : canvas->gamePanel.Get();
   if (neighbour && neighbour->Object().Parent() == &canvas->Object())
     screen.SetSiblingIndex(neighbour->Object().SiblingIndex() + (popUp ? 0 : 1));
-  if (auto* panel = screen.Get<MatchingUI_Base>()) panel->Init(nullptr, std::move(objs));
+  if (auto* panel = screen.Get<MatchingUI_Base>()) panel->Init(nullptr, objs);
   return &screen;
 }
 

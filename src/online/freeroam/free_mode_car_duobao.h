@@ -49,7 +49,7 @@ class FreeMode_Car_Duobao : public net::RoomCallbacks {
   void SetMapIcon(bool holding);
   void ShowNotice(const std::string& text);
   /// A pop-up lies over the chat and the level's panels, under the pause panel; a label just over the driving controls.
-  GameObject* Screen(const char* resource, std::vector<std::any> objs = {}, bool popUp = true);
+  GameObject* Screen(const char* resource, const std::vector<std::any>& objs = {}, bool popUp = true);
   const net::Properties& Owner() const { return net::Rooms().PropertiesOf(ctrPlayer); }
   bool IsMine() const { return ctrPlayer == net::Rooms().LocalActor(); }
 
