@@ -16,7 +16,7 @@ namespace {
 std::string Clock(Player& player) {
   static const std::regex kClock(R"(\d\d:\d\d\.\d\d\d)");
   for (const Json& text : player.Run("texts")["texts"].Items())
-    if (const auto shown = text["text"].As<std::string>(); std::regex_match(shown, kClock)) return shown;
+    if (auto shown = text["text"].As<std::string>(); std::regex_match(shown, kClock)) return shown;
   return "";
 }
 

@@ -61,7 +61,7 @@ BaseCar::Slots MountParts(BaseCar& car, const BlueprintCombineData& data) {
 }
 
 std::shared_ptr<BlueprintConfigData> FindConfig(std::string_view id) {
-  const auto config = Catalogue().GetBlueprintConfigData(id);
+  auto config = Catalogue().GetBlueprintConfigData(id);
   if (config && config->itemBlueprintCategory) return config;
   Log::Error("The catalogue has no blueprint \"{}\"", id);
   return nullptr;

@@ -18,7 +18,7 @@ constexpr std::string_view kWrapTexture = "_DiffuseTex";
 MaterialPtr MixPaint(const MaterialDisplayData& display) {
   const auto finish = display.MaterialData();
   if (!finish || !finish->material) return nullptr;
-  const MaterialPtr paint = finish->material->Clone();
+  MaterialPtr paint = finish->material->Clone();
   for (size_t i = 0; i < std::min(finish->colorSlots.size(), display.colors.size()); ++i)
     paint->SetColor(finish->colorSlots[i], display.colors[i]);
   return paint;

@@ -25,9 +25,11 @@ void Face(GameObject& person, Vec3 point) {
 }  // namespace
 
 CrowdGroups GroupsFor(int count, float drawThrees, float drawPairs) {
-  const int threes = count / 3 > 0 ? static_cast<int>(drawThrees * (count / 3)) : 0;
+  const int mostThrees = count / 3;
+  const int threes = mostThrees > 0 ? static_cast<int>(drawThrees * mostThrees) : 0;
   const int rest = count - 3 * threes;
-  const int pairs = rest / 2 > 0 ? static_cast<int>(drawPairs * (rest / 2)) : 0;
+  const int mostPairs = rest / 2;
+  const int pairs = mostPairs > 0 ? static_cast<int>(drawPairs * mostPairs) : 0;
   return {threes, pairs, rest - 2 * pairs};
 }
 

@@ -88,7 +88,7 @@ int OwnerOf(const Sheet& patch) {
 
 /// Lays a patch on what it was copied from, and returns it where it now lies.
 Sheet Overlay(const Sheet& patch, const Feature& feature, Vec3 toward, float lift, Detail detail, Piece& piece) {
-  const Sheet lifted = Shifted(patch, toward * lift);
+  Sheet lifted = Shifted(patch, toward * lift);
   const Finish finish = FinishNamed(feature.finish);
   piece.Add(finish, lifted.ToMesh());
   if (detail == Detail::Coarse) return lifted;

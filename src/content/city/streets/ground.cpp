@@ -41,7 +41,8 @@ void DrivableBand(const Site& site, const Outline& lower, float lowerY, const Ou
 
 /// The block's half of the roads around it, and its kerb. Returns the top edge of the kerb.
 Outline LayRoadsAround(const Site& site, const Block& block) {
-  const Outline kerb = Turned(block.kerb), top = Turned(block.Inset(kKerbRun));
+  const Outline kerb = Turned(block.kerb);
+  Outline top = Turned(block.Inset(kKerbRun));
   site.On(Surface::Asphalt, Reach::Ground).Band(Turned(block.midRoad), 0, kerb, 0, kWhite, Color::Gray(0.86f));
   site.On(Surface::Plain, block.district < 0 ? Reach::Ground : Reach::Far)
       .Band(kerb, 0, top, kTop, palette::kConcrete * 0.8f, palette::kChalk);

@@ -105,7 +105,8 @@ void RaiseHills(CityDraft& city, float near, float far, float peak, Color low, C
   };
   MeshData hills;
   for (uint32_t i = 0; i < kColumns * kRows; ++i) {
-    const float column = i / kRows, row = i % kRows;
+    const uint32_t wholeColumn = i / kRows;
+    const float column = static_cast<float>(wholeColumn), row = static_cast<float>(i % kRows);
     const Vec3 position = point(column, row);
     const float woods = PerlinNoise(position.x / 70, position.z / 70);
     hills.positions.push_back(position);
