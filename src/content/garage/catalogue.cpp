@@ -31,7 +31,7 @@ struct CategoryEntry {
 template <class T>
 T& AddAsset(Assets<T>& table, const std::string& id) {
   T& asset = *table.emplace_back(std::make_shared<T>());
-  asset.name = std::move(id);
+  asset.name = id;
   return asset;
 }
 
