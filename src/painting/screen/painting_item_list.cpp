@@ -283,13 +283,15 @@ void PaintingItemListPane::SelectItem(int index) {
 
 void PaintingItemListPane::SelectItem(PaintingItemUnit* item) {
   currentItem = item;
-  for (const auto& cell : unitList) cell->SetSelect(cell.Get() == item);
+  for (const auto& cell : unitList)
+    if (auto* unit = cell.Get()) unit->SetSelect(unit == item);  // a cell may be gone with its list
   if (auto* screen = Screen(); screen && screen->downPane && screen->downPane->unlockButton)
     screen->downPane->unlockButton->SetItem(item);
 }
 
 void PaintingItemListPane::SetListCategory(const std::string& categoryID) {
-  for (const auto& cell : unitList) cell->Object().SetActive(categoryID.empty() || cell->CategoryID() == categoryID);
+  for (const auto& cell : unitList)
+    if (auto* unit = cell.Get()) unit->Object().SetActive(categoryID.empty() || unit->CategoryID() == categoryID);
 }
 
 }  // namespace carbox
