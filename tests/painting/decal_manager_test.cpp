@@ -69,7 +69,7 @@ TEST_F(DecalLayers, TheSelectedLayerFollowsTheSettingsAndKeepsItsSizeForAnotherP
   const long oneFlank = Covered(kRed);
   Manager().currentMirror = true;
   Step(4);
-  EXPECT_NEAR(Covered(kRed), 2 * oneFlank, oneFlank / 10);
+  EXPECT_NEAR(Covered(kRed), 2 * oneFlank, oneFlank / 10.0);
 
   Manager().currentSize = 2;
   Manager().AddDecal(Catalogue().GetStickerData("StickerData_star"));
@@ -102,7 +102,7 @@ TEST_F(DecalLayers, AStoredWrapAndMirroredDecalComeBackOnTheNextCar) {
 
   Scenes::Load("PaintingEditorScene");
   RunFor(1);
-  EXPECT_NEAR(Covered(kRed), painted, painted / 20);
+  EXPECT_NEAR(Covered(kRed), painted, painted / 20.0);
   for (const PaintableTexture* panel : Manager().target->GetAllInChildren<PaintableTexture>()) {
     EXPECT_EQ(panel->TargetMaterial()->GetTexture("_DiffuseTex"),
               Catalogue().GetWrapData("WrapData_flames")->GetTexture());

@@ -9,8 +9,9 @@ namespace {
 Sheet Square() {
   Sheet sheet;
   for (uint32_t i = 0; i < 25; ++i) {
-    sheet.vertices.push_back({{1 + 0.25f * (i % 5), 0.25f * (i / 5), 0}, kForward});
-    if (i % 5 < 4 && i < 20) sheet.faces.push_back({{i, i + 1, i + 6, i + 5}});
+    const uint32_t column = i % 5, row = i / 5;
+    sheet.vertices.push_back({{1 + 0.25f * column, 0.25f * row, 0}, kForward});
+    if (column < 4 && row < 4) sheet.faces.push_back({{i, i + 1, i + 6, i + 5}});
   }
   return sheet;
 }
