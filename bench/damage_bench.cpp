@@ -2,14 +2,12 @@
 
 #include "content/damage/crash_sounds.h"
 #include "content/garage/catalogue.h"
-#include "content/garage/garage.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/scenes.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
 #include "foundation/canvas/game_canvas.h"
+#include "support/garage_yard.h"
 #include "vehicle/assembly/painting_car_creater.h"
 #include "vehicle/damage/vehicle_physic_damage.h"
 
@@ -23,13 +21,7 @@ class CrashYard {
  public:
   CrashYard() {
     Log::Redirect([](Log::Level, std::string_view) {});
-    content::RegisterGarage();
-    Scenes::Register("Yard", [](SceneBuilder& scene) {
-      content::AddPlayerRig(scene);
-      scene.Add("Ground").Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));
-      scene.Add("GameCanvas").Add<GameCanvas>();
-    });
-    Scenes::Load("Yard");
+    LoadGarageYard([](SceneBuilder& scene) { scene.Add("GameCanvas").Add<GameCanvas>(); });
     Run(2);
     car = PaintingCarCreater::Instance()->CreateCar(false, kZero, kIdentity)->Get<VehiclePhysicDamage>();
     Run(1.5f);

@@ -3,12 +3,10 @@
 #include <stdlib.h>
 
 #include "content/garage/catalogue.h"
-#include "content/garage/garage.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/core/scenes.h"
 #include "engine/core/world.h"
-#include "engine/physics/collider.h"
+#include "support/garage_yard.h"
 
 namespace carbox::fuzz {
 
@@ -30,12 +28,7 @@ class Yard {
     Log::Redirect([](Log::Level, std::string_view) {});
     char folder[] = "/tmp/carbox-fuzz-XXXXXX";
     Files::SetDataFolder(mkdtemp(folder));
-    content::RegisterGarage();
-    Scenes::Register("Yard", [](SceneBuilder& scene) {
-      content::AddPlayerRig(scene);
-      scene.Add("Ground").Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));
-    });
-    Scenes::Load("Yard");
+    LoadGarageYard();
     Step(2);
   }
 

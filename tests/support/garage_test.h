@@ -1,9 +1,7 @@
 #pragma once
 
 #include "content/garage/catalogue.h"
-#include "content/garage/garage.h"
-#include "engine/core/scenes.h"
-#include "engine/physics/collider.h"
+#include "support/garage_yard.h"
 #include "support/world_test.h"
 #include "vehicle/assembly/item_combine_factory.h"
 #include "vehicle/assembly/painting_car_creater.h"
@@ -15,12 +13,7 @@ namespace carbox {
 class GarageTest : public WorldTest {
  protected:
   GarageTest() {
-    content::RegisterGarage();
-    Scenes::Register("Yard", [](SceneBuilder& scene) {
-      content::AddPlayerRig(scene);
-      scene.Add("Ground").Add<BoxCollider>(Vec3(400, 2, 400), Vec3(0, -1, 0));
-    });
-    Scenes::Load("Yard");
+    LoadGarageYard();
     Step(2);
   }
 
