@@ -138,11 +138,7 @@ TEST(TimedJourney, ThePauseScreenHoldsTheGameThroughTheGreenLight) {
 /// Into free roam, then flat out up the avenue, across the ring highway and into its middle barrier, until the revive
 /// is offered. Traffic is off, so the avenue is clear all the way.
 void WreckOnTheHighwayBarrier(Player& player) {
-  player.StorePref("HavePrivacty", 1);
-  EnterMenu(player);
-  player.Tap("@StartButton");
-  player.Tap("@FreeModeButton");
-  player.UntilScene("CityScene");
+  EnterFreeRoam(player);
   player.Step(4);
   player.Run("axis throttle 1");
   player.Run("key \"Left Shift\" down");
@@ -214,11 +210,7 @@ TEST(DriftJourney, ADriftRunScoresPaysForEachPointAndKeepsItsBest) {
 
 TEST(FreeRoamJourney, ACollectedKeyStaysCollectedAfterARestart) {
   Player player;
-  player.StorePref("HavePrivacty", 1);
-  EnterMenu(player);
-  player.Tap("@StartButton");
-  player.Tap("@FreeModeButton");
-  player.UntilScene("CityScene");
+  EnterFreeRoam(player);
   player.Until("已收集 0/20", 10);
   player.Step(2);
   Chauffeur(player).Drive({{5.7f, -178}, {5.7f, -140}}, {.cruiseKmh = 30});

@@ -82,14 +82,6 @@ std::string Around(const std::vector<Seen>& cars, Vec2 place) {
   return list;
 }
 
-void EnterFreeRoam(Player& player) {
-  player.StorePref("HavePrivacty", 1);
-  EnterMenu(player);
-  player.Tap("@StartButton");
-  player.Tap("@FreeModeButton");
-  player.UntilScene("CityScene");
-}
-
 TEST(TrafficJourney, CarsAndPeopleAreAboutAtOnceAndCarsKeepToTheRightHandLanesOfTheirStreets) {
   Player player;
   EnterFreeRoam(player);

@@ -30,6 +30,14 @@ void EnterMenu(Player& player) {
   player.Step(6);
 }
 
+void EnterFreeRoam(Player& player) {
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  player.Tap("@StartButton");
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene");
+}
+
 void Confirm(Player& player) {
   player.Step(0.6f);
   player.Tap("确定");

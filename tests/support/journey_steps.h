@@ -6,6 +6,8 @@ namespace carbox {
 
 /// From the start through the first run's consent, if that is still to give, to the main menu.
 void EnterMenu(Player& player);
+/// From a first start with the consent given, through the menu into free roaming in the city.
+void EnterFreeRoam(Player& player);
 /// Lets a pop-up spring open, then presses its "确定".
 void Confirm(Player& player);
 /// From the main menu into level `number` of the parking or the timed grid.
