@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <fstream>
 
 #include "content/content.h"
 #include "engine/core/log.h"
@@ -11,6 +8,8 @@
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
+#include "flank_layers.h"
+#include "measures.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/painting_manager.h"
 #include "vehicle/assembly/base_car.h"
@@ -33,18 +32,8 @@ class Workshop {
     Settle();
 
     BlueprintRuntimeData blueprint = PaintingManager::Instance()->currentCar->BlueprintRuntimeData();
-    const Quat atFlank = Euler(0, 270, 0);
-    for (int i = 0; i < layers; ++i) {
-      const Vec3 point(0.85f, 0.45f + 0.15f * (i % 3), Lerp(-1.7f, 1.7f, (i + 0.5f) / layers));
-      blueprint.decalStoreData.rowDatas.push_back({.decalId = Catalogue().decalDatas.at(i)->ID(),
-                                                   .position = point + kRight * 6.f,
-                                                   .rotation = atFlank,
-                                                   .cameraTargetPosition = point,
-                                                   .cameraRotation = atFlank,
-                                                   .color = kWhite,
-                                                   .decalSize = 0.9f,
-                                                   .mirror = true});
-    }
+    const auto decal = [](int i) { return Catalogue().decalDatas.at(i)->ID(); };
+    AddFlankLayers(blueprint, layers, decal, kWhite);
     RuntimeDatabase::SetBlueprintRuntimeData(blueprint.id, blueprint);
   }
   ~Workshop() { Log::Redirect({}); }
@@ -64,18 +53,6 @@ class Workshop {
  private:
   World world;
 };
-
-double MillisecondsOf(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double ResidentMb() {
-  long size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 /// Assembling and painting a car with 20 mirrored decals. Target: under 250 ms, and no growth over 100 rebuilds. The
 /// first car of a run also draws the 20 pictures and compiles the shaders.

@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 
 #include "content/content.h"
 #include "engine/core/log.h"
@@ -14,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
 #include "engine/store/prefs.h"
+#include "measures.h"
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/passersby.h"
 #include "world/traffic/traffic_tags.h"
@@ -31,12 +30,6 @@ double ThreadMilliseconds() {
 
 double WallMilliseconds() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double ResidentMb() {
-  long size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 /// Free roam in the city with `cars` traffic cars and `people` people, the player's car standing at its start. Negative

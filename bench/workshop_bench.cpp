@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 #include "content/content.h"
@@ -11,7 +10,9 @@
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
 #include "engine/store/prefs.h"
+#include "flank_layers.h"
 #include "foundation/canvas/menu_canvas.h"
+#include "measures.h"
 #include "modes/menus/main_panel.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/painting_manager.h"
@@ -32,12 +33,6 @@ double CpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double MillisecondsOf(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The menu's painting screen at 1280×720, on the starter car with `layers` mirrored stickers along its flanks.
 class PaintingScreenBench {
  public:
@@ -51,19 +46,11 @@ class PaintingScreenBench {
     Settle();
 
     BlueprintRuntimeData blueprint = PaintingManager::Instance()->currentCar->BlueprintRuntimeData();
-    const Quat atFlank = Euler(0, 270, 0);
-    for (int i = 0; i < layers; ++i) {
-      const Vec3 point(0.85f, 0.45f + 0.15f * (i % 3), Lerp(-1.7f, 1.7f, (i + 0.5f) / layers));
-      const auto& sticker = Catalogue().stickerDatas.at(i % Catalogue().stickerDatas.size());
-      blueprint.decalStoreData.rowDatas.push_back({.decalId = sticker->ID(),
-                                                   .position = point + kRight * 6.f,
-                                                   .rotation = atFlank,
-                                                   .cameraTargetPosition = point,
-                                                   .cameraRotation = atFlank,
-                                                   .color = Color::Hex(0xFF5A1F),
-                                                   .decalSize = 0.9f,
-                                                   .mirror = true});
-    }
+    const auto sticker = [](int i) {
+      const auto& stickers = Catalogue().stickerDatas;
+      return stickers.at(i % stickers.size())->ID();
+    };
+    AddFlankLayers(blueprint, layers, sticker, Color::Hex(0xFF5A1F));
     RuntimeDatabase::SetBlueprintRuntimeData(blueprint.id, blueprint);
     PaintingManager::Instance()->RequestRecreateCar();
     Settle();
@@ -145,8 +132,8 @@ void PickAPartOnThePaintingScreen(benchmark::State& state) {
 BENCHMARK(PickAPartOnThePaintingScreen)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Whole frames of the screens around the showroom while nothing moves: the menu, the painting screen, the refit hub
-/// and the car shop on the sports cars. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves less with the machine's load than
-/// the median. Target: 16 ms.
+/// and the car shop on the sports cars. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves
+/// less with the machine's load than the median. Target: 16 ms.
 void ShowroomStillFrame(benchmark::State& state) {
   PaintingScreenBench bench(0);
   MainPanel& menu = *MenuCanvas::Instance()->mainPanel;
