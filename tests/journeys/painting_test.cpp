@@ -222,6 +222,14 @@ TEST(PaintingJourney, LeavingWithAnUnsavedChangeOffersToSaveItAsANewScheme) {
   player.Step(0.5f);
   EXPECT_TRUE(player.CanTap("@StartButton"));
   EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[0]["showName"].As<std::string>(), "未命名");
+
+  // Back on the screen the new scheme is the chosen one; its save and delete leave the car's part markers free.
+  player.Tap("@PaintingButton");
+  player.Step(2);  // the camera settles
+  EXPECT_TRUE(player.CanTap("@SaveButton"));
+  EXPECT_TRUE(player.CanTap("顶部"));
+  player.Tap("顶部");
+  EXPECT_TRUE(player.Sees("行李架"));
 }
 
 TEST(CardJourney, ABoxPaysExactlyItsCardsAlsoWhenTheGameIsKilledDuringTheReveal) {

@@ -23,6 +23,8 @@ constexpr float kListHeight = 212;
 constexpr float kTallListHeight = 560;
 constexpr Vec2 kCell{184, 184};
 constexpr Vec2 kSchemeCell = kCell;
+/// From the top of a page's body up to a control centred in its title row.
+constexpr float kInTitleRow = (theme::kHeaderHeight + theme::kControlHeight) / 2;
 
 std::shared_ptr<PriceDataBase> Price(const std::string& id) { return Resources::Load<PriceDataBase>("Price/" + id); }
 
@@ -295,14 +297,21 @@ Node TopPane(PaintingTopPane& top) {
   };
   top.flipSprites = {Sprite("flip"), Sprite("check")};
   top.mirrorSprites = {Sprite("mirror"), Sprite("check")};
-  return Row({TopButton("SaveButton", "save", "保存", {top, &PaintingTopPane::SaveButton}, top.saveButton),
-              TopButton("DeleteButton", "bin", "删除", {top, &PaintingTopPane::DeleteButton}, top.deleteButton),
-              toggle("FlipButton", "flip", "翻转", {top, &PaintingTopPane::FlipButton}, top.flipButton, top.flipImage),
-              toggle("MirrorButton", "mirror", "镜像", {top, &PaintingTopPane::MirrorButton}, top.mirrorButton,
-                     top.mirrorImage),
-              TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton},
-                        top.duplicateButton)})
-      .Gap(14);
+  // A scheme's save and delete sit in the title row: below it they would cover the roof's part marker.
+  const Node schemeButtons =
+      Row({TopButton("SaveButton", "save", "保存", {top, &PaintingTopPane::SaveButton}, top.saveButton),
+           TopButton("DeleteButton", "bin", "删除", {top, &PaintingTopPane::DeleteButton}, top.deleteButton)})
+          .Gap(14)
+          .At(Anchor::Top, {0, kInTitleRow});
+  const Node decalButtons =
+      Row({toggle("FlipButton", "flip", "翻转", {top, &PaintingTopPane::FlipButton}, top.flipButton, top.flipImage),
+           toggle("MirrorButton", "mirror", "镜像", {top, &PaintingTopPane::MirrorButton}, top.mirrorButton,
+                  top.mirrorImage),
+           TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton},
+                     top.duplicateButton)})
+          .Gap(14)
+          .At(Anchor::Top, {0, -6});
+  return Box({schemeButtons, decalButtons});
 }
 
 Node QuestionPopUp() {
@@ -348,7 +357,7 @@ Node PaintingScreen() {
     });
     return Page("涂装", {screen, &PaintingSystemPanel::BackButton},
                 {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane),
-                 top.At(Anchor::Top, {0, -6}).Bind(screen.topPane)})
+                 top.Bind(screen.topPane)})
         .Add({tool.Bind(screen.decalPane), DownPane().Fill().Bind(screen.downPane), QuestionPopUp().Bind(screen.popUp),
               CartPopUp().Bind(screen.cartPopUp)})
         .Hidden();
