@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "foundation/utility/layer_enum.h"
 #include "painting/decals/paintable_texture.h"
+#include "painting/decals/decal_manager.h"
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
 #include "support/garage_test.h"
@@ -175,6 +176,21 @@ TEST_F(AssemblyTest, AStockCarDrivesAndItsCalipersStayStill) {
     for (const int slot : {2, 7, 12, 17}) EXPECT_LT(Angle(car.GetSlot(slot)->Object().Up(), car.Object().Up()), 10);
   }
   EXPECT_GT(car.Object().Position().x, 9);
+}
+
+TEST_F(AssemblyTest, ACarJoinsTheDrivenLayerOnlyAfterThePainterAndTakesNoLayersFromTheCarBefore) {
+  BlueprintRuntimeData stickered = FactoryBlueprint();
+  stickered.decalStoreData.rowDatas = {{.decalId = Catalogue().stickerDatas.front()->ID(), .position = {0, 1, 0}}};
+  Store(stickered);
+  const Ref<BaseCar> first = BuildPlayerCar();
+  for (int frame = 0; frame < 2; ++frame, Step()) EXPECT_NE(first->Object().Layer(), LayerEnum::DrivenCar);
+  EXPECT_EQ(first->Object().Layer(), LayerEnum::DrivenCar);
+  EXPECT_EQ(DecalManager::Instance()->commandManager.commands.size(), 1u);
+
+  Store(FactoryBlueprint());
+  PaintingManager::Instance()->RequestRecreateCar();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(DecalManager::Instance()->commandManager.commands.empty());
 }
 
 }  // namespace

@@ -73,6 +73,16 @@ TEST_F(TuningTest, EquippedPartsAddUpOnceAndThosePastTheLastSlotAreIgnored) {
   EXPECT_NEAR(car.gearbox.shiftDelay, tuning.data.shiftTime - 0.2f, 1e-5f);
 }
 
+TEST(RefitTest, ThePowerShownIsMadeFromTheTopSpeedAndBack) {
+  const std::pair<float, float> cases[] = {{200, 543.85f}, {80, -271.92f}, {120, 0}};
+  for (const auto& [kmh, ps] : cases) {
+    ModificationRuntimeData tuning{.maxSpeed = kmh};
+    EXPECT_NEAR(tuning.power(), ps, 0.01f) << kmh;
+    tuning.SetPower(tuning.power() + 100);
+    EXPECT_NEAR(tuning.power(), ps + 100, 0.01f) << kmh;
+  }
+}
+
 TEST(RefitTest, EachKindOfPartGivesItsDelta) {
   using enum CarRefitType;
   const ModificationRuntimeData tuning{.maxSpeed = 150, .torque = 200, .frontGrip = 1, .rearGrip = 3, .brake = 1500};
