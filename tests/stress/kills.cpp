@@ -272,7 +272,7 @@ KillReport KillDuringPurchases(int kills, uint64_t seed, std::ostream* progress)
     std::atomic<bool> killed = false;
     std::jthread killer;
     if (killing) {
-      killer = std::jthread([pid, began, killAfterMs, &killed](std::stop_token stop) {
+      killer = std::jthread([pid, began, killAfterMs, &killed](const std::stop_token& stop) {
         while (!stop.stop_requested() && WallClock::now() - began < std::chrono::milliseconds(killAfterMs))
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!stop.stop_requested()) killed = ::kill(pid, SIGKILL) == 0;

@@ -15,10 +15,10 @@ using namespace ui;
 constexpr float kMenuWidth = 500;
 constexpr const char* kGiftArt = "art/gift.svg";
 
-Node MenuEntry(std::string name, Sprite icon, std::string title, std::string detail, Handler<> onClick) {
+Node MenuEntry(std::string name, const Sprite& icon, std::string title, std::string detail, Handler<> onClick) {
   const Node words =
       Column({Heading(std::move(title)), Caption(std::move(detail)).FontSize(24)}).Gap(0).Align(Anchor::Left);
-  return Row({Icon(std::move(icon), 58).Tint(theme::kAccent), words.Grow(), Icon("next", 30).Tint(theme::kMuted)})
+  return Row({Icon(icon, 58).Tint(theme::kAccent), words.Grow(), Icon("next", 30).Tint(theme::kMuted)})
       .Name(std::move(name))
       .Pad({30, 0})
       .Gap(26)
