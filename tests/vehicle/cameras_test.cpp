@@ -1,6 +1,9 @@
 #include "content/garage/fly_through.h"
 #include "engine/core/time.h"
+#include "engine/driving/drive_camera.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/garage_test.h"
 #include "vehicle/camera/camera_controller.h"
 #include "vehicle/camera/movie_camera.h"
@@ -32,6 +35,37 @@ TEST_F(DriveRigTest, ItCirclesTheCarEvenInAPauseAndGlidesBack) {
   rig.SetCamera(PlayerCameraStage::Driving);
   RunFor(1.5f);
   EXPECT_THAT(eye.LocalPosition(), IsNear(kZero, 0.02f));
+}
+
+// Thrown by a lamp post onto its side against a wall, a car was once watched from inside its roof.
+TEST_F(DriveRigTest, AWallCloseByNeverPutsTheChaseCameraInsideTheCarUprightOrTipped) {
+  struct Case {
+    const char* name;
+    float roll;      ///< degrees about the car's length
+    float orbit;     ///< degrees that the view is dragged round
+    float wallSide;  ///< -1 behind the car, 1 before it
+  };
+  constexpr Case kCases[] = {{"behind", 0, 0, -1}, {"before", 0, 180, 1}, {"on its side", 90, 0, -1}};
+  for (const auto& type : content::CatalogueCars())
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(fmt::format("{} {}", type->id, c.name));
+      GameObject& car =
+          *PaintingCarCreater::Instance()->CreateCar(*type, false, {0, c.roll ? 1.2f : 0, 0}, Euler(0, 0, c.roll));
+      RunFor(1.5f);
+      Bounds body;  // in the car's frame
+      for (const MeshRenderer* mesh : car.GetAllInChildren<MeshRenderer>())
+        body.Include(mesh->SharedMesh()->LocalBounds().Transformed(car.WorldToLocal() * mesh->Object().LocalToWorld()));
+      GameObject& wall = GameObject::Create("Wall");
+      wall.SetPosition({0, 3, c.wallSide * (body.Size().z / 2 + 0.3f)});
+      wall.Add<BoxCollider>(Vec3(30, 6, 0.4f));
+      PlayerCameraController::Instance()->driveCamera->SetOrbit(c.orbit, 0);
+      RunFor(0.5f);
+      const Vec3 eye = car.InverseTransformPoint(PlayerCameraController::Instance()->cam->Object().Position());
+      EXPECT_FALSE(body.Contains(eye)) << fmt::format("at {:.2f} {:.2f} {:.2f} in the car", eye.x, eye.y, eye.z);
+      DestroyNow(wall);
+      DestroyNow(car);
+      Step();
+    }
 }
 
 TEST_F(DriveRigTest, ACameraThatFindsAVehicleKeepsItAndTellsTheHud) {

@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/pointer.h"
 
 namespace carbox {
@@ -22,6 +24,16 @@ constexpr float kLensRadius = 0.3f;
 constexpr float kShotSeconds = 4.5f;
 
 float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+
+/// How far along `direction` a point inside `box` has to go to leave it; 0 when it is outside.
+float ExitDistance(const Bounds& box, Vec3 point, Vec3 direction) {
+  if (!box.Contains(point)) return 0;
+  float exit = kInfinity;
+  for (int axis = 0; axis < 3; ++axis)
+    if (direction[axis] != 0)
+      exit = std::min(exit, ((direction[axis] > 0 ? box.max : box.min)[axis] - point[axis]) / direction[axis]);
+  return exit == kInfinity ? 0 : exit;
+}
 
 /// The field of view that shows `size` metres at `distance`.
 float Framing(float size, float distance) { return Clamp(2 * std::atan2(size / 2, distance) * kRadToDeg, 10, 60); }
@@ -88,7 +100,8 @@ float DriveCamera::Ease(float rate) const { return cut ? 1 : Damping(rate, Time:
 
 void DriveCamera::NoticeCut(VehicleController& car) {
   const Vec3 position = car.Object().Position();
-  cut = watched != &car || shownMode != cameraMode ||
+  const bool another = watched != &car;
+  cut = another || shownMode != cameraMode ||
         Distance(position, lastCarPosition) > kTeleport + Length(easedVelocity) * Time::Delta();
   watched = car;
   shownMode = cameraMode;
@@ -97,6 +110,17 @@ void DriveCamera::NoticeCut(VehicleController& car) {
   const float halfTrack =
       car.wheelColliders[kFrontRight] ? car.wheelColliders[kFrontRight]->Object().LocalPosition().x : 0.8f;
   carSize = {2 * halfTrack + 0.25f, car.eyePoint.y + 0.28f, car.Wheelbase() * 1.65f};
+  if (another) MeasureBody(car);
+}
+
+// Parts torn off later leave the car's hierarchy, and what remains fits in the box all the more.
+void DriveCamera::MeasureBody(const VehicleController& car) {
+  const Mat4 toCar = car.Object().WorldToLocal();
+  bodyBox = {};
+  for (const MeshRenderer* mesh : car.Object().GetAllInChildren<MeshRenderer>())
+    if (mesh->SharedMesh())
+      bodyBox.Include(mesh->SharedMesh()->LocalBounds().Transformed(toCar * mesh->Object().LocalToWorld()));
+  if (bodyBox.IsEmpty()) bodyBox = Bounds::Around(kUp * (carSize.y / 2), carSize);
 }
 
 void DriveCamera::ReadOrbit(const VehicleController& car) {
@@ -140,14 +164,22 @@ DriveCamera::Shot DriveCamera::Chase(const VehicleController& car) {
   const Vec3 middle = body.TransformPoint(kUp * (carSize.y / 2));
   height = Clamp(Lerp(height, middle.y, Ease(9)), middle.y - 0.6f, middle.y + 0.6f);
 
-  const Vec3 focus{middle.x, height + carSize.y / 2, middle.z};
+  // Over the top of the car however it lies, so that a tipped car is looked at from outside.
+  const float top = (std::abs(body.Up().y) * carSize.y + std::abs(body.Right().y) * carSize.x +
+                     std::abs(body.Forward().y) * carSize.z) /
+                    2;
+  const Vec3 focus{middle.x, height + top, middle.z};
   const float distance = carSize.z / 2 + TPSDistance + surge.z * 0.045f - std::min(rush, 1.f) * 0.6f;
   const Quat view = Euler(Clamp(kChasePitch + pitch + orbitY, -20, 85), heading + orbitX, 0);
   const Vec3 place = focus + view * Vec3(0, TPSHeight - std::sin(kChasePitch * kDegToRad) * distance * 0.5f, -distance);
 
   const float clear = std::max(ClearShare(focus, place), 0.15f);
   reach = clear < reach ? clear : Lerp(reach, clear, Ease(2.5f));
-  return {Lerp(focus, place, reach), view * Euler((1 - reach) * 10, 0, surge.x * 0.1f),
+  // Pressed close by a wall, the view rises over the roof rather than into it.
+  const Vec3 eye = Lerp(focus, place, reach);
+  const Bounds keepOut{bodyBox.min - kLensRadius, bodyBox.max + kLensRadius};
+  const Vec3 lift = kUp * ExitDistance(keepOut, body.InverseTransformPoint(eye), body.InverseTransformDirection(kUp));
+  return {eye + lift, view * Euler((1 - reach) * 10, 0, surge.x * 0.1f),
           LerpUnclamped(TPSMinimumFov, TPSMaximumFov, std::min(rush, 1.5f))};
 }
 

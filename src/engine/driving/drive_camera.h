@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "engine/math/shapes.h"
 
 namespace carbox {
 
@@ -55,6 +56,8 @@ class DriveCamera : public Component {
   float ClearShare(Vec3 from, Vec3 to) const;
   void FollowHeading(const VehicleController& car, float rate);
   void NoticeCut(VehicleController& car);
+  /// Takes the size of the car's body, in its own frame.
+  void MeasureBody(const VehicleController& car);
   void ReadOrbit(const VehicleController& car);
   Shot Chase(const VehicleController& car);
   Shot Cockpit(const VehicleController& car);
@@ -68,6 +71,7 @@ class DriveCamera : public Component {
   CameraMode shownMode = CameraMode::Count;
   bool cut = true;  ///< this frame starts afresh, without easing from the last
   Vec3 carSize{1.8f, 1.4f, 4.4f}, lastCarPosition;
+  Bounds bodyBox;             ///< of the watched car's meshes, in its frame
   Vec3 easedVelocity, surge;  ///< the second is the car's smoothed acceleration, in its own frame
   float heading = 0, pitch = 0, height = 0, reach = 1, rush = 0, glance = 0, side = 1;
   Vec3 standpoint;
