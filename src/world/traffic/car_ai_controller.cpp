@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/object_pool.h"
 #include "engine/core/time.h"
 #include "engine/driving/wheel_collider.h"
 #include "engine/math/random.h"
@@ -250,18 +249,7 @@ void CarAIController::Despawn() {
     rigbody->SetVelocity(kZero);
     rigbody->SetAngularVelocity(kZero);
   }
-  ObjectPool* pool = GamePoolManager::CarPool();
-  GameObject& car = Object();
-  if (!pool) {
-    Destroy(car);
-    return;
-  }
-  if (!pool->IsSpawned(car)) {
-    if (car.Parent() != &pool->Object()) Destroy(car);  // not one of the pool's
-    return;
-  }
-  if (movePath) movePath->haveCreateNew = false;
-  pool->Despawn(car);
+  if (GamePoolManager::GiveBack(GamePoolManager::CarPool(), Object()) && movePath) movePath->haveCreateNew = false;
 }
 
 void CarAIController::Update() {

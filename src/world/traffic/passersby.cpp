@@ -153,17 +153,7 @@ void Passersby::Despawn() {
   timeToWalk = true;
   insideSemaphore = redSemaphore = tempStop = false;
   curMoveSpeed = 0;
-  ObjectPool* pool = GamePoolManager::PeoplePool();
-  GameObject& object = Object();
-  if (!pool) {
-    Destroy(object);
-    return;
-  }
-  if (!pool->IsSpawned(object)) {
-    if (object.Parent() != &pool->Object()) Destroy(object);
-    return;
-  }
-  pool->Despawn(object);
+  GamePoolManager::GiveBack(GamePoolManager::PeoplePool(), Object());
 }
 
 void Passersby::Look() {

@@ -100,4 +100,10 @@ ObjectPool* GamePoolManager::PeoplePool() {
   return manager ? &manager->PoolNamed(manager->_peoplePool, "People") : nullptr;
 }
 
+bool GamePoolManager::GiveBack(ObjectPool* pool, GameObject& object) {
+  if (pool && pool->Despawn(object)) return true;
+  if (!pool || object.Parent() != &pool->Object()) Destroy(object);
+  return false;
+}
+
 }  // namespace carbox

@@ -77,6 +77,9 @@ class GamePoolManager : public SingletonBehaviour<GamePoolManager> {
   /// None without the manager.
   static ObjectPool* CarPool();
   static ObjectPool* PeoplePool();
+  /// Hands `object` back to `pool` if it is out from there. One that is not the pool's, or any without a pool, is
+  /// destroyed; one that is back already is left. True when it went back now.
+  static bool GiveBack(ObjectPool* pool, GameObject& object);
 
  private:
   ObjectPool& PoolNamed(Ref<ObjectPool>& pool, const char* name);
