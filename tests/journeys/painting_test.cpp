@@ -172,6 +172,43 @@ TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorde
   EXPECT_NE(layers.find("StickerData_circle"), std::string::npos);
 }
 
+TEST(PaintingJourney, RemovingALayerLeavesOwedExactlyTheDecalsStillOnTheCar) {
+  {
+    // A copy that stays keeps its decal owed.
+    Player player;
+    OpenPainting(player);
+    player.Tap("车身涂装");
+    player.Tap("涂鸦");
+    player.Tap("@DecalData_number_23");
+    player.Tap("@DuplicateButton");
+    player.Step(0.2f);
+    player.Tap("@DeleteButton");
+    player.Tap("@BackButton");
+    player.Until("解锁外观");
+    player.Tap("@CancleButton");
+    player.Step(0.5f);
+    EXPECT_EQ(Layers(player).Size(), 0u);
+  }
+  // With two layers, the first picked again and removed: the second is what is paid for.
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("涂鸦");
+  for (const char* decal : {"@DecalData_number_23", "@DecalData_number_88"}) {
+    player.Tap(decal);
+    player.Tap("@SaveButton");
+  }
+  player.Tap("@PaintingLayer");
+  player.Tap("@DeleteButton");
+  player.Tap("@BackButton");
+  player.Tap("全部解锁");
+  player.Step(0.5f);
+  ASSERT_EQ(Layers(player).Size(), 1u);
+  EXPECT_EQ(Layers(player)[0]["decalId"].As<std::string>(), "DecalData_number_88");
+  EXPECT_EQ(player.Pref("DecalData_number_88IsUnlock").As<int>(), 1);
+  EXPECT_TRUE(player.Pref("DecalData_number_23IsUnlock").IsNull());
+}
+
 TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {
   Player player;
   OpenPainting(player);

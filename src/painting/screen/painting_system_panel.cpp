@@ -1,5 +1,7 @@
 #include "painting/screen/painting_system_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -339,10 +341,20 @@ void PaintingTopPane::DeleteButton() {
   if (!screen) return;
   auto* list = screen->downPane->itemListPane.Get();
   if (screen->pageType != PaintPageType::ExteriorSelect) {
-    if (screen->DecalToolOpen())
-      if (auto* decals = DecalManager::Instance()) decals->RemoveCommandDecal(decals->commandManager.currentIdx);
-    if (list && list->currentItem && screen->cartPopUp)
-      screen->cartPopUp->RemoveCartData(list->currentItem->cartData());
+    auto* decals = DecalManager::Instance();
+    const DecalCommand* layer = decals && screen->DecalToolOpen() ? decals->commandManager.current() : nullptr;
+    if (!layer) {
+      if (list && list->currentItem && screen->cartPopUp)
+        screen->cartPopUp->RemoveCartData(list->currentItem->cartData());
+      return;
+    }
+    // What leaves the cart is the removed layer's decal, not the list's last pick: the player may have picked another
+    // layer since. Another layer that still shows the decal keeps it owed.
+    const std::shared_ptr<DecalData> removed = layer->decal;
+    decals->RemoveCommandDecal(decals->commandManager.currentIdx);
+    const bool stillShown = std::ranges::any_of(decals->commandManager.commands,
+                                                [&](const auto& other) { return other->decal == removed; });
+    if (removed && !stillShown && screen->cartPopUp) screen->cartPopUp->RemoveCartData({.keyID = removed->ID()});
     return;
   }
   auto* scheme = list ? dynamic_cast<PaintingItemUnitShow*>(list->currentItem.Get()) : nullptr;
