@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/utility/layer_enum.h"
 
-namespace carbox {
+namespace carbox::CarDamage {
 namespace {
 
 std::vector<GameObject*> ChildrenOf(const GameObject& object) {
@@ -196,4 +196,4 @@ void CarStreeringWheelCreaterHelper::CreateStreeringWheel(const CarCreaterTool& 
   Replace(Object(), steeringControl->Object(), false);
 }
 
-}  // namespace carbox
+}  // namespace carbox::CarDamage

@@ -2,7 +2,8 @@
 
 #include "vehicle/damage/rigging/rig_parts.h"
 
-namespace carbox {
+/// The authoring tools that rig a car model.
+namespace carbox::CarDamage {
 
 /// The sounds and particles that a rigged car's parts share, each on an object under this one.
 class CarSoundAndEffect : public Component {
@@ -68,4 +69,4 @@ class CarStreeringWheelCreaterHelper : public Component {
   void CreateStreeringWheel(const CarCreaterTool& tool);
 };
 
-}  // namespace carbox
+}  // namespace carbox::CarDamage
