@@ -96,5 +96,28 @@ TEST_F(SchemesTest, WhatIsNotPaidForComesOffAndTheRestStays) {
             TemplateName(DearPart("Tail")));
 }
 
+TEST_F(SchemesTest, WhatWasTriedOnWhenTheGameStoppedIsOffTheNextRunsCarsAndTheRestStays) {
+  AddPriced(&Database::wrapDatas, "wrap");
+  AddPriced(&Database::materialDatas, "finish");
+  AddPriced(&Database::decalDatas, "unpaid");
+  AddPriced(&Database::stickerDatas, "paid");
+  BlueprintRuntimeData tried = OnShow();
+  constexpr Color kRed{1, 0, 0, 1};  // free, and so kept
+  tried.GetRowData("Body")->materialDisplayData = {"finish", "wrap", {kRed}};
+  tried.GetRowData("Hood")->itemEntityId = DearPart("Hood").ID();
+  tried.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
+  tried.decalStoreData.rowDatas = {{.decalId = "unpaid"}, {.decalId = "paid"}};
+  Store(tried);
+  CarPaintingDataManager::SetItemIsUnlock("paid", true);
+  CarPaintingDataManager::SetItemIsUnlock(DearPart("Tail").ID(), true);
+
+  AfterRestart();
+  BlueprintRuntimeData expected = FactoryBlueprint();
+  expected.GetRowData("Body")->materialDisplayData.colors = {kRed};
+  expected.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
+  expected.decalStoreData.rowDatas = {{.decalId = "paid"}};
+  EXPECT_EQ(OnShow().ToJson(), expected.ToJson());
+}
+
 }  // namespace
 }  // namespace carbox

@@ -70,6 +70,7 @@ TEST_F(AssemblyTest, CarsLeaveTheOriginOneAtATimeAndADestroyedOneStillTakesItsTu
 }
 
 TEST_F(AssemblyTest, PartsComeFromTheWorkingCopyAndPaintFromTheStoreUntilTheCarIsRecreated) {
+  Starter().PaintingData();  // what is tried on in this run stays on until the cart
   BlueprintRuntimeData edited = FactoryBlueprint();
   edited.GetRowData("Hood")->itemEntityId = DearPart("Hood").ID();
   edited.GetRowData("Hood")->materialDisplayData.colors = {kBlue};

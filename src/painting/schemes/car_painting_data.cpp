@@ -84,6 +84,7 @@ void CarPaintingData::LoadData() {
   const int selected = Selectable(currentSelectID());
   if (selected != currentSelectID()) SetCurrentSelectID(selected);
   CopyToWorkingCopy(selected);
+  TakeOffWhatAStoppedRunTriedOn();
 }
 
 void CarPaintingData::SaveData() {
@@ -176,6 +177,23 @@ CarPaintingUnitData* CarPaintingData::CustomUnit(int index) {
 int CarPaintingData::Selectable(int index) {
   const CarPaintingUnitData* scheme = UnitList(index);
   return scheme && !scheme->IsNull() ? index : 0;
+}
+
+// Cars are painted from the "Current" record, which holds every item tried on. A run that was closed or killed on a
+// painting page never reached the cart, so what it tried on beyond the selected scheme and did not pay for comes off
+// here, as the cart would have taken it off.
+void CarPaintingData::TakeOffWhatAStoppedRunTriedOn() {
+  const std::string key = BlueprintKey(ConfigId(), kCurrentSlot);
+  if (!ObjectStore::Has(key)) return;
+  BlueprintRuntimeData current = RuntimeDatabase::GetBlueprintRuntimeData(ConfigId(), kCurrentSlot);
+  const std::string before = current.ToJson();
+  for (BlueprintRuntimeRowData& row : current.itemBlueprintRowDatas)
+    if (const auto* saved = runtimeData.GetRowData(row.id)) RevertUnpaid(row, *saved);
+  const auto& saved = runtimeData.decalStoreData.rowDatas;
+  std::erase_if(current.decalStoreData.rowDatas, [&](const DecalStoreRowData& layer) {
+    return std::ranges::find(saved, layer) == saved.end() && IsUnpaid(DecalCommandUtil::FromStoreData(layer)->decal);
+  });
+  if (current.ToJson() != before) RuntimeDatabase::SetBlueprintRuntimeData(key, current);
 }
 
 void CarPaintingData::CopyToWorkingCopy(int index) {

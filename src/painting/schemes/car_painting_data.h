@@ -81,6 +81,7 @@ class CarPaintingData {
   /// `index` if it names a scheme with a blueprint, otherwise that of the default scheme.
   int Selectable(int index);
   void CopyToWorkingCopy(int index);
+  void TakeOffWhatAStoppedRunTriedOn();
 };
 
 }  // namespace carbox
