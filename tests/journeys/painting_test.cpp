@@ -172,7 +172,19 @@ TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorde
   EXPECT_NE(layers.find("StickerData_circle"), std::string::npos);
 }
 
-TEST(PaintingJourney, RemovingALayerLeavesOwedExactlyTheDecalsStillOnTheCar) {
+/// On the graffiti page, with a layer of each decal, applied one after the other.
+void PaintLayers(Player& player, std::initializer_list<const char*> decals) {
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("涂鸦");
+  for (const char* decal : decals) {
+    player.Tap(decal);
+    player.Tap("@SaveButton");
+    player.Step(0.2f);
+  }
+}
+
+TEST(PaintingJourney, TheCartOwesExactlyTheLockedDecalsLeftOnTheCar) {
   {
     // A copy that stays keeps its decal owed.
     Player player;
@@ -189,23 +201,43 @@ TEST(PaintingJourney, RemovingALayerLeavesOwedExactlyTheDecalsStillOnTheCar) {
     player.Step(0.5f);
     EXPECT_EQ(Layers(player).Size(), 0u);
   }
-  // With two layers, the first picked again and removed: the second is what is paid for.
-  Player player;
-  OpenPainting(player);
-  player.Tap("车身涂装");
-  player.Tap("涂鸦");
-  for (const char* decal : {"@DecalData_number_23", "@DecalData_number_88"}) {
-    player.Tap(decal);
-    player.Tap("@SaveButton");
+  struct Case {
+    const char* what;
+    std::vector<std::string> then;  ///< after the first layer is picked again
+    const char* kept;               ///< the locked decal that is left, and paid for
+    const char* gone;
+  };
+  const Case cases[] = {
+      {"the first layer removed", {"@DeleteButton"}, "DecalData_number_88", "DecalData_number_23"},
+      {"the first layer turned into a free decal of its category", {"@DecalData_number_7", "@SaveButton"},
+       "DecalData_number_88", "DecalData_number_23"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player player;
+    PaintLayers(player, {"@DecalData_number_23", "@DecalData_number_88"});
+    player.Tap("@PaintingLayer");
+    for (const std::string& control : c.then) player.Tap(control);
+    player.Tap("@BackButton");
+    player.Tap("全部解锁");
+    player.Step(0.5f);
+    EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 10 - 1);
+    EXPECT_EQ(player.Pref(std::string(c.kept) + "IsUnlock").As<int>(), 1);
+    EXPECT_TRUE(player.Pref(std::string(c.gone) + "IsUnlock").IsNull());
+    bool shown = false;
+    for (const Json& layer : Layers(player).Items()) shown |= layer["decalId"].As<std::string>() == c.kept;
+    EXPECT_TRUE(shown);
   }
-  player.Tap("@PaintingLayer");
-  player.Tap("@DeleteButton");
+  // A decal swapped for one of another category is owed no more.
+  Player player;
+  PaintLayers(player, {});
+  player.Tap("@DecalData_number_23");
+  player.Tap("烈焰");
+  player.Tap("@DecalData_flame");
   player.Tap("@BackButton");
   player.Tap("全部解锁");
   player.Step(0.5f);
-  ASSERT_EQ(Layers(player).Size(), 1u);
-  EXPECT_EQ(Layers(player)[0]["decalId"].As<std::string>(), "DecalData_number_88");
-  EXPECT_EQ(player.Pref("DecalData_number_88IsUnlock").As<int>(), 1);
+  EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 10 - 1);
   EXPECT_TRUE(player.Pref("DecalData_number_23IsUnlock").IsNull());
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/wallet/price_data.h"
 #include "painting/common/list_cells.h"
 #include "painting/common/on_show.h"
+#include "painting/decals/decal_manager.h"
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
 #include "painting/screen/painting_item_list.h"
@@ -51,6 +52,14 @@ void PaintingCartPopUp::RemoveCartData(const PaintingCartData& data) {
     cartDataList.erase(std::next(entry).base());
     return;
   }
+}
+
+void PaintingCartPopUp::RemoveUnshownDecal(const DecalData& decal) {
+  const auto* decals = DecalManager::Instance();
+  if (decals && std::ranges::any_of(decals->commandManager.commands,
+                                    [&](const auto& layer) { return layer->decal.get() == &decal; }))
+    return;
+  std::erase_if(cartDataList, [&](const PaintingCartData& entry) { return entry.keyID == decal.ID(); });
 }
 
 void PaintingCartPopUp::CheckCart(Action finishAction) {

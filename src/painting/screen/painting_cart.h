@@ -6,6 +6,7 @@
 
 namespace carbox {
 
+class DecalData;
 class PaintingItemUnit;
 class PriceDataBase;
 
@@ -34,6 +35,8 @@ class PaintingCartPopUp : public Component {
 
   void AddCartData(const PaintingCartData& data, bool checkCategory);
   void RemoveCartData(const PaintingCartData& data);
+  /// Owes nothing more for `decal` once no layer on the car shows it.
+  void RemoveUnshownDecal(const DecalData& decal);
   /// Asks for what is owed, or stores the car at once when nothing is.
   void CheckCart(Action finishAction);
   /// Wraps count as one category.

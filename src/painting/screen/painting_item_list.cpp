@@ -184,11 +184,18 @@ int PaintingItemDecal::PriceCount() const { return decalData ? decalData->price 
 
 void PaintingItemDecal::SelectItem() {
   auto* decals = DecalManager::Instance();
-  // A pick while a layer is selected replaces its decal; otherwise it adds a layer, which does not supersede others.
-  Pick(decals && decals->commandManager.current());
+  // A pick while a layer is selected replaces that layer's decal, and so only that decal's place in the cart: other
+  // layers of the same category stay owed. Without a selection it adds a layer, which supersedes nothing.
+  const DecalCommand* editing = decals ? decals->commandManager.current() : nullptr;
+  const std::shared_ptr<DecalData> replaced = editing ? editing->decal : nullptr;
+  Pick(false);
   if (!decals || !decalData) return;
   if (PaintingSystemPanel::PageType() == PaintPageType::Decal) decals->currentColor = kWhite;
   decals->AddDecal(decalData);
+  auto* screen = Screen();
+  if (!screen || !screen->cartPopUp) return;
+  if (replaced && replaced != decalData) screen->cartPopUp->RemoveUnshownDecal(*replaced);
+  screen->cartPopUp->RemoveUnshownDecal(*decalData);  // a pick that missed the car
 }
 
 // ---- The list

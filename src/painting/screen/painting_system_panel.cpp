@@ -1,7 +1,5 @@
 #include "painting/screen/painting_system_panel.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -349,12 +347,10 @@ void PaintingTopPane::DeleteButton() {
       return;
     }
     // What leaves the cart is the removed layer's decal, not the list's last pick: the player may have picked another
-    // layer since. Another layer that still shows the decal keeps it owed.
+    // layer since.
     const std::shared_ptr<DecalData> removed = layer->decal;
     decals->RemoveCommandDecal(decals->commandManager.currentIdx);
-    const bool stillShown = std::ranges::any_of(decals->commandManager.commands,
-                                                [&](const auto& other) { return other->decal == removed; });
-    if (removed && !stillShown && screen->cartPopUp) screen->cartPopUp->RemoveCartData({.keyID = removed->ID()});
+    if (removed && screen->cartPopUp) screen->cartPopUp->RemoveUnshownDecal(*removed);
     return;
   }
   auto* scheme = list ? dynamic_cast<PaintingItemUnitShow*>(list->currentItem.Get()) : nullptr;
