@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/render/bitmap.h"
@@ -68,8 +69,13 @@ Mesh::Mesh(const Mesh& other)
 
 Mesh::~Mesh() = default;
 
+uint32_t Mesh::NextVersion() {
+  static std::atomic<uint32_t> last{0};
+  return ++last;
+}
+
 MeshData& Mesh::Edit() {
-  ++version;
+  version = NextVersion();
   return data;
 }
 

@@ -51,7 +51,7 @@ class Mesh {
   const MeshData& Data() const { return data; }
   /// For writing. Ask again for each edit: asking is what marks the mesh as changed.
   MeshData& Edit();
-  /// Changes with every edit.
+  /// Changes with every edit, and no two meshes share one, so that it tells a mesh from another made in its place.
   uint32_t Version() const { return version; }
   /// Smooths over shared vertices; split ones keep their hard edges.
   void RecalculateNormals();
@@ -72,7 +72,9 @@ class Mesh {
  private:
   MeshData data;
   std::vector<Part> parts;  ///< none when the mesh is all one part
-  uint32_t version = 1;
+  static uint32_t NextVersion();
+
+  uint32_t version = NextVersion();
   mutable Bounds bounds;
   mutable uint32_t boundsVersion = 0;
   std::unique_ptr<gpu::Geometry> geometry;

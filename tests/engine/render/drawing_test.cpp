@@ -177,6 +177,31 @@ TEST_F(Drawing, SmallPartsOfOneMaterialAreDrawnAsOneAndCombiningKeepsThePicture)
   EXPECT_EQ(Graphics::Stats().drawCalls, drawsApart - 2);
 }
 
+TEST_F(Drawing, JoinedPartsFollowWhatMovesOrChangesFromFrameToFrame) {
+  const auto quad = [](Color color) {
+    MeshData data = Mesh::Quad()->Data();
+    data.colors.assign(data.positions.size(), color);
+    return Mesh::Create(std::move(data));
+  };
+  const MaterialPtr plain = Material::Unlit();
+  MeshRenderer& left = Add(plain, {-1, 0, 0}, quad(kRed));
+  MeshRenderer& right = Add(plain, {1, 0, 0}, quad(kGreen));
+  EXPECT_THAT(Seen({-1, 0, 0}), Is(kRed));
+  EXPECT_THAT(Seen({1, 0, 0}), Is(kGreen));
+  EXPECT_EQ(Graphics::Stats().drawCalls, 2) << "one for both, one to put the scene on the screen";
+
+  right.Object().SetPosition({0.3f, 0, 0});
+  EXPECT_THAT(Seen({1, 0, 0}), Is(kBlack));
+  EXPECT_THAT(Seen({0.3f, 0, 0}), Is(kGreen));
+  left.SharedMesh()->Edit().colors.assign(4, kBlue);
+  EXPECT_THAT(Seen({-1, 0, 0}), Is(kBlue));
+  left.SetMesh(quad(kGreen));
+  EXPECT_THAT(Seen({-1, 0, 0}), Is(kGreen));
+  right.Object().SetActive(false);
+  EXPECT_THAT(Seen({0.3f, 0, 0}), Is(kBlack));
+  EXPECT_THAT(Seen({-1, 0, 0}), Is(kGreen));
+}
+
 TEST_F(Drawing, TheSunCastsShadowsAndASpotLightsOnlyItsCone) {
   Add(Material::Lit()).Object().SetLocalScale(Vec3(8));
   Add(Material::Lit(), {-2, 0, -2}, Mesh::Create(BoxMesh(kOne)));

@@ -1,11 +1,13 @@
 #include "engine/render/passes/camera_pass.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/passes/mesh_pass.h"
@@ -52,17 +54,56 @@ std::vector<DrawItem> Gather(const Camera& camera, const View& view, const Frust
   return items;
 }
 
-/// Meshes for joined parts, kept between frames for their buffers.
-struct SpareMeshes {
-  std::vector<std::unique_ptr<Mesh>> meshes;
+/// What a joined mesh was made from: the parts, their meshes as they were, and where they stood.
+struct JoinedPart {
+  const Mesh* mesh;
+  uint32_t version;
+  Mesh::Part part;
+  Mat4 toWorld;
+
+  bool operator==(const JoinedPart& other) const {
+    return mesh == other.mesh && version == other.version && part.firstIndex == other.part.firstIndex &&
+           part.indexCount == other.part.indexCount && toWorld == other.toWorld;
+  }
+  /// Any fixed order will do, so that the same parts compare equal whatever their distances.
+  bool operator<(const JoinedPart& other) const {
+    if (mesh != other.mesh) return std::less<>()(mesh, other.mesh);
+    if (part.firstIndex != other.part.firstIndex) return part.firstIndex < other.part.firstIndex;
+    return std::memcmp(&toWorld, &other.toWorld, sizeof toWorld) < 0;
+  }
+};
+
+/// Joined meshes kept between frames, by who draws them and what they share. Scenery that stands still keeps the
+/// same parts for many frames, so its mesh is neither joined nor uploaded again until the view takes in a part more
+/// or one less.
+struct JoinedMeshes {
+  struct Key {
+    const Camera* camera;
+    int purpose, queue, sortingOrder;
+    const Material* material;
+    bool shadowed;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    std::vector<JoinedPart> parts;  ///< sorted
+    std::unique_ptr<Mesh> mesh = std::make_unique<Mesh>();
+    uint64_t lastFrame = 0;
+  };
+
+  /// Frames for which an unused mesh is kept, for a camera that looks away for a moment.
+  static constexpr uint64_t kKeptFrames = 120;
+
+  std::map<Key, Entry> entries;
+  uint64_t lastSweep = 0;
 };
 
 /// A software rasteriser pays far more for a draw than for moving the vertices of a small mesh into place, so small
 /// opaque parts that share a material and light are joined into one mesh in world space, drawn where the nearest of
-/// them stood. Depth testing keeps the picture the same. The meshes are lent until the items have been drawn.
+/// them stood. Depth testing keeps the picture the same. The meshes stay with `JoinedMeshes`, which keeps each of this
+/// frame's until `kKeptFrames` have passed.
 class MergedParts {
  public:
-  MergedParts(std::vector<DrawItem>& items, const MeshPass& pass) {
+  MergedParts(std::vector<DrawItem>& items, const MeshPass& pass, const Camera& camera, Purpose purpose) {
     struct Group {
       size_t at;
       bool shadowed;
@@ -70,7 +111,7 @@ class MergedParts {
     };
     std::vector<DrawItem> kept;
     kept.reserve(items.size());
-    std::map<std::tuple<int, int, const Material*, bool>, Group> groups;
+    std::map<JoinedMeshes::Key, Group> groups;
     for (const DrawItem& item : items) {
       const Material& material = *item.material;
       if (material.queue >= Material::kTransparentQueue || item.part.indexCount > 3 * kMostTriangles ||
@@ -79,43 +120,56 @@ class MergedParts {
         continue;
       }
       const bool shadowed = pass.IsShadowed(item);
-      const auto [group, fresh] = groups.try_emplace({material.queue, item.renderer->sortingOrder, &material, shadowed},
-                                                     Group{kept.size(), shadowed, {}});
+      const JoinedMeshes::Key key{
+          &camera, static_cast<int>(purpose), material.queue, item.renderer->sortingOrder, &material, shadowed};
+      const auto [group, fresh] = groups.try_emplace(key, Group{kept.size(), shadowed, {}});
       if (fresh) kept.push_back(item);
       group->second.members.push_back(&item);
     }
 
-    std::vector<std::unique_ptr<Mesh>>& spare = Shared<SpareMeshes>().meshes;
+    JoinedMeshes& joined = Shared<JoinedMeshes>();
+    const uint64_t frame = Time::Frame();
     for (const auto& [key, group] : groups) {
       if (group.members.size() < 2) continue;
-      if (spare.empty()) spare.push_back(std::make_unique<Mesh>());
-      Mesh& mesh = *meshes.emplace_back(std::move(spare.back()));
-      spare.pop_back();
-      MeshData& data = mesh.Edit();
-      for (auto* attribute : {&data.positions, &data.normals}) attribute->clear();
-      data.uvs.clear();
-      data.colors.clear();
-      data.indices.clear();
+      std::vector<JoinedPart> parts;
+      parts.reserve(group.members.size());
+      for (const DrawItem* member : group.members)
+        parts.push_back({member->shape.mesh, member->shape.mesh->Version(), member->part, member->shape.toWorld});
+      std::sort(parts.begin(), parts.end());
+
+      JoinedMeshes::Entry& entry = joined.entries[key];
+      entry.lastFrame = frame;
+      Mesh& mesh = *entry.mesh;
       Bounds bounds;
-      for (const DrawItem* member : group.members) {
-        AppendTriangles(data, member->shape.mesh->Data(), member->part, member->shape.toWorld);
-        bounds.Include(member->bounds);
+      for (const DrawItem* member : group.members) bounds.Include(member->bounds);
+      if (entry.parts != parts) {
+        MeshData& data = mesh.Edit();
+        for (auto* attribute : {&data.positions, &data.normals}) attribute->clear();
+        data.uvs.clear();
+        data.colors.clear();
+        data.indices.clear();
+        // Nearest first, as they were sorted, so that depth testing spares the pixels behind.
+        for (const DrawItem* member : group.members)
+          AppendTriangles(data, member->shape.mesh->Data(), member->part, member->shape.toWorld);
+        entry.parts = std::move(parts);
       }
       DrawItem& first = kept[group.at];
-      first = {first.renderer, {&mesh, Mat4(1)}, {0, static_cast<int>(data.indices.size())},
+      first = {first.renderer, {&mesh, Mat4(1)}, {0, static_cast<int>(mesh.Data().indices.size())},
                first.material, bounds,           first.distance,
                true,           group.shadowed};
     }
     items = std::move(kept);
-  }
-  MergedParts(const MergedParts&) = delete;
-  ~MergedParts() {
-    for (auto& mesh : meshes) Shared<SpareMeshes>().meshes.push_back(std::move(mesh));
+
+    // A camera that is gone, or a material that is no longer drawn, leaves its meshes behind.
+    if (frame >= joined.lastSweep + JoinedMeshes::kKeptFrames) {
+      joined.lastSweep = frame;
+      std::erase_if(joined.entries,
+                    [&](const auto& entry) { return entry.second.lastFrame + JoinedMeshes::kKeptFrames < frame; });
+    }
   }
 
  private:
   static constexpr int kMostTriangles = 1024;
-  std::vector<std::unique_ptr<Mesh>> meshes;
 };
 
 /// The sun's view of the ground ahead of a camera.
@@ -138,7 +192,7 @@ struct ShadowMap {
 
     auto casters = Gather(camera, frame.view, Frustum::Of(sunsView.viewProjection), Purpose::Shadows, &material);
     const MeshPass pass(frame);
-    const MergedParts merged(casters, pass);
+    const MergedParts merged(casters, pass, camera, Purpose::Shadows);
     const gpu::TargetScope scope(&texture);
     gpu::Clear({}, true);
     sunsView.Upload();
@@ -165,7 +219,7 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
 
   auto items = Gather(camera, frame.view, frame.frustum, Purpose::Picture, camera.replacementMaterial.get());
   const MeshPass pass = shadows ? MeshPass(frame, &shadows->texture, shadows->reach) : MeshPass(frame);
-  const MergedParts merged(items, pass);
+  const MergedParts merged(items, pass, camera, Purpose::Picture);
   const auto firstTransparent = std::ranges::partition_point(
       items, [](const DrawItem& item) { return item.material->queue < Material::kTransparentQueue; });
 
