@@ -80,8 +80,8 @@ Node Contest() {
 
 Node Reward() {
   return Widget<FreeMode_UI_DuobaoReward>("DuobaoUI_Reward", [](FreeMode_UI_DuobaoReward&) {
-    const auto prize = [](Sprite icon, const char* name) {
-      return Tile({Icon(std::move(icon), 96), Heading("X0").Name(name)}).Size(240, 220);
+    const auto prize = [](const Sprite& icon, const char* name) {
+      return Tile({Icon(icon, 96), Heading("X0").Name(name)}).Size(240, 220);
     };
     const Node winner = Column({Title("空投归你了！").Tint(theme::kGold),
                                 Row({prize("key", "Winner_1"), prize("money", "Winner_2")}).Gap(theme::kGap)})

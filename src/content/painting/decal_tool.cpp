@@ -14,16 +14,16 @@ constexpr float kHandleSize = 76;
 /// The handles sit on the ring's diagonals.
 constexpr float kCorner = kRingSize / 2 * 0.7071f;
 
-Node Disc(std::string name, Sprite icon, Color fill, Color ink) {
-  return Row({Icon(std::move(icon), 44).Tint(ink)})
+Node Disc(std::string name, const Sprite& icon, Color fill, Color ink) {
+  return Row({Icon(icon, 44).Tint(ink)})
       .Name(std::move(name))
       .Size(kHandleSize)
       .Background(fill, Shape::kRound)
       .Border(kWhite.WithAlpha(0.85f), 3);
 }
 
-Node Switch(std::string name, std::string text, Sprite icon, Ref<ToggleButton>& field, Handler<bool> onChanged) {
-  return SecondaryButton(std::move(name), std::move(text), {}, std::move(icon))
+Node Switch(std::string name, std::string text, const Sprite& icon, Ref<ToggleButton>& field, Handler<bool> onChanged) {
+  return SecondaryButton(std::move(name), std::move(text), {}, icon)
       .With<ToggleButton>([onChanged](ToggleButton& toggle) {
         toggle.normalState.color = theme::kControl;
         toggle.highlightState.color = theme::kAccent * 0.8f;

@@ -13,10 +13,10 @@ using namespace ui;
 constexpr float kPillHeight = 72;
 constexpr int kWalletOrder = 10;  ///< over every page, whenever that was added
 
-Node Pill(Sprite icon, const Node& content, Handler<> onAdd) {
+Node Pill(const Sprite& icon, const Node& content, Handler<> onAdd) {
   const Node plus =
       Node("Plus").Size(44).Background(theme::kAccent, Shape::kRound).Add({Icon("plus", 28).Tint(theme::kOnAccent)});
-  const Node pill = Row({Icon(std::move(icon), 50), content, plus.Hidden(!onAdd)})
+  const Node pill = Row({Icon(icon, 50), content, plus.Hidden(!onAdd)})
                         .Pad({16, 0, onAdd ? 14.f : 28.f, 0})
                         .Gap(14)
                         .Height(kPillHeight)

@@ -27,8 +27,8 @@ enum SortOrder {
 
 Node Paragraph(std::string text) { return Label(std::move(text)).Align(Anchor::TopLeft).Stretch(); }
 
-Node Point(Sprite icon, std::string text) {
-  return Row({Icon(std::move(icon), 48).Tint(theme::kAccent), Label(std::move(text)).Grow()}).Gap(24);
+Node Point(const Sprite& icon, std::string text) {
+  return Row({Icon(icon, 48).Tint(theme::kAccent), Label(std::move(text)).Grow()}).Gap(24);
 }
 
 // ---- Consent

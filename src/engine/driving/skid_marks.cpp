@@ -15,8 +15,10 @@ constexpr float kDarkest = 0.6f;
 
 SkidMarks& SkidMarks::Instance() {
   Ref<SkidMarks>& known = Shared<Ref<SkidMarks>>();
-  if (!known) known = GameObject::Create("Skid Marks").Add<SkidMarks>();
-  return *known;
+  if (known) return *known;
+  SkidMarks& made = GameObject::Create("Skid Marks").Add<SkidMarks>();
+  known = made;
+  return made;
 }
 
 void SkidMarks::Awake() {
