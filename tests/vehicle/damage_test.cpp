@@ -2,6 +2,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/canvas/game_canvas.h"
+#include "foundation/utility/layer_enum.h"
 #include "modes/levels/game_controller.h"
 #include "support/garage_test.h"
 #include "vehicle/damage/car_damage_controller.h"
@@ -49,6 +50,21 @@ class CrashTest : public GarageTest {
     }
     return deepest;
   }
+  /// How far all the vertices of the body have moved, together.
+  float TotalMove() const {
+    float total = 0;
+    for (const auto& [mesh, positions] : intact) {
+      if (!mesh) continue;
+      const auto& now = mesh->SharedMesh()->Data().positions;
+      for (size_t i = 0; i < std::min(now.size(), positions.size()); ++i) total += Distance(now[i], positions[i]);
+    }
+    return total;
+  }
+  Bounds Body() const {
+    Bounds body;
+    for (MeshRenderer* mesh : car->Object().GetAllInChildren<MeshRenderer>()) body.Include(mesh->WorldBounds());
+    return body;
+  }
   // Those that fell off the car are counted too.
   static int CrackedPanes() {
     return static_cast<int>(std::ranges::count_if(GameObject::FindAll<ShatterPart>(), [](const ShatterPart* glass) {
@@ -85,6 +101,70 @@ TEST_F(CrashTest, ANudgeAtWalkingPaceLeavesNoMark) {
   EXPECT_EQ(CrackedPanes(), 0);
   EXPECT_EQ(LostParts(), 0);
   EXPECT_GT(Engine().healthPer(), 0.97f);
+}
+
+// Touches as the physics would report them, against the car's nose or low down on it.
+TEST_F(CrashTest, OnlyAFirmTouchAboveTheSillFromAHarmfulLayerDamagesAndThenNotForATenthOfASecond) {
+  VehiclePhysicDamage& damage = *car->Object().Get<VehiclePhysicDamage>();
+  damage.collisionIgnoreHeight = 0.3f;
+  const Bounds body = Body();
+  const Vec3 nose{body.Center().x, body.min.y + 0.6f, body.max.z};
+  Vec3 low = car->Object().InverseTransformPoint(nose);
+  low.y = 0.1f;
+  low = car->Object().TransformPoint(low);
+  Collider& post = GameObject::Create("Post").Add<BoxCollider>(Vec3(0.3f));
+  GameObject& puddle = GameObject::Create("Puddle");
+  puddle.SetLayer(LayerEnum::Water);
+  Collider& water = puddle.Add<BoxCollider>(Vec3(0.3f));
+  const auto touch = [&](float speed, std::vector<std::pair<Vec3, Collider*>> points) {
+    Collision hit{post, nullptr, {0, 0, -speed}, {}};
+    for (const auto& [point, collider] : points) hit.contacts.push_back({point, -kForward, {}, *collider});
+    const float before = TotalMove();
+    damage.OnCollisionEnter(hit);
+    return TotalMove() > before;
+  };
+
+  struct Case {
+    const char* name;
+    float speed, factor;
+    std::vector<std::pair<Vec3, Collider*>> points;
+    bool dents;
+  };
+  const Case kCases[] = {
+      {"1 m/s", 1, 1, {{nose, &post}}, false},
+      {"0.8 m/s with twice the damage", 0.8f, 2, {{nose, &post}}, true},
+      {"a harmless layer", 20, 1, {{nose, &water}}, false},
+      {"below the sill", 20, 1, {{low, &post}}, false},
+      {"twice below the sill, then above it", 20, 1, {{low, &post}, {low, &post}, {nose, &post}}, true},
+      {"a harmless layer twice, then a post", 20, 1, {{nose, &water}, {nose, &water}, {nose, &post}}, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    damage.damageFactor = c.factor;
+    RunFor(0.2f);
+    EXPECT_EQ(touch(c.speed, c.points), c.dents);
+  }
+  damage.damageFactor = 1;
+  RunFor(0.2f);
+  ASSERT_TRUE(touch(20, {{nose, &post}}));
+  RunFor(0.04f);
+  EXPECT_FALSE(touch(20, {{nose, &post}})) << "within the cool-down";
+  RunFor(0.08f);
+  EXPECT_TRUE(touch(20, {{nose, &post}}));
+}
+
+TEST_F(CrashTest, ABlowBeyondTheLimitDoesNoMoreThanOneAtIt) {
+  VehiclePhysicDamage& damage = *car->Object().Get<VehiclePhysicDamage>();
+  std::vector<float> moved;
+  for (const float speed : {100.f, 300.f}) {
+    const Bounds body = Body();
+    damage.ApplyDamage(Vec3(body.Center().x, body.min.y + 0.6f, body.max.z), Vec3(0, 0, -speed));
+    moved.push_back(TotalMove());
+    damage.Repair();
+    RunFor(2);
+  }
+  EXPECT_GT(moved[0], 0);
+  EXPECT_NEAR(moved[1], moved[0], moved[0] * 0.02f);
 }
 
 TEST_F(CrashTest, AFewHitsMakeTheEngineSmokeAndThenWreckIt) {
