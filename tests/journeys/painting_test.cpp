@@ -297,6 +297,10 @@ TEST(PaintingJourney, LeavingWithAnUnsavedChangeOffersToSaveItAsANewScheme) {
   player.Step(2);  // the camera settles
   EXPECT_TRUE(player.CanTap("@SaveButton"));
   EXPECT_TRUE(player.CanTap("顶部"));
+  // The card box fills the title row with card counts; the two give way meanwhile.
+  player.Tap("@CardBoxButton");
+  EXPECT_FALSE(player.Sees("保存"));
+  player.Tap("@CloseButton");
   player.Tap("顶部");
   EXPECT_TRUE(player.Sees("行李架"));
 }

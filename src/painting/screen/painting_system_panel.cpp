@@ -9,6 +9,7 @@
 #include "foundation/lists/hv_change_scroll_view.h"
 #include "foundation/wallet/price_data.h"
 #include "modes/menus/main_panel.h"
+#include "painting/cards/painting_card_pop_up.h"
 #include "painting/common/list_cells.h"
 #include "painting/common/on_show.h"
 #include "painting/decals/decal_manager.h"
@@ -298,8 +299,11 @@ void PaintingTopPane::ReflashButton() {
     const auto* list = screen->downPane ? screen->downPane->itemListPane.Get() : nullptr;
     const auto* scheme = list ? dynamic_cast<const PaintingItemUnitShow*>(list->currentItem.Get()) : nullptr;
     const bool custom = scheme && scheme->data && !scheme->data->isDefault;
-    show(saveButton, custom);
-    show(deleteButton, custom);
+    // The card box puts every card count in the title row, where these two sit.
+    const auto* cardBox = PaintingCardPopUp::Instance();
+    const bool shown = custom && !(cardBox && cardBox->Object().ActiveSelf());
+    show(saveButton, shown);
+    show(deleteButton, shown);
     for (const auto& button : {flipButton, mirrorButton, duplicateButton}) show(button, false);
     return;
   }
