@@ -26,6 +26,7 @@
 #include "online/online_resources.h"
 #include "vehicle/assembly/item_combine_factory.h"
 #include "vehicle/catalogue/car_data.h"
+#include "world/roads/road_graph.h"
 
 namespace carbox::content {
 namespace {
@@ -135,31 +136,44 @@ void BuildDuiDuiScene(SceneBuilder& scene) {
   AddOnlineGamePanels(scene, AddGameShell(scene, FirstLevelOf(LevelType::DuiDui)));
 }
 
-/// A full free-roam room as one player sees it: the city, the player's car and twenty more around it, each with its
-/// name. Only to measure and to look at; the other cars stand still.
+constexpr Vec2 kCrowdFrom{0, -172};       ///< on the avenue, just ahead of where free roam starts
+constexpr float kCrowdSpacing = 7.5f;     ///< m from one parked car to the next
+constexpr Vec2 kParkedCar{2.2f, 4.9f};    ///< m; the ground that one takes, a little more than the largest car
+constexpr float kPavementParking = 2.4f;  ///< m from the kerb: behind the lamps and trees, before the footpath
+constexpr float kDropHeight = 0.6f;       ///< m; the car settles onto its wheels
+
+/// Makes the other cars once the scene is awake: cars are assembled by components that must have woken first.
+class Crowd : public Component {
+ public:
+  void Start() override {
+    static constexpr uint32_t kPaints[] = {0xD8342C, 0xF2F2F0, 0x1F2A44, 0xF3B82E, 0x2E7D5B, 0x8A8F98, 0x3C6FD8};
+    const auto& cars = CatalogueCars();
+    const std::vector<Pose> places = CrowdPlaces(20);
+    for (size_t i = 0; i < places.size(); ++i) {
+      const auto& car = cars[i % cars.size()];
+      BlueprintRuntimeData blueprint;
+      blueprint.Init(*car->vehicleData->blueprintConfigData, "0");
+      for (auto& row : blueprint.itemBlueprintRowDatas) row.materialDisplayData.colors = {Color::Hex(kPaints[i % 7])};
+      GameObject* built = ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false,
+                                                                 places[i].position, places[i].rotation, true);
+      if (!built) continue;
+      CarNetworkSync::UseStandIn(*built);  // first, so that the name is seen from as far as the stand-in
+      // Every name faces up the avenue, where the player looks from.
+      GameObject& label = built->AddChild("NickName TextMesh", {0, 2, 0}, glm::inverse(places[i].rotation));
+      label.SetLocalScale(Vec3(0.25f));
+      label.Add<TextMesh>(fmt::format("车手{}", i + 2), 2.2f).outlined = true;
+    }
+  }
+};
+
+/// A full free-roam room as one player sees it: the city, the player's car and twenty more parked along the avenue
+/// ahead, each with its name. Only to measure and to look at; the other cars stand still.
 void BuildCrowdScene(SceneBuilder& scene) {
   AddCitySky(scene);
   AddCity(scene);
   AddGameShell(scene, FirstLevelOf(LevelType::Free));
-  scene.Later([](SceneBuilder&) {
-    const auto& cars = CatalogueCars();
-    for (int i = 0; i < 20; ++i) {
-      const auto& car = cars[i % cars.size()];
-      const int row = i / 2;  // two abreast
-      const Vec3 place{i % 2 ? 9.5f : 1.9f, 0.6f, -170.f + 7.5f * row};
-      static constexpr uint32_t kPaints[] = {0xD8342C, 0xF2F2F0, 0x1F2A44, 0xF3B82E, 0x2E7D5B, 0x8A8F98, 0x3C6FD8};
-      BlueprintRuntimeData blueprint;
-      blueprint.Init(*car->vehicleData->blueprintConfigData, "0");
-      for (auto& row : blueprint.itemBlueprintRowDatas) row.materialDisplayData.colors = {Color::Hex(kPaints[i % 7])};
-      GameObject* built =
-          ItemCombineFactory::Instance()->Create(BlueprintCombineData().Init(blueprint), false, place, kIdentity, true);
-      if (!built) continue;
-      GameObject& label = built->AddChild("NickName TextMesh", {0, 2, 0});
-      label.SetLocalScale(Vec3(0.25f));
-      label.Add<TextMesh>(fmt::format("车手{}", i + 2), 2.2f).outlined = true;
-      CarNetworkSync::UseStandIn(*built);
-    }
-  });
+  // Last, so that the player's car is made first and stays the one that the game follows.
+  scene.Add("Crowd").Add<Crowd>();
 }
 
 constexpr float kCoarseStandIn = 40;  ///< m; from here on, about 400 triangles
@@ -182,6 +196,29 @@ GameObject* BuildStandIn(GameObject& car, std::string_view blueprintId, Color pa
 }
 
 }  // namespace
+
+std::vector<Pose> CrowdPlaces(size_t count) {
+  const RoadGraph& graph = RoadGraph::City();
+  const RoadPlace avenue = graph.NearestRoad(kCrowdFrom);
+  const float out = graph.Roads()[avenue.road].profile.HalfWidth() + kPavementParking;
+  const Vec2 along = avenue.onCentre.direction, right = RightOf(along);
+  const auto onLand = [&](Vec2 centre, Vec2 forward) {
+    for (const float x : {-0.5f, 0.5f})
+      for (const float z : {-0.5f, 0.5f})
+        if (!graph.BlockAt(centre + RightOf(forward) * (x * kParkedCar.x) + forward * (z * kParkedCar.y))) return false;
+    return true;
+  };
+  constexpr float kFarthest = 1000;  // m; the avenue runs out before this
+  std::vector<Pose> places;
+  for (float distance = 0; places.size() < count && distance < kFarthest; distance += kCrowdSpacing) {
+    for (const float side : {1.f, -1.f}) {  // facing the way that traffic runs on that side
+      const Vec2 centre = avenue.onCentre.position + along * distance + right * (side * out), forward = along * side;
+      if (places.size() == count || !onLand(centre, forward)) continue;
+      places.push_back({AtHeight(centre, graph.GroundHeight(centre) + kDropHeight), Euler(0, YawOf(forward), 0)});
+    }
+  }
+  return places;
+}
 
 void RegisterOnline() {
   CarNetworkSync::makeStandIn = BuildStandIn;
