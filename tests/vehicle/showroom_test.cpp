@@ -75,6 +75,26 @@ TEST_F(ShowroomTest, EveryMarkerOfEveryCarShowsFromSomeSideButNotFromAll) {
   }
 }
 
+TEST(PartMarkers, OverlappingMarkersStackUpwardInTheirOrderAndOneWithNoRoomNearItsPartWaits) {
+  const auto at = [](float x, float y) { return Rect::FromSize({x, y}, {100, 30}); };
+  struct Case {
+    const char* name;
+    std::vector<Rect> boxes;
+    std::vector<std::optional<float>> nudges;
+  };
+  const Case kCases[] = {
+      {"apart", {at(0, 0), at(200, 0), at(0, 40)}, {0, 0, 0}},
+      {"one on another", {at(0, 0), at(50, 10)}, {0, 24}},
+      {"the first stays even when it is the higher", {at(0, 10), at(50, 0)}, {0, 44}},
+      {"a third clears both before it", {at(0, 0), at(0, 34), at(20, 20)}, {0, 0, 48}},
+      {"no room within two heights", {at(0, 0), at(0, 34), at(0, 68), at(10, 5)}, {0, 0, 0, std::nullopt}},
+      {"one without room makes none",
+       {at(0, 0), at(0, 34), at(0, 68), at(10, 5), at(10, 102)},
+       {0, 0, 0, std::nullopt, 0}},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(SpreadMarkers(c.boxes, 4, 2), c.nudges) << c.name;
+}
+
 TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
   const auto& hood = Find<FocusPartUnit>(FocusPartType::Hood);
   std::optional<FocusPartType> picked;

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "painting/screen/painting_system_panel.h"
 #include "vehicle/showroom/focus_rotate_camera_controller.h"
@@ -91,9 +92,8 @@ void FocusPartUIUnit::LateUpdate() {
   if (!partUnit) return Destroy(Object());
   const Camera* camera = Camera::Main();
   if (!camera) return;
-  const Vec3 onScreen = camera->WorldToScreenPoint(partUnit->partPoint->Position());
-  Object().SetPosition({onScreen.x, onScreen.y, 0});
-  Fade(*canvasGroup, partUnit->canShow && onScreen.z > 0);
+  Fade(*canvasGroup,
+       partUnit->canShow && !crowded && camera->WorldToScreenPoint(partUnit->partPoint->Position()).z > 0);
 }
 
 void FocusPartUIUnit::TouchButton() {
@@ -106,6 +106,64 @@ void FocusPartUIUnit::TouchButton() {
 void FocusPartBoard::Start() { canvasGroup->alpha = 0; }
 
 void FocusPartBoard::Update() { Fade(*canvasGroup, isShow); }
+
+void FocusPartBoard::LateUpdate() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  struct Shown {
+    FocusPartUIUnit* marker;
+    Vec3 onScreen;
+  };
+  std::vector<Shown> shown;
+  for (FocusPartUIUnit* marker : Object().GetAllInChildren<FocusPartUIUnit>()) {
+    if (!marker->partUnit) continue;
+    const Vec3 onScreen = camera->WorldToScreenPoint(marker->partUnit->partPoint->Position());
+    if (marker->partUnit->canShow && onScreen.z > 0)
+      shown.push_back({marker, onScreen});
+    else  // a hidden marker makes no room
+      marker->Object().SetPosition({onScreen.x, onScreen.y + marker->nudge, 0});
+  }
+  // The body's marker, the way into painting, keeps its place first; the order stays the same as the view turns.
+  std::ranges::sort(shown, {}, [](const Shown& each) { return each.marker->partUnit->partType; });
+
+  std::vector<Rect> boxes;
+  for (const auto& [marker, onScreen] : shown) {
+    const Rect now = marker->Object().Get<ui::RectTransform>()->ScreenRect();
+    const Vec2 shift = Vec2(onScreen) - Vec2(marker->Object().Position());
+    boxes.push_back({now.min + shift, now.max + shift});
+  }
+  constexpr float kGap = 4;     // pixels
+  constexpr float kReach = 2;   // heights of a marker that it may move from its part
+  constexpr float kGlide = 12;  // per second
+  const std::vector<std::optional<float>> nudges = SpreadMarkers(boxes, kGap, kReach);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    FocusPartUIUnit& marker = *shown[i].marker;
+    marker.crowded = !nudges[i];
+    marker.nudge = Lerp(marker.nudge, nudges[i].value_or(marker.nudge), Time::RealDelta() * kGlide);
+    marker.Object().SetPosition({shown[i].onScreen.x, shown[i].onScreen.y + marker.nudge, 0});
+  }
+}
+
+std::vector<std::optional<float>> SpreadMarkers(std::span<const Rect> boxes, float gap, float reach) {
+  std::vector<std::optional<float>> nudges(boxes.size());
+  const auto moved = [&](size_t i) {
+    const Vec2 up(0, nudges[i].value_or(0));
+    return Rect{boxes[i].min + up, boxes[i].max + up};
+  };
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    nudges[i] = 0;
+    // Each move lands above one marker before it, so as many moves as there are of those clear them all.
+    for (size_t tries = 0; tries < i; ++tries) {
+      size_t covered = i;
+      for (size_t j = 0; j < i && covered == i; ++j)
+        if (nudges[j] && !moved(i).Intersection(moved(j)).IsEmpty()) covered = j;
+      if (covered == i) break;
+      *nudges[i] += moved(covered).max.y + gap - moved(i).min.y;
+    }
+    if (*nudges[i] > reach * boxes[i].Height()) nudges[i].reset();
+  }
+  return nudges;
+}
 
 FocusPartUIUnit* FocusPartBoard::Create(FocusPartUnit& part) {
   auto* marker = Instantiate(unitClone, &Object()).Get<FocusPartUIUnit>();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/core/resources.h"
+#include "engine/math/shapes.h"
 #include "engine/ui/fwd.h"
 #include "foundation/templates/singleton.h"
 #include "vehicle/parts/part_types.h"
@@ -49,6 +53,11 @@ class FocusPartUIUnit : public Component {
   void Init(FocusPartUnit& part);
   void LateUpdate() override;
   void TouchButton();
+
+ private:
+  friend class FocusPartBoard;
+  float nudge = 0;       ///< screen pixels up from its part, to keep clear of another marker
+  bool crowded = false;  ///< it waits unseen for room, which the turning view soon gives
 };
 
 /// The layer that holds the markers.
@@ -60,9 +69,16 @@ class FocusPartBoard : public SingletonBehaviour<FocusPartBoard> {
 
   void Start() override;
   void Update() override;
+  /// Puts each marker over its part, and moves those that would cover another out of its way.
+  void LateUpdate() override;
 
   void SetShow(bool value) { isShow = value; }
   FocusPartUIUnit* Create(FocusPartUnit& part);
 };
+
+/// How far to move each of `boxes` (screen rectangles, first come first placed) up so that none covers one before it,
+/// with `gap` pixels between them; none for one that would go more than `reach` of its heights, which then takes no
+/// room. Always up, so that a marker does not hop from side to side as the view turns.
+std::vector<std::optional<float>> SpreadMarkers(std::span<const Rect> boxes, float gap, float reach);
 
 }  // namespace carbox
