@@ -25,7 +25,7 @@ void LoadShops(CityDraft& city) { city.shops = Json::LoadAsset("city/shops.json"
 
 void Finish(CityDraft& city) {
   city.scenery.Finish();
-  Shared<BuiltCity>() = {std::move(city.scenery), MakeCityMaterials(city.signs.Picture())};
+  Shared<BuiltCity>() = {std::move(city.scenery), MakeCityMaterials(std::move(city.signs).ToTexture())};
 }
 
 /// Darkens the ground in the rain and whitens it under snow.

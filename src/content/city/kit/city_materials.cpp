@@ -56,16 +56,15 @@ MaterialPtr ShiningAtNight(TexturePtr texture, Color light) {
 
 }  // namespace
 
-SurfaceMaterials MakeCityMaterials(const Bitmap& signs) {
+SurfaceMaterials MakeCityMaterials(TexturePtr signs) {
   SurfaceMaterials materials;
   const auto set = [&](Surface surface, MaterialPtr material) -> Material& {
     return *(materials[static_cast<size_t>(surface)] = std::move(material));
   };
   set(Surface::Plain, Material::Lit());
   set(Surface::Facade, ShiningAtNight(Texture::Lazy(FacadeSheet::kWidth, FacadeSheet::kHeight, FacadeSheet::Paint),
-                                             Color::Hex(0xF2B865)));
-  set(Surface::Signs, ShiningAtNight(Texture::Create(signs), Color::Hex(0xE6CFA8)))
-      .SetKeyword("_EMISSION_TINTED", true);
+                                      Color::Hex(0xF2B865)));
+  set(Surface::Signs, ShiningAtNight(std::move(signs), Color::Hex(0xE6CFA8))).SetKeyword("_EMISSION_TINTED", true);
   set(Surface::Lamp, Material::Emissive(kWhite, Color::Gray(0.9f), true)).SetKeyword("_EMISSION_TINTED", true);
   set(Surface::Shade, Material::Transparent(Color::Hex(0x0C1420), Texture::SoftDot()));
   set(Surface::Glow, Material::Additive(kWhite, Texture::SoftDot())).SetFloat("_NightOnly", 1);

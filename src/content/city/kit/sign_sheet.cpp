@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "engine/render/font.h"
+#include "engine/render/texture.h"
 
 namespace carbox::content {
 namespace {
@@ -99,9 +100,29 @@ void PaintShopFront(Bitmap& picture, const Shop& shop, Random& random) {
 
 }  // namespace
 
-SignSheet::SignSheet() : sheet(kSheetWidth, kSheetHeight, Color::Gray(0.4f)) {}
+SignSheet::SignSheet() : sheet(Blank()) {}
 
-Rect SignSheet::Place(const std::string& name, int width, int height, const std::function<void(Bitmap&)>& paint) {
+Bitmap SignSheet::Blank() { return {kSheetWidth, kSheetHeight, Color::Gray(0.4f)}; }
+
+Bitmap SignSheet::Painted(const std::vector<Sign>& signs) {
+  Bitmap painted = Blank();
+  for (const Sign& sign : signs) {
+    Bitmap picture(sign.width, sign.height);
+    sign.paint(picture);
+    painted.Paste(picture, sign.x, sign.y);
+  }
+  return painted;
+}
+
+TexturePtr SignSheet::ToTexture() && {
+  // The first upload takes the sheet as it was painted; only a lost texture is painted again.
+  auto first = std::make_shared<Bitmap>(std::move(sheet));
+  return Texture::Lazy(kSheetWidth, kSheetHeight, [first, signs = std::move(signs)] {
+    return first->Empty() ? Painted(signs) : std::exchange(*first, Bitmap());
+  });
+}
+
+Rect SignSheet::Place(const std::string& name, int width, int height, std::function<void(Bitmap&)> paint) {
   if (const auto known = placed.find(name); known != placed.end()) return known->second;
 
   auto shelf =
@@ -114,6 +135,7 @@ Rect SignSheet::Place(const std::string& name, int width, int height, const std:
   Bitmap picture(width, height);
   paint(picture);
   sheet.Paste(picture, shelf->used, shelf->top);
+  signs.push_back({shelf->used, shelf->top, width, height, std::move(paint)});
 
   const Vec2 size(kSheetWidth, kSheetHeight), corner(shelf->used, kSheetHeight - shelf->top - height);
   shelf->used += width;
@@ -121,21 +143,21 @@ Rect SignSheet::Place(const std::string& name, int width, int height, const std:
 }
 
 Rect SignSheet::ShopFront(const Shop& shop) {
-  return Place("shop " + shop.name, 256, 128, [&](Bitmap& picture) {
-    Random random(placed.size());
+  return Place("shop " + shop.name, 256, 128, [shop, seed = placed.size()](Bitmap& picture) {
+    Random random(seed);
     PaintShopFront(picture, shop, random);
   });
 }
 
 Rect SignSheet::Board(const std::string& text, Color board, Color letters) {
-  return Place("board " + text + board.ToHex(), 192, 48, [&](Bitmap& picture) {
+  return Place("board " + text + board.ToHex(), 192, 48, [text, board, letters](Bitmap& picture) {
     PaintFramed(picture, board, letters);
     Letter(picture, text, {96, 24}, 32, 172, letters);
   });
 }
 
 Rect SignSheet::Upright(const std::string& text, Color board, Color letters) {
-  return Place("upright " + text, 48, 96, [&](Bitmap& picture) {
+  return Place("upright " + text, 48, 96, [text, board, letters](Bitmap& picture) {
     PaintFramed(picture, board, letters);
     Letter(picture, Substring(text, 0, 1), {24, 29}, 32, 36, letters);
     Letter(picture, Substring(text, 1, 1), {24, 67}, 32, 36, letters);
@@ -143,7 +165,7 @@ Rect SignSheet::Upright(const std::string& text, Color board, Color letters) {
 }
 
 Rect SignSheet::Poster(const std::string& headline, const std::string& line, Color color) {
-  return Place("poster " + headline, 256, 128, [&](Bitmap& picture) {
+  return Place("poster " + headline, 256, 128, [headline, line, color](Bitmap& picture) {
     for (int y = 0; y < 128; ++y) {
       picture.SetRect(0, y, 256, 1, Shining(Lerp(color, color * 0.55f, y / 128.f), 0.8f));
       picture.SetRect(215 - y / 2, y, 26, 1, Shining(Lerp(color, kWhite, 0.25f), 0.8f));

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/shapes.h"
 #include "engine/render/bitmap.h"
+
+namespace carbox {
+class Texture;
+}
 
 namespace carbox::content {
 
@@ -42,16 +48,28 @@ class SignSheet {
   Rect Poster(const std::string& headline, const std::string& line, Color color);
 
   const Bitmap& Picture() const { return sheet; }
+  /// The sheet painted afresh from what was placed on it: the same picture.
+  Bitmap Repainted() const { return Painted(signs); }
+  /// The finished sheet as a texture that keeps no copy of its 8 MB once they are on the GPU.
+  std::shared_ptr<Texture> ToTexture() &&;
 
  private:
   struct Shelf {
     int top, height, used;
   };
+  /// One picture on the sheet, and how to paint it again.
+  struct Sign {
+    int x, y, width, height;
+    std::function<void(Bitmap&)> paint;
+  };
 
+  static Bitmap Blank();
+  static Bitmap Painted(const std::vector<Sign>& signs);
   /// The UVs of the picture of that name; `paint` is only called for a new one.
-  Rect Place(const std::string& name, int width, int height, const std::function<void(Bitmap&)>& paint);
+  Rect Place(const std::string& name, int width, int height, std::function<void(Bitmap&)> paint);
 
   Bitmap sheet;
+  std::vector<Sign> signs;
   std::vector<Shelf> shelves;
   std::map<std::string, Rect> placed;
 };
