@@ -39,7 +39,15 @@ class Simulation : public Tracked {
     void synchronizeMotionStates() override {}
   };
 
-  btDefaultCollisionConfiguration configuration;
+  /// Bullet fills every page of its contact and pair pools when it makes them, 7 MB at its own sizes. A full room keeps
+  /// about 500 contact manifolds; beyond the pools it takes more from the heap.
+  static btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+  }
+
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
