@@ -137,6 +137,7 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.object = this;
   components.push_back(std::move(component));
+  ++componentChanges;
   if (dying)
     DestroyNow(added);
   else
@@ -148,6 +149,7 @@ std::unique_ptr<Component> GameObject::Release(Component& component) {
       std::find_if(components.begin(), components.end(), [&](const auto& each) { return each.get() == &component; });
   std::unique_ptr<Component> released = std::move(*place);
   components.erase(place);
+  ++componentChanges;
   return released;
 }
 

@@ -168,6 +168,9 @@ class GameObject final : public Tracked {
   // ---- Searches of the whole scene's active objects. They are slow: keep the result.
 
   static std::vector<GameObject*> ActiveRoots();
+  /// Counts every component added to or taken from any object, and every object taken apart, so that a list of
+  /// components that was found once can tell when it may be out of date.
+  static uint64_t ComponentChanges() { return componentChanges; }
   static GameObject* Find(std::string_view wanted);
   static GameObject* FindWithTag(std::string_view wanted);
   static std::vector<GameObject*> FindAllWithTag(std::string_view wanted);
@@ -239,6 +242,7 @@ bool dying = false;
 GameObject* parent = nullptr;
 std::vector<GameObject*> children;
 std::vector<std::unique_ptr<Component>> components;
+inline static uint64_t componentChanges = 0;
 
 Vec3 localPosition, localScale = kOne;
 Quat localRotation;

@@ -18,6 +18,7 @@ void Hierarchy::Dismantle(GameObject& object, const std::vector<Component*>& com
   for (Component* component : components) component->FinishDying();
 
   object.Unlink();
+  ++GameObject::componentChanges;
   object.Visit(
       [&](GameObject& each) {
         for (const auto& component : each.components) {

@@ -16,28 +16,43 @@ bool Sees(const QueryFilter& filter, const Fixture& fixture) {
   return !body || (body != filter.except && (body->IsKinematic() || body->Mass() >= filter.lightestBody));
 }
 
-bool Crosses(const Ray& ray, float length, const btDbvtVolume& volume, float radius) {
-  double entry = 0, exit = length;
-  for (int axis = 0; axis < 3; ++axis) {
-    const double low = volume.Mins()[axis] - radius - ray.origin[axis],
-                 high = volume.Maxs()[axis] + radius - ray.origin[axis];
-    if (const double step = ray.direction[axis]; step != 0) {
-      entry = std::max(entry, (step > 0 ? low : high) / step);
-      exit = std::min(exit, (step > 0 ? high : low) / step);
-    } else if (low > 0 || high < 0) {
-      return false;
-    }
+/// A ray as the test of a node's box wants it: the reciprocal of each step is worked out once for every node searched.
+class Slabs {
+ public:
+  explicit Slabs(const Ray& ray) : origin(ray.origin) {
+    for (int axis = 0; axis < 3; ++axis)
+      if (const double step = ray.direction[axis]; step != 0) reciprocal[axis] = 1 / step;
   }
-  return entry <= exit;
-}
+
+  bool Crosses(float length, const btDbvtVolume& volume, float radius) const {
+    double entry = 0, exit = length;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double low = volume.Mins()[axis] - radius - origin[axis],
+                   high = volume.Maxs()[axis] + radius - origin[axis];
+      if (const double along = reciprocal[axis]; along != 0) {
+        entry = std::max(entry, (along > 0 ? low : high) * along);
+        exit = std::min(exit, (along > 0 ? high : low) * along);
+        if (entry > exit) return false;
+      } else if (low > 0 || high < 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  Vec3 origin;
+  std::array<double, 3> reciprocal{};
+};
 
 /// Visits the fixtures that may lie within `radius` of the ray. `visit` may shorten `length` to narrow the search.
 void SearchAlong(const Ray& ray, const float& length, float radius, const QueryFilter& filter, auto&& visit) {
   if (ray.direction == kZero || !(length > 0)) return;
   Simulation& simulation = Simulation::Flushed();
+  const Slabs slabs(ray);
   for (const btDbvt* tree : {&simulation.sceneryTree, &simulation.movingTree})
     Simulation::Descend(
-        tree->m_root, [&](const btDbvtVolume& volume) { return Crosses(ray, length, volume, radius); },
+        tree->m_root, [&](const btDbvtVolume& volume) { return slabs.Crosses(length, volume, radius); },
         [&](Fixture& fixture) {
           if (Sees(filter, fixture)) visit(fixture);
         });

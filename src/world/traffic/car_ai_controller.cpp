@@ -144,7 +144,7 @@ bool NPCCarBehaviour::HinderNeedStop() const {
     case HinderType::Emergency: return true;
     case HinderType::Player:
     case HinderType::Car: {
-      const auto* car = Object().Get<CarAIController>();
+      const auto* car = Car();
       if (!car) return false;
       if (car->curMoveSpeed > hinderManager.hinderSpeed) return true;
       const Vec3 probe = car->fwdVector ? car->fwdVector->Position() : car->Object().Position();
@@ -174,8 +174,13 @@ void NPCCarBehaviour::LaneChangeTwoWay(bool leftFirst) {
   if (!car->isLaneChange) car->LaneChange(!leftFirst);
 }
 
+CarAIController* NPCCarBehaviour::Car() const {
+  if (!controller) controller = Object().Get<CarAIController>();
+  return controller.Get();
+}
+
 void NPCCarBehaviour::Update() {
-  auto* car = Object().Get<CarAIController>();
+  auto* car = Car();
   if (!car || car->isLaneChange || hinderManager.nearSempahore) return;
   changeLaneCD -= Time::Delta();
   if (hinderManager.IsMoveHinder()) {

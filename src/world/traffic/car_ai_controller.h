@@ -46,6 +46,8 @@ struct NPCHinderManager {
   void Init(GameObject* hit, Vec3 point, float distance, bool& tempStop);
 };
 
+class CarAIController;
+
 /// How one traffic car drives: its speeds for each lane class, how hard it brakes and how far it keeps back.
 class NPCCarBehaviour : public Component {
  public:
@@ -79,6 +81,10 @@ class NPCCarBehaviour : public Component {
  private:
   void HighWayLaneChangeCheck();
   float DrawHighWaySpeed(CarPathType carPathType) const;
+  /// The car's controller, looked up again only once it is gone: every frame asks for it.
+  CarAIController* Car() const;
+
+  mutable Ref<CarAIController> controller;
 };
 
 /// Drives a traffic car along its lane: looks ahead with three rays, brakes for what it sees, steers for its next

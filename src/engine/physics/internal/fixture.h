@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/internal/shape.h"
 
 namespace carbox::physics {
@@ -41,6 +42,11 @@ class Fixture {
   /// Whether anyone listens to its triggers, and the step in which that was found out.
   bool heard = false;
   uint64_t heardStep = 0;
+  /// The TriggerListeners on its object and on its body's, enabled or not, as found when `listenersFound` was the
+  /// count of component changes and `listenersBody` its body's object. A trigger's pairs ask for them every step.
+  std::vector<std::pair<Component*, TriggerListener*>> triggerListeners;
+  uint64_t listenersFound = ~uint64_t{0};
+  const GameObject* listenersBody = nullptr;
 
  private:
   Body* FindBody() const;

@@ -32,9 +32,33 @@ std::vector<std::pair<Component*, Listener*>> ListenersOf(const Collider& collid
   return found;
 }
 
+/// What ListenersOf<TriggerListener> finds, without looking through the components again while none came or went.
+std::vector<std::pair<Component*, TriggerListener*>> TriggerListenersOf(const Collider& collider) {
+  Fixture* fixture = Fixture::Of(collider);
+  if (!fixture) return ListenersOf<TriggerListener>(collider);
+  const Rigidbody* body = collider.AttachedBody();
+  const GameObject* bodyObject = body ? &body->Object() : nullptr;
+  if (fixture->listenersFound != GameObject::ComponentChanges() || fixture->listenersBody != bodyObject) {
+    fixture->triggerListeners.clear();
+    const auto search = [&](const GameObject& object) {
+      for (const auto& component : object.Components())
+        if (auto* listener = dynamic_cast<TriggerListener*>(component.get()))
+          fixture->triggerListeners.emplace_back(component.get(), listener);
+    };
+    search(collider.Object());
+    if (bodyObject && bodyObject != &collider.Object()) search(*bodyObject);
+    fixture->listenersFound = GameObject::ComponentChanges();
+    fixture->listenersBody = bodyObject;
+  }
+  std::vector<std::pair<Component*, TriggerListener*>> enabled;
+  for (const auto& each : fixture->triggerListeners)
+    if (each.first->IsActiveAndEnabled()) enabled.push_back(each);
+  return enabled;
+}
+
 void TellBoth(Collider& a, Collider& b, void (TriggerListener::*callback)(Collider&)) {
   for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)})
-    for (const auto& [component, listener] : ListenersOf<TriggerListener>(*own))
+    for (const auto& [component, listener] : TriggerListenersOf(*own))
       if (component->IsActiveAndEnabled() && other->IsAlive()) (listener->*callback)(*other);
 }
 
@@ -163,7 +187,7 @@ bool TriggerTracker::Overlapping(Fixture& a, Fixture& b) const {
 
 bool TriggerTracker::IsHeard(Fixture& fixture) const {
   if (std::exchange(fixture.heardStep, step) != step)
-    fixture.heard = !ListenersOf<TriggerListener>(fixture.collider).empty();
+    fixture.heard = !TriggerListenersOf(fixture.collider).empty();
   return fixture.heard;
 }
 
