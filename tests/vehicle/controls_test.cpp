@@ -1,12 +1,18 @@
 #include "content/hud/driving_controls.h"
 #include "engine/driving/drive_camera.h"
+#include "engine/driving/driving_settings.h"
+#include "engine/driving/steering_wheel.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/input/input.h"
+#include "engine/store/prefs.h"
+#include "engine/ui/touch_button.h"
 #include "engine/ui/ui.h"
 #include "support/garage_test.h"
 #include "vehicle/camera/player_camera_controller.h"
+#include "vehicle/input/control_setting.h"
 #include "vehicle/input/gas_silder.h"
 #include "vehicle/input/setting_widgets.h"
+#include "vehicle/tuning/modification_controller.h"
 
 namespace carbox {
 namespace {
@@ -81,6 +87,26 @@ TEST_F(ControlsTest, EachControlTypeShowsItsControlsAndLeavesNoSteeringBehind) {
   RunFor(0.5f);
   EXPECT_TRUE(Shows("LeftButton"));
   EXPECT_EQ(car.inputs.steer, 0);
+}
+
+TEST_F(ControlsTest, StoredSettingsReachTheControlsAndTheCarAndAStoredModeOutOfRangeChangesNothing) {
+  auto& settings = *hud->Get<ControlSettingTruck>();
+  auto& tuning = *car.Object().Get<ModificationController>();
+  settings.SetTouchSensitivity(7);
+  settings.SetSteeringWheelMaxAngle(270);
+  ControlSettingBase::SetDriveMode(DriveMode::Drift);
+  settings.ApplyControlChange();
+  for (const ui::TouchButton* button : {settings.leftButton.Get(), settings.rightButton.Get()})
+    EXPECT_EQ(Vec2(button->smoothing.sensitivity, button->smoothing.gravity), Vec2(7));
+  EXPECT_EQ(settings.steeringWheelController->maxAngle, 270);
+  EXPECT_EQ(settings.steeringWheelController->resetSpeed, ControlSettingBase::SteeringWheelResetPosSpeed);
+  EXPECT_EQ(DrivingSettings::Instance().BehaviorIndex(), static_cast<int>(DriveMode::Drift));
+  EXPECT_EQ(tuning.driveMode, DriveMode::Drift);
+
+  Prefs::SetInt("DriveMode", 7);
+  settings.ApplyControlChange();
+  EXPECT_EQ(DrivingSettings::Instance().BehaviorIndex(), static_cast<int>(DriveMode::Drift));
+  EXPECT_EQ(tuning.driveMode, DriveMode::Drift);
 }
 
 TEST_F(ControlsTest, TheSmallButtonsWorkGearHornLampsAndCamera) {
