@@ -209,8 +209,10 @@ TEST(PaintingJourney, TheCartOwesExactlyTheLockedDecalsLeftOnTheCar) {
   };
   const Case cases[] = {
       {"the first layer removed", {"@DeleteButton"}, "DecalData_number_88", "DecalData_number_23"},
-      {"the first layer turned into a free decal of its category", {"@DecalData_number_7", "@SaveButton"},
-       "DecalData_number_88", "DecalData_number_23"},
+      {"the first layer turned into a free decal of its category",
+       {"@DecalData_number_7", "@SaveButton"},
+       "DecalData_number_88",
+       "DecalData_number_23"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,6 +241,43 @@ TEST(PaintingJourney, TheCartOwesExactlyTheLockedDecalsLeftOnTheCar) {
   player.Step(0.5f);
   EXPECT_EQ(player.Pref("PaintingCardDataSprayPaintcount").As<int>(), 10 - 1);
   EXPECT_TRUE(player.Pref("DecalData_number_23IsUnlock").IsNull());
+}
+
+TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnother) {
+  Player player;
+  OpenPainting(player);
+  const auto apart = [&] {
+    std::vector<std::pair<std::string, Json>> markers;
+    for (const Json& button : player.Run("buttons")["buttons"].Items())
+      if (button["name"].As<std::string>() == "PartMarker")
+        markers.emplace_back(button["text"].As<std::string>(), button["rect"]);
+    EXPECT_GE(markers.size(), 4u);
+    for (size_t i = 0; i < markers.size(); ++i) {
+      for (size_t j = i + 1; j < markers.size(); ++j) {
+        const Json &a = markers[i].second, &b = markers[j].second;
+        const bool overlap = a[0].As<float>() < b[0].As<float>() + b[2].As<float>() &&
+                             b[0].As<float>() < a[0].As<float>() + a[2].As<float>() &&
+                             a[1].As<float>() < b[1].As<float>() + b[3].As<float>() &&
+                             b[1].As<float>() < a[1].As<float>() + a[3].As<float>();
+        EXPECT_FALSE(overlap) << markers[i].first << " and " << markers[j].first;
+      }
+    }
+  };
+  player.Step(1.5f);
+  {
+    SCOPED_TRACE("from the side");
+    apart();
+  }
+  // Seen from the front, the parts along a side crowd together.
+  player.Run("pointer down 900 350");
+  for (int x = 800; x >= 400; x -= 100) {
+    player.Run("pointer move " + std::to_string(x) + " 350");
+    player.Step(0.05f);
+  }
+  player.Run("pointer up 400 350");
+  player.Step(2);
+  SCOPED_TRACE("from the front");
+  apart();
 }
 
 TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {

@@ -307,8 +307,7 @@ Node TopPane(PaintingTopPane& top) {
       Row({toggle("FlipButton", "flip", "翻转", {top, &PaintingTopPane::FlipButton}, top.flipButton, top.flipImage),
            toggle("MirrorButton", "mirror", "镜像", {top, &PaintingTopPane::MirrorButton}, top.mirrorButton,
                   top.mirrorImage),
-           TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton},
-                     top.duplicateButton)})
+           TopButton("DuplicateButton", "copy", "复制", {top, &PaintingTopPane::DuplicateButton}, top.duplicateButton)})
           .Gap(14)
           .At(Anchor::Top, {0, -6});
   return Box({schemeButtons, decalButtons});
@@ -356,8 +355,7 @@ Node PaintingScreen() {
                       .Bind(pane.toolPanel)});
     });
     return Page("涂装", {screen, &PaintingSystemPanel::BackButton},
-                {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane),
-                 top.Bind(screen.topPane)})
+                {LeftPane().At(Anchor::TopLeft, {0, -10}).Bind(screen.leftPane), top.Bind(screen.topPane)})
         .Add({tool.Bind(screen.decalPane), DownPane().Fill().Bind(screen.downPane), QuestionPopUp().Bind(screen.popUp),
               CartPopUp().Bind(screen.cartPopUp)})
         .Hidden();
