@@ -117,7 +117,7 @@ void ChatPanel::GetMessage(const std::vector<std::string>& senders, const std::v
     const bool own = s == net::Rooms().Nickname();
     const bool isMaster = master && s == master->nickname;
     const bool emoji = m.find(EmojiForm()) != m.npos;
-    if (InGame()) SetText("R_MsgRectText", s + (emoji ? " : [表情]" : " : " + m));
+    if (InGame()) SetText("R_MsgRectText", fmt::format("{} : {}", s, emoji ? "[表情]" : m));
     const Prefab& form = emoji ? imgRect : talkRect;
     if (!content || !form) continue;
     GameObject& bubble = Instantiate(form, content);
