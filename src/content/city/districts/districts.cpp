@@ -6,18 +6,18 @@ namespace {
 
 /// How the streets of one kind of district are lined; lengths are in metres.
 struct Zoning {
-  LandUse use;
   void (*build)(const Lot&);
+  LandUse use;
   float minWidth, maxWidth, depth;
   float setback = 0;  ///< from the pavement
   float gap = 0;      ///< between neighbours
 };
 
 constexpr Zoning kZonings[] = {
-    {LandUse::Downtown, BuildTower, 16, 44, 31, 1.5f, 5},   {LandUse::Shops, BuildTownHouse, 9, 27, 16},
-    {LandUse::OldTown, BuildOldShop, 9, 19, 11, 0, 0.6f},   {LandUse::Flats, BuildFlats, 24, 42, 13, 6, 12},
-    {LandUse::Villas, BuildVilla, 15, 18, 11, 5, 12},       {LandUse::Waterfront, BuildHotel, 24, 40, 20, 0, 12},
-    {LandUse::Industry, BuildWarehouse, 30, 52, 26, 9, 12},
+    {BuildTower, LandUse::Downtown, 16, 44, 31, 1.5f, 5},   {BuildTownHouse, LandUse::Shops, 9, 27, 16},
+    {BuildOldShop, LandUse::OldTown, 9, 19, 11, 0, 0.6f},   {BuildFlats, LandUse::Flats, 24, 42, 13, 6, 12},
+    {BuildVilla, LandUse::Villas, 15, 18, 11, 5, 12},       {BuildHotel, LandUse::Waterfront, 24, 40, 20, 0, 12},
+    {BuildWarehouse, LandUse::Industry, 30, 52, 26, 9, 12},
 };
 
 /// What grows on the land that is left: so many trees to a hectare, of these kinds.
