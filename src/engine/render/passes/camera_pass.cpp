@@ -69,7 +69,8 @@ struct JoinedPart {
   bool operator<(const JoinedPart& other) const {
     if (mesh != other.mesh) return std::less<>()(mesh, other.mesh);
     if (part.firstIndex != other.part.firstIndex) return part.firstIndex < other.part.firstIndex;
-    return std::memcmp(&toWorld, &other.toWorld, sizeof toWorld) < 0;
+    // The bytes give a total order even where the floats have none (NaN), which sorting needs.
+    return std::memcmp(&toWorld, &other.toWorld, sizeof toWorld) < 0;  // NOLINT(bugprone-suspicious-memory-comparison)
   }
 };
 
@@ -82,7 +83,8 @@ struct JoinedMeshes {
     int purpose, queue, sortingOrder;
     const Material* material;
     bool shadowed;
-    auto operator<=>(const Key&) const = default;
+    // The check takes the 0 that the compiler's own comparison is written with for a null pointer.
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
   };
   struct Entry {
     std::vector<JoinedPart> parts;  ///< sorted
