@@ -132,6 +132,13 @@ void Context::ForgetBindings() {
   std::fill_n(textures, kTextureUnits, kUnknown);
 }
 
+void Context::CountTriangles(int count) {
+  if (!software || (unsentTriangles += count) < kTrianglesPerHandover) return;
+  // The rasteriser takes the work and returns at once; it keeps the order of what it is given.
+  glFlush();
+  unsentTriangles = 0;
+}
+
 GLuint Context::ScreenFramebuffer() {
   if (!offscreen) return 0;
   if (!offscreenScreen || offscreenScreen->Width() != Screen::Width() ||

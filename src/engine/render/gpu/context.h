@@ -44,6 +44,10 @@ class Context {
   SDL_Window* Window() const { return offscreen ? nullptr : window; }
   bool IsSoftware() const { return software; }
 
+  /// With a software rasteriser, sends what has been drawn so far to its threads once there is enough of it, so that
+  /// they fill pixels while this thread goes on with the next triangles instead of waiting for all of them.
+  void CountTriangles(int count);
+
   RenderTexture* target = nullptr;  ///< null is the screen
   std::optional<PixelRect> viewport;
   DrawStats stats;
@@ -51,6 +55,8 @@ class Context {
  private:
   static constexpr int kTextureUnits = 8;
   static constexpr GLuint kUnknown = ~0u;
+  /// Each handover costs the threads a load and a store of the target, so it waits for a good share of a frame.
+  static constexpr int kTrianglesPerHandover = 12000;
 
   explicit Context(SDL_Window* window);
   void ApplyState(const DrawState& state);
@@ -67,6 +73,7 @@ class Context {
   GLuint program = kUnknown;
   GLuint textures[kTextureUnits] = {};
   int activeUnit = 0;
+  int unsentTriangles = 0;
 };
 
 }  // namespace carbox::gpu

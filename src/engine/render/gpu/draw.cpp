@@ -59,6 +59,7 @@ void Draw(Program& program, Geometry& geometry, int firstIndex, int indexCount, 
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   context.stats.triangles += indexCount / 3;
   ++context.stats.drawCalls;
+  context.CountTriangles(indexCount / 3);
 }
 
 void DrawFullView(Program& program, const DrawState& state, std::span<Texture* const> textures) {
