@@ -92,6 +92,43 @@ TEST_F(CrashTest, AHeadOnHitAt80DentsTheBodyCracksGlassShedsPartsAndHurtsTheEngi
   EXPECT_LT(Health().TotalHealthValue(), 1);
 }
 
+// Far off, a dented part is drawn from its own coarser copies, dented alike, and after a repair from the shared ones.
+TEST_F(CrashTest, ADentedPartKeepsItsLevelsOfDetailDentedToo) {
+  std::vector<std::pair<Ref<MeshRenderer>, MeshPtr>> farthest;
+  for (MeshRenderer* mesh : car->Object().GetAllInChildren<MeshRenderer>(Inactive::Include))
+    if (mesh->LodCount() > 0) farthest.emplace_back(mesh, mesh->LodMesh(mesh->LodCount() - 1));
+  ASSERT_FALSE(farthest.empty());
+  const auto drawnFrom = [](MeshRenderer& mesh, float distance) { return mesh.Prepare({}, distance).mesh; };
+  const auto deepest = [](const Mesh& mesh, const Mesh& intact) {
+    float most = 0;
+    for (size_t i = 0; i < mesh.Data().positions.size(); ++i)
+      most = std::max(most, Distance(mesh.Data().positions[i], intact.Data().positions[i]));
+    return most;
+  };
+
+  HitTheWall(80);
+  int dented = 0;
+  float deepestFarOff = 0;
+  for (const auto& [mesh, intact] : farthest) {
+    if (!mesh) continue;  // it came off
+    const MeshPtr& own = mesh->LodMesh(mesh->LodCount() - 1);
+    if (own == intact) continue;
+    ++dented;
+    EXPECT_EQ(drawnFrom(*mesh, 1000), own.get()) << mesh->Object().Name();
+    EXPECT_LT(own->Data().indices.size(), drawnFrom(*mesh, 0)->Data().indices.size()) << mesh->Object().Name();
+    EXPECT_EQ(own->Data().indices, intact->Data().indices);
+    deepestFarOff = std::max(deepestFarOff, deepest(*own, *intact));
+  }
+  EXPECT_GT(dented, 0);
+  EXPECT_GT(deepestFarOff, 0.1f);
+
+  car->Object().Get<VehiclePhysicDamage>()->Repair();
+  for (const auto& [mesh, intact] : farthest)
+    if (mesh) {
+      EXPECT_EQ(mesh->LodMesh(mesh->LodCount() - 1), intact) << mesh->Object().Name();
+    }
+}
+
 TEST_F(CrashTest, ANudgeAtWalkingPaceLeavesNoMark) {
   int touches = 0;
   car->Object().Get<VehiclePhysicDamage>()->collisionEnter.Subscribe(*car, [&] { ++touches; });

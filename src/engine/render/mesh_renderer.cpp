@@ -16,6 +16,20 @@ const MeshPtr& MeshRenderer::OwnMesh() {
   return mesh;
 }
 
+const MeshPtr& MeshRenderer::OwnLod(size_t index) {
+  Lod& lod = lods[index];
+  if (lod.mesh && !lod.owned) {
+    lod.mesh = lod.mesh->Clone();
+    lod.owned = true;
+  }
+  return lod.mesh;
+}
+
+void MeshRenderer::SetLodMesh(size_t index, MeshPtr value) {
+  lods[index].mesh = std::move(value);
+  lods[index].owned = false;
+}
+
 void MeshRenderer::SetMesh(MeshPtr value) {
   if (value == mesh) return;
   mesh = std::move(value);
@@ -57,7 +71,7 @@ Bounds MeshRenderer::WorldBounds() {
 Renderer::Shape MeshRenderer::Prepare(const View&, float distance) {
   Mesh* level = mesh.get();
   for (const Lod& lod : lods) {
-    if (distance >= lod.fromDistance && !ownsMesh) level = lod.mesh.get();
+    if (distance >= lod.fromDistance && lod.owned == ownsMesh) level = lod.mesh.get();
   }
   if (!level) return {};
   Mesh& shaped = Blended(*level);

@@ -16,9 +16,15 @@ class MeshRenderer : public Renderer {
   const MeshPtr& OwnMesh();
   void SetMesh(MeshPtr value);
 
-  /// Draws `coarser` instead from this distance on. Add levels from near to far. An own mesh is drawn at every
-  /// distance.
+  /// Draws `coarser` instead from this distance on. Add levels from near to far. While the mesh is this renderer's
+  /// own, only the levels that are its own too are drawn, so that an edit never shows just up close.
   void AddLod(float fromDistance, MeshPtr coarser) { lods.push_back({fromDistance, std::move(coarser)}); }
+  size_t LodCount() const { return lods.size(); }
+  const MeshPtr& LodMesh(size_t index) const { return lods[index].mesh; }
+  /// A level, first replaced by this renderer's own copy, to be edited like `OwnMesh`.
+  const MeshPtr& OwnLod(size_t index);
+  /// Gives a level back its shared mesh, or another.
+  void SetLodMesh(size_t index, MeshPtr value);
 
   /// 0..100, and beyond. An index that the mesh lacks does nothing.
   void SetBlendShapeWeight(size_t index, float weight);
@@ -38,6 +44,7 @@ class MeshRenderer : public Renderer {
   struct Lod {
     float fromDistance;
     MeshPtr mesh;
+    bool owned = false;
   };
   struct Bone {
     Ref<GameObject> object;

@@ -45,27 +45,34 @@ std::vector<Vec3> Facings(const MeshData& mesh) {
 
 }  // namespace
 
-DentedMesh::DentedMesh(MeshRenderer& meshRenderer) : renderer(meshRenderer), intact(meshRenderer.SharedMesh()) {}
+DentedMesh::DentedMesh(MeshRenderer& meshRenderer) : renderer(meshRenderer) {
+  levels.push_back({meshRenderer.SharedMesh()});
+  for (size_t i = 0; i < meshRenderer.LodCount(); ++i) levels.push_back({meshRenderer.LodMesh(i)});
+}
 
 float DentedMesh::Dent(const Impact& impact, const DentStyle& style) {
   const GameObject& object = renderer->Object();
   const LocalImpact local(impact, object);
   if (!local.Moves(renderer->SharedMesh()->LocalBounds())) return 0;
-  if (verts.empty()) verts = intact->Data().positions;
 
   // The blow's direction is taken into the same frame as the vertex, or a dent's depth would depend on the compass.
   const Vec3 direction =
       (style.seamKeeper ? *style.seamKeeper : object).InverseTransformDirection(Normalized(impact.velocity));
   float moved = 0;
-  for (Vec3& vertex : verts) {
-    const float share = local.ShareAt(vertex);
-    if (share == 0) continue;
-    const Vec3 place =
-        style.seamKeeper ? style.seamKeeper->InverseTransformPoint(object.TransformPoint(vertex)) : vertex;
-    const float noise = style.noisy ? 1 + PerlinNoise(place.x * kNoiseScale, place.y * kNoiseScale) : 1;
-    const Vec3 displacement = (local.push - (style.seamless ? kZero : Project(direction, place) * noise)) * share;
-    vertex += displacement;
-    moved += Length(displacement);
+  for (Level& level : levels) {
+    if (!level.intact) continue;
+    if (level.verts.empty()) level.verts = level.intact->Data().positions;
+    const bool full = &level == &levels.front();
+    for (Vec3& vertex : level.verts) {
+      const float share = local.ShareAt(vertex);
+      if (share == 0) continue;
+      const Vec3 place =
+          style.seamKeeper ? style.seamKeeper->InverseTransformPoint(object.TransformPoint(vertex)) : vertex;
+      const float noise = style.noisy ? 1 + PerlinNoise(place.x * kNoiseScale, place.y * kNoiseScale) : 1;
+      const Vec3 displacement = (local.push - (style.seamless ? kZero : Project(direction, place) * noise)) * share;
+      vertex += displacement;
+      if (full) moved += Length(displacement);
+    }
   }
   damaged |= moved > 0;
   return moved;
@@ -75,25 +82,32 @@ float DentedMesh::Dent(const Impact& impact, const DentStyle& style) {
 // UV seam of the car, dented or not.
 void DentedMesh::Finalize(bool calculateNormals) {
   if (!std::exchange(damaged, false) || !renderer) return;
-  const MeshData& before = intact->Data();
-  MeshData& after = renderer->OwnMesh()->Edit();
-  after.positions = verts;
-  after.colors.resize(verts.size());
-  for (size_t i = 0; i < verts.size(); ++i)
-    after.colors[i] = (before.colors.empty() ? kWhite : before.colors[i]) *
-                      Lerp(1, kDullest, Distance(verts[i], before.positions[i]) / kScuffDepth);
+  for (size_t index = 0; index < levels.size(); ++index) {
+    Level& level = levels[index];
+    if (!level.intact || level.verts.empty()) continue;
+    const MeshData& before = level.intact->Data();
+    MeshData& after = (index == 0 ? renderer->OwnMesh() : renderer->OwnLod(index - 1))->Edit();
+    after.positions = level.verts;
+    after.colors.resize(level.verts.size());
+    for (size_t i = 0; i < level.verts.size(); ++i)
+      after.colors[i] = (before.colors.empty() ? kWhite : before.colors[i]) *
+                        Lerp(1, kDullest, Distance(level.verts[i], before.positions[i]) / kScuffDepth);
 
-  if (!calculateNormals || before.normals.empty()) return;
-  if (intactFacings.empty()) intactFacings = Facings(before);
-  const std::vector<Vec3> facings = Facings(after);
-  for (size_t i = 0; i < verts.size(); ++i)
-    after.normals[i] = Normalized(before.normals[i] + facings[i] - intactFacings[i]);
+    if (!calculateNormals || before.normals.empty()) continue;
+    if (level.intactFacings.empty()) level.intactFacings = Facings(before);
+    const std::vector<Vec3> facings = Facings(after);
+    for (size_t i = 0; i < level.verts.size(); ++i)
+      after.normals[i] = Normalized(before.normals[i] + facings[i] - level.intactFacings[i]);
+  }
 }
 
 void DentedMesh::Repair() {
-  verts.clear();
   damaged = false;
-  if (renderer) renderer->SetMesh(intact);
+  for (Level& level : levels) level.verts.clear();
+  if (!renderer) return;
+  renderer->SetMesh(levels.front().intact);
+  for (size_t i = 1; i < levels.size() && i - 1 < renderer->LodCount(); ++i)
+    renderer->SetLodMesh(i - 1, levels[i].intact);
 }
 
 DentedCollider::DentedCollider(MeshCollider& meshCollider)

@@ -19,12 +19,13 @@ struct DentStyle {
   const GameObject* seamKeeper = nullptr;  ///< the frame in which the crumple is worked out; the mesh's own when none
 };
 
-/// A body mesh that dents. Until it does, it goes on sharing its mesh with every other car of its kind.
+/// A body mesh that dents, with its levels of detail. Until it does, it goes on sharing its meshes with every other car
+/// of its kind.
 class DentedMesh {
  public:
   explicit DentedMesh(MeshRenderer& meshRenderer);
 
-  /// Gives the sum of the distances that vertices moved.
+  /// Gives the sum of the distances that vertices of the full mesh moved.
   float Dent(const Impact& impact, const DentStyle& style);
   /// Shows the dents made since the last call.
   void Finalize(bool calculateNormals);
@@ -33,9 +34,15 @@ class DentedMesh {
   Ref<MeshRenderer> renderer;
 
  private:
-  std::shared_ptr<Mesh> intact;
-  std::vector<Vec3> verts;          ///< none while intact
-  std::vector<Vec3> intactFacings;  ///< the normals that the intact triangles alone would give
+  /// The mesh or one of its coarser levels. A level's vertices stand where the mesh's do, so the same blow
+  /// moves them alike.
+  struct Level {
+    std::shared_ptr<Mesh> intact;
+    std::vector<Vec3> verts;          ///< none while intact
+    std::vector<Vec3> intactFacings;  ///< the normals that the intact triangles alone would give
+  };
+
+  std::vector<Level> levels;  ///< the full mesh first
   bool damaged = false;
 };
 
