@@ -243,15 +243,15 @@ TEST(PaintingJourney, TheCartOwesExactlyTheLockedDecalsLeftOnTheCar) {
   EXPECT_TRUE(player.Pref("DecalData_number_23IsUnlock").IsNull());
 }
 
-TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnother) {
+TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnotherAndAllShowFromTheFirstView) {
   Player player;
   OpenPainting(player);
+  /// The markers that can be picked, none of them covering another.
   const auto apart = [&] {
     std::vector<std::pair<std::string, Json>> markers;
     for (const Json& button : player.Run("buttons")["buttons"].Items())
       if (button["name"].As<std::string>() == "PartMarker")
         markers.emplace_back(button["text"].As<std::string>(), button["rect"]);
-    EXPECT_GE(markers.size(), 4u);
     for (size_t i = 0; i < markers.size(); ++i) {
       for (size_t j = i + 1; j < markers.size(); ++j) {
         const Json &a = markers[i].second, &b = markers[j].second;
@@ -262,11 +262,13 @@ TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnother) {
         EXPECT_FALSE(overlap) << markers[i].first << " and " << markers[j].first;
       }
     }
+    return markers.size();
   };
   player.Step(1.5f);
   {
     SCOPED_TRACE("from the side");
-    apart();
+    // Every part that has a page of its own, the body colour's included, can be picked without turning the car.
+    EXPECT_EQ(apart(), 9u);
   }
   // Seen from the front, the parts along a side crowd together.
   player.Run("pointer down 900 350");
@@ -277,7 +279,7 @@ TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnother) {
   player.Run("pointer up 400 350");
   player.Step(2);
   SCOPED_TRACE("from the front");
-  apart();
+  EXPECT_GE(apart(), 4u);
 }
 
 TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {

@@ -116,7 +116,8 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
       {CarArea::WheelFront, {flank, hub, car.AxleZ(0)}, {8, -112}, 2.3f},
       {CarArea::WheelBack, {flank, hub, car.AxleZ(1)}, {8, -68}, 2.3f},
       {CarArea::Door, {flank, belt - 0.2f, cabin + 0.35f}, {10, -125}, 4.4f},
-      {CarArea::BodyColor, {flank, belt, car.AxleZ(0) * 0.85f}, {12, -135}, 5},
+      // Ahead of the front wheel, clear of the body's and the door's markers along the belt.
+      {CarArea::BodyColor, {flank, belt - 0.1f, Lerp(car.AxleZ(0), front, 0.5f)}, {12, -135}, 5},
   };
   GameObject& group = root.AddChild("Markers");
   std::vector<CarMarker> markers;
