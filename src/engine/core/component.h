@@ -82,6 +82,7 @@ class Component : public Tracked {
   bool started = false;
   bool hasAwoken = false;
   std::array<bool, kTickCount> ticks{};
+  bool hearsPose = true;  ///< false where OnPoseChanged is Component's own, which does nothing
   std::array<int, kTickCount> tickSlots{kNotListed, kNotListed, kNotListed};
   int routineCount = 0;
 };

@@ -138,6 +138,7 @@ void GameObject::Adopt(std::unique_ptr<Component> component) {
   added.object = this;
   components.push_back(std::move(component));
   ++componentChanges;
+  if (added.hearsPose) ++poseListeners;
   if (dying)
     DestroyNow(added);
   else
@@ -148,6 +149,7 @@ std::unique_ptr<Component> GameObject::Release(Component& component) {
   const auto place =
       std::find_if(components.begin(), components.end(), [&](const auto& each) { return each.get() == &component; });
   std::unique_ptr<Component> released = std::move(*place);
+  if (component.hearsPose) --poseListeners;
   components.erase(place);
   ++componentChanges;
   return released;

@@ -208,6 +208,10 @@ class GameObject final : public Tracked {
     { &T::LateUpdate } -> std::same_as<Inherited>;
   }
 };
+// Poses change many times a frame, and most components would only hear of it to do nothing.
+static_cast<Component&>(added).hearsPose = !requires {
+  { &T::OnPoseChanged } -> std::same_as<Inherited>;
+};
 Adopt(std::move(component));
 return added;
 }  // namespace carbox
@@ -243,6 +247,7 @@ GameObject* parent = nullptr;
 std::vector<GameObject*> children;
 std::vector<std::unique_ptr<Component>> components;
 inline static uint64_t componentChanges = 0;
+int poseListeners = 0;  ///< components that hear of pose changes
 
 Vec3 localPosition, localScale = kOne;
 Quat localRotation;

@@ -65,7 +65,9 @@ void GameObject::InvalidatePose() {
   if (poseStale) return;
   poseStale = true;
   for (GameObject* child : children) child->InvalidatePose();
-  Notify(&Component::OnPoseChanged);
+  if (poseListeners == 0) return;
+  for (const auto& component : components)
+    if (component->running && component->hearsPose) component->OnPoseChanged();
 }
 
 }  // namespace carbox

@@ -178,6 +178,29 @@ TEST_F(LifeCycle, PosesFollowParentsAndSurviveReparenting) {
   EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+// Only components that override the call hear it, and one that inherits an override is among them.
+TEST_F(LifeCycle, APoseChangeReachesTheComponentsThatListenAboveAndBelowIt) {
+  struct Listener : Component {
+    void OnPoseChanged() override { trace += Object().Name() + " "; }
+  };
+  struct Inheritor : Listener {};
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& child = parent.AddChild("Child", kZero);
+  parent.Add<Probe>();
+  parent.Add<Listener>();
+  child.Add<Inheritor>();
+  Step();
+  (void)child.Position();
+  TakeTrace();
+  parent.SetPosition(kUp);
+  EXPECT_EQ(TakeTrace(), "Child Parent ");
+  parent.SetPosition(kUp * 2.f);  // nobody has read the pose since
+  EXPECT_EQ(TakeTrace(), "");
+  (void)child.Position();
+  child.SetLocalPosition(kForward);
+  EXPECT_EQ(TakeTrace(), "Child ");
+}
+
 TEST_F(LifeCycle, APoolHandsOutTheSameInstanceAgain) {
   const Prefab prefab("Ball", [](GameObject& root) { root.Add<Probe>(); });
   ObjectPool& pool = Spawn<ObjectPool>();
