@@ -153,7 +153,7 @@ TEST_F(CrashTest, OnlyAFirmTouchAboveTheSillFromAHarmfulLayerDamagesAndThenNotFo
   GameObject& puddle = GameObject::Create("Puddle");
   puddle.SetLayer(LayerEnum::Water);
   Collider& water = puddle.Add<BoxCollider>(Vec3(0.3f));
-  const auto touch = [&](float speed, std::vector<std::pair<Vec3, Collider*>> points) {
+  const auto touch = [&](float speed, const std::vector<std::pair<Vec3, Collider*>>& points) {
     Collision hit{post, nullptr, {0, 0, -speed}, {}};
     for (const auto& [point, collider] : points) hit.contacts.push_back({point, -kForward, {}, *collider});
     const float before = TotalMove();
