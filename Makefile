@@ -19,9 +19,11 @@ sanitize: setup
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS) -R '$(ONLY)'
 
-# clang-tidy with the checks of .clang-tidy; `make tidy ONLY=src/engine/core/` looks at one folder.
+# clang-tidy with the checks of .clang-tidy, which reads the precompiled headers of a clang build;
+# `make tidy ONLY=src/engine/core/` looks at one folder.
 tidy: setup
 	cmake --preset tidy > /dev/null
+	cmake --build build-tidy --target common_headers test_headers > /dev/null
 	run-clang-tidy -p build-tidy -j $(JOBS) -quiet '$(if $(filter .,$(ONLY)),$(CURDIR)/(src|tests|bench)/,$(ONLY))'
 
 # The stress runs at full length; `make test` holds a short form of each.
