@@ -6,6 +6,7 @@
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/levels/level_data.h"
 #include "modes/levels/results/over_info_pane.h"
+#include "modes/levels/results/over_panel.h"
 #include "modes/rewards/receive_award.h"
 #include "modes/rewards/receive_data.h"
 #include "support/world_test.h"
@@ -133,6 +134,21 @@ TEST_F(GiftTable, TheLadderOpensAgainWhenItsTimeIsReachedNotBefore) {
     ReceiveDataManager::ResetIfDue();
     EXPECT_EQ(ReceiveDataManager::FirstOpenStep().has_value(), resetAt <= now);
   }
+}
+
+TEST(ResultsPanel, TheCarIsCircledInTheMiddleOfTheWiderRoomBesideThePane) {
+  struct Case {
+    float left, right;  ///< the pane's edges, pixels
+    float middle;
+  };
+  constexpr Case kCases[] = {
+      {640, 1240, 0.25f},    // on the right: the middle of the left part
+      {40, 640, 0.75f},      // on the left
+      {100, 1180, 0.5f},     // over nearly all: the middle, as without it
+      {900, 1500, 0.3516f},  // partly off the screen
+  };
+  for (const Case& c : kCases)
+    EXPECT_NEAR(MiddleOfRoomBeside({{c.left, 100}, {c.right, 600}}, 1280), c.middle, 1e-3f) << c.left;
 }
 
 }  // namespace

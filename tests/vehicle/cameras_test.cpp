@@ -37,6 +37,27 @@ TEST_F(DriveRigTest, ItCirclesTheCarEvenInAPauseAndGlidesBack) {
   EXPECT_THAT(eye.LocalPosition(), IsNear(kZero, 0.02f));
 }
 
+TEST_F(DriveRigTest, ACircleBesideAPanelKeepsTheCarWhereItLeavesRoomOnTheSameRound) {
+  const Vec3 place{20, 0, 0};
+  BuildPlayerCar(place);
+  RunFor(1);
+  PlayerCameraController& rig = *PlayerCameraController::Instance();
+  rig.SetCamera(PlayerCameraStage::RoundPlayer);
+  rig.SetCircledCarAt(0.25f);
+  RunFor(3);
+  for (int glance = 0; glance < 3; ++glance) {
+    const Vec3 seen = rig.cam->WorldToViewportPoint(place);
+    EXPECT_NEAR(seen.x, 0.25f, 0.03f);
+    EXPECT_NEAR(Length(Flat(rig.cam->Object().Position() - place)), 5, 0.1f);
+    RunFor(1);
+  }
+  // A new circle starts with the car in the middle.
+  rig.SetCamera(PlayerCameraStage::Driving);
+  rig.SetCamera(PlayerCameraStage::RoundPlayer);
+  RunFor(3);
+  EXPECT_NEAR(rig.cam->WorldToViewportPoint(place).x, 0.5f, 0.03f);
+}
+
 // Thrown by a lamp post onto its side against a wall, a car was once watched from inside its roof.
 TEST_F(DriveRigTest, AWallCloseByNeverPutsTheChaseCameraInsideTheCarUprightOrTipped) {
   struct Case {

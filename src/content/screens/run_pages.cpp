@@ -115,7 +115,7 @@ Node ResultPage() {
     // To one side, so that the camera's circle around the car stays in view.
     return Dialog({}, {}, {ResultFigures().Bind(panel.overInfoPane), buttons.Gap(16)})
         .Tint(theme::kScrim.WithAlpha(0.3f))
-        .Part("Pane", Node().Pad(40).Gap(24).Width(860).At(Anchor::Right, {-theme::kMargin, 0}))
+        .Part("Pane", Node().Pad(40).Gap(24).Width(860).At(Anchor::Right, {-theme::kMargin, 0}).Bind(panel.pane))
         .Hidden();
   });
 }

@@ -17,6 +17,11 @@ constexpr float kCircleSpeed = 20;      ///< degrees a second
 
 }  // namespace
 
+float YawToShowAt(float viewportX, float verticalFov, float aspect) {
+  const float halfWidth = std::tan(verticalFov * kDegToRad / 2) * aspect;  // at a distance of 1
+  return -std::atan((2 * viewportX - 1) * halfWidth) * kRadToDeg;
+}
+
 int PlayerCameraController::CameraMode() { return Prefs::GetInt("PlayerCameraMode"); }
 
 void PlayerCameraController::SetCameraMode(int value) { Prefs::SetInt("PlayerCameraMode", value); }
@@ -47,6 +52,7 @@ void PlayerCameraController::LateUpdate() {
 
 void PlayerCameraController::SetCamera(PlayerCameraStage stage) {
   if (std::exchange(cameraStage, stage) == stage) return;
+  circledCarAt = 0.5f;
   StopRoutine(circling);
   SetDrivingEnable(stage == PlayerCameraStage::Driving);
   if (const auto* player = PlayerController::Instance(); player && stage == PlayerCameraStage::RoundPlayer)
@@ -66,7 +72,10 @@ bool PlayerCameraController::IsFirstPersonMode() const {
 Routine PlayerCameraController::CircleCar(Ref<GameObject> car) {
   // The pivot follows the car without hanging from it, so the camera neither rolls over with a wreck nor goes with it.
   Vec3 offset = Euler(0, car->EulerAngles().y, 0) * kCircleStart;
-  const auto placePivot = [&] { stageParent->SetPose(car->Position() + offset, LookRotation(-offset)); };
+  const auto placePivot = [&] {
+    const float yaw = cam ? YawToShowAt(circledCarAt, cam->ShownFieldOfView(), cam->Aspect()) : 0;
+    stageParent->SetPose(car->Position() + offset, LookRotation(-offset) * AngleAxis(yaw, kUp));
+  };
   placePivot();
   cam->Object().SetParent(stageParent.Get());
   while (car) {

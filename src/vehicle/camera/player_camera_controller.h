@@ -30,6 +30,9 @@ class PlayerCameraController : public SingletonBehaviour<PlayerCameraController>
   void LateUpdate() override;
 
   void SetCamera(PlayerCameraStage stage);
+  /// While it circles, the car stands at this share of the screen's width from the left, where a panel beside it
+  /// leaves room; the circle itself stays the same. Each new stage starts from the middle.
+  void SetCircledCarAt(float viewportX) { circledCarAt = viewportX; }
   /// Hands the view to the drive camera, or takes it away.
   void SetDrivingEnable(bool isEnable);
   /// Whatever the stage.
@@ -42,7 +45,12 @@ class PlayerCameraController : public SingletonBehaviour<PlayerCameraController>
   Ref<GameObject> camParent;    ///< the camera's place in the rig
   Ref<GameObject> stageParent;  ///< its place while it circles
   RoutineId circling = 0;
+  float circledCarAt = 0.5f;
 };
+
+/// Degrees of yaw that turn a view so that what lay straight ahead of it shows at `viewportX` (0 at the left edge, 1 at
+/// the right) of a camera with that vertical field of view (degrees) and aspect.
+float YawToShowAt(float viewportX, float verticalFov, float aspect);
 
 /// Swaps a car's objects for the outside views with those for the driver's.
 class CarShowController : public Component {

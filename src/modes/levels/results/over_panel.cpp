@@ -1,5 +1,7 @@
 #include "modes/levels/results/over_panel.h"
 
+#include "engine/core/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/canvas/menu_canvas.h"
 #include "foundation/flow/game_scene_manager.h"
 #include "foundation/wallet/player_data_manager.h"
@@ -9,6 +11,7 @@
 #include "services/adverts/ad_manager.h"
 #include "services/analytics/kv_analyst.h"
 #include "services/prompts/popup_manager.h"
+#include "vehicle/camera/player_camera_controller.h"
 
 namespace carbox {
 namespace {
@@ -26,6 +29,21 @@ void StoreBest(const GameController& run) {
 void OverPanel::Show(float delayTime, Action action) {
   BasePanel::Show(delayTime, std::move(action));
   if (const GameController* run = GameController::Instance(); run && run->levelData) Init(*run);
+}
+
+void OverPanel::LateUpdate() {
+  auto* rig = PlayerCameraController::Instance();
+  if (!pane || !rig || Alpha() <= 0) return;
+  rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
+}
+
+float MiddleOfRoomBeside(const Rect& pane, float screenWidth) {
+  if (screenWidth <= 0) return 0.5f;
+  const float left = Clamp(pane.min.x, 0, screenWidth), right = Clamp(pane.max.x, 0, screenWidth);
+  const float leftRoom = left, rightRoom = screenWidth - right;
+  constexpr float kLeastRoom = 0.25f;  // of the width; with less either side, the pane hides the car wherever it is
+  if (std::max(leftRoom, rightRoom) < kLeastRoom * screenWidth) return 0.5f;
+  return (leftRoom >= rightRoom ? left / 2 : (right + screenWidth) / 2) / screenWidth;
 }
 
 void OverPanel::Init(const GameController& run) {

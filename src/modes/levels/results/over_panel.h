@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/math/shapes.h"
 #include "foundation/panels/base_panel.h"
+
+namespace carbox::ui {
+class RectTransform;
+}
 
 namespace carbox {
 
@@ -12,8 +17,11 @@ class OverPanel : public BasePanel {
  public:
   Ref<OverInfoPane> overInfoPane;
   Ref<GameObject> nextButton, replayButton;
+  Ref<ui::RectTransform> pane;  ///< the part that covers the view
 
   void Show(float delayTime = 0, Action action = {}) override;
+  /// Keeps the circled car in the room that the pane leaves, once the panel can be seen.
+  void LateUpdate() override;
   void ReplayButton();
   void MenuButton();
   /// Back to the grid, where the following level is now open.
@@ -23,5 +31,9 @@ class OverPanel : public BasePanel {
   void Init(const GameController& run);
   void SaveResult(const GameController& run);
 };
+
+/// The middle of the wider strip that `pane` leaves free of a screen `screenWidth` pixels wide, as a share of that
+/// width; the middle of the screen when neither strip is a quarter of it.
+float MiddleOfRoomBeside(const Rect& pane, float screenWidth);
 
 }  // namespace carbox
