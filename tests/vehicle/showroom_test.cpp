@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "support/garage_test.h"
@@ -111,6 +112,24 @@ TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
   SetPointer(*hood.partPoint, true);
   SetPointer(CarOnShow(), true);
   EXPECT_TRUE(FocusRotateCameraController::Instance()->rotateCamera->Enabled());
+}
+
+// On a 4:3 screen the floor once showed the reflection of a wheel beside the car, from a narrower view than the
+// picture's.
+TEST_F(ShowroomTest, TheFloorsReflectionLinesUpWithThePictureOnEveryScreenShape) {
+  const Vec3 corners[] = {{1, 1.4f, 2}, {-1, 0, -2}, {1, 0, -2}};
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+    Screen::SetSize(size.x, size.y);
+    Step(2);
+    const Camera& picture = *Camera::Main();
+    const GameObject* eye = picture.Object().FindChild("MirrorCamera");
+    ASSERT_TRUE(eye);
+    const Camera& mirror = *eye->Get<Camera>();
+    for (const Vec3& corner : corners)
+      EXPECT_THAT(mirror.WorldToViewportPoint(corner), IsNear(picture.WorldToViewportPoint(corner), 1e-3f))
+          << size.x << "x" << size.y;
+  }
+  Screen::SetSize(1280, 720);
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ void FloorReflection::FollowMainCamera() {
     mirror->depth = now->depth - 1;
   }
   mirror->backgroundColor = now->backgroundColor;
+  // The image must line up with the picture, so the mirror widens its view on a narrow screen just as the main one
+  // does.
   mirror->fieldOfView = now->fieldOfView;
+  mirror->narrowestAspect = now->narrowestAspect;
   mirror->nearClip = now->nearClip;
   mirror->farClip = now->farClip;
   mirror->fixedAspect = now->Aspect();
