@@ -13,6 +13,9 @@
 namespace carbox {
 namespace {
 
+/// Pictures go to GL a strip at a time, flipped on the way, so that no second copy of a whole one is ever held.
+constexpr int kStripRows = 64;
+
 constexpr GLenum kMaxAnisotropy = 0x84FE;  // from EXT_texture_filter_anisotropic
 
 GLenum MinFilter(const Sampling& sampling, bool software) {
@@ -144,7 +147,6 @@ void Texture::UploadRows(Bitmap rows, int x, int top) {
 void Texture::UploadParts() {
   if (!handle) {
     Allocate(GL_RGBA8);
-    constexpr int kStripRows = 64;  // cleared a strip at a time, so that no whole picture is ever held
     const Bitmap strip(width, std::min(kStripRows, height), Color{0, 0, 0, 0});
     for (int top = 0; top < height; top += strip.Height())
       UploadRows(top + strip.Height() <= height ? strip : strip.Cropped(0, 0, width, height - top), 0, top);
@@ -152,7 +154,8 @@ void Texture::UploadParts() {
   }
   for (const Part& part : parts) {
     const int left = std::max(part.x, 0), top = std::max(part.y, 0);
-    const int right = std::min(part.x + part.pixels.Width(), width), bottom = std::min(part.y + part.pixels.Height(), height);
+    const int right = std::min(part.x + part.pixels.Width(), width),
+              bottom = std::min(part.y + part.pixels.Height(), height);
     if (left < right && top < bottom)
       UploadRows(part.pixels.Cropped(left - part.x, top - part.y, right - left, bottom - top), left, top);
   }
@@ -175,7 +178,8 @@ unsigned Texture::Resolve() {
   }
   if (dirtyTop < dirtyBottom) {
     Pixels();  // made again if they were let go
-    UploadRows(pixels.Cropped(0, dirtyTop, width, dirtyBottom - dirtyTop), 0, dirtyTop);
+    for (int top = dirtyTop; top < dirtyBottom; top += kStripRows)
+      UploadRows(pixels.Cropped(0, top, width, std::min(kStripRows, dirtyBottom - top)), 0, top);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     dirtyTop = dirtyBottom = 0;
     if (remake) pixels = Bitmap();  // GL has its own copy

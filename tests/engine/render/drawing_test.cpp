@@ -44,32 +44,35 @@ class Drawing : public WorldTest {
   Camera& camera = Spawn<Camera>();
 };
 
+// Tall enough to reach GL in several strips.
 TEST_F(Drawing, APictureStandsUprightAndUnmirroredAndTakesUpdates) {
-  Bitmap picture(2, 2, kBlue);
-  picture.At(0, 0) = Pixel::From(kRed);
+  constexpr int kHalf = 100;
+  Bitmap picture(2, 2 * kHalf, kBlue);
+  picture.SetRect(0, 0, 1, kHalf, kRed);
   const auto texture = Texture::Create(picture, {.smooth = false, .mipmaps = false});
   Add(Material::Unlit(kWhite, texture));
   EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Is(kRed));
   EXPECT_LT(camera.WorldToScreenPoint({-0.25f, 0.25f, 0}).x, 64);
   EXPECT_GT(camera.WorldToScreenPoint({-0.25f, 0.25f, 0}).y, 48);
 
-  texture->Update(1, 1, Bitmap(1, 1, kGreen));
+  texture->Update(1, kHalf, Bitmap(1, kHalf, kGreen));
   EXPECT_THAT(Seen({0.25f, -0.25f, 0}), Is(kGreen));
+  EXPECT_THAT(Seen({0.25f, -0.45f, 0}), Is(kGreen));
+  EXPECT_THAT(Seen({-0.25f, -0.45f, 0}), Is(kBlue));
   Graphics::Detach();  // everything uploads again into the next context
   EXPECT_THAT(Seen({-0.25f, 0.25f, 0}), Is(kRed));
 }
 
 TEST_F(Drawing, ALazyPictureIsMadeAgainWhenLookedAtAndABlankOneHoldsOnlyWhatItIsGiven) {
   int made = 0;
-  const auto lazy = Texture::Lazy(
-      2, 2,
-      [&] {
-        ++made;
-        Bitmap picture(2, 2, kBlue);
-        picture.At(0, 0) = Pixel::From(kRed);
-        return picture;
-      },
-      {.smooth = false, .mipmaps = false});
+  const auto lazy = Texture::Lazy(2, 2,
+                                  [&] {
+                                    ++made;
+                                    Bitmap picture(2, 2, kBlue);
+                                    picture.At(0, 0) = Pixel::From(kRed);
+                                    return picture;
+                                  },
+                                  {.smooth = false, .mipmaps = false});
   const auto blank = Texture::Blank(2, 2, {.smooth = false, .mipmaps = false});
   blank->Update(1, 1, Bitmap(1, 1, kGreen));
   Add(Material::Unlit(kWhite, lazy), {-0.6f, 0, 0});
@@ -317,7 +320,8 @@ TEST_F(Drawing, ADownloadIsAPngOrJpegOfABoundedSize) {
   ASSERT_NE(frame, std::string::npos);
   bomb.replace(frame + 5, 4, "\xEA\x60\xEA\x60");
   for (const std::string& refused :
-       {bomb, png.substr(0, png.size() - 20), std::string(R"(<svg width="100000" height="100000"><rect width="1" height="1"/></svg>)"),
+       {bomb, png.substr(0, png.size() - 20),
+        std::string(R"(<svg width="100000" height="100000"><rect width="1" height="1"/></svg>)"),
         std::string("BM") + std::string(60, '\0'), std::string()})
     EXPECT_TRUE(Bitmap::DecodeDownload(refused).Empty());
 }
