@@ -132,5 +132,45 @@ TEST_F(ShowroomTest, TheFloorsReflectionLinesUpWithThePictureOnEveryScreenShape)
   Screen::SetSize(1280, 720);
 }
 
+using PartFraming = WorldTest;
+
+// A gull-wing door, open, once rose out of the view behind the painting screen's left pane.
+TEST_F(PartFraming, APartStaysWhereItIsInViewAndIsBroughtWholeIntoTheOpenAreaOtherwise) {
+  Camera& camera = GameObject::Create("Eye").Add<Camera>();
+  camera.fieldOfView = 40;
+  camera.fixedAspect = 16.f / 9;
+  const Pose view{{-4, 1.2f, 0}, Euler(10, 90, 0)};  // looking along +x at the box
+  struct Case {
+    const char* name;
+    Bounds box;
+    Rect area;
+    bool moves;
+  };
+  const Case kCases[] = {
+      {"in view", Bounds::Around({0, 0.6f, 0}, Vec3(0.4f)), {{0.2f, 0.2f}, {0.8f, 0.8f}}, false},
+      {"too big", Bounds::Around({0, 1, 0}, {1, 2.4f, 3}), {{0.2f, 0.3f}, {0.8f, 0.9f}}, true},
+      {"under a pane", Bounds::Around({0, 1.6f, -1}, {1, 1, 1.2f}), {{0.25f, 0.3f}, {0.75f, 0.85f}}, true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Vec3 eye = FramedPosition(view, c.box, camera.fieldOfView, camera.fixedAspect, c.area);
+    EXPECT_EQ(Length(eye - view.position) > 0.01f, c.moves);
+    EXPECT_LE(Dot(eye - view.position, view.rotation * kForward), 1e-3f) << "it never closes in";
+    camera.Object().SetPose(eye, view.rotation);
+    float fromEdge = 1;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point{corner & 1 ? c.box.max.x : c.box.min.x, corner & 2 ? c.box.max.y : c.box.min.y,
+                       corner & 4 ? c.box.max.z : c.box.min.z};
+      const Vec2 seen(camera.WorldToViewportPoint(point));
+      const Vec2 inside = glm::min(seen - c.area.min, c.area.max - seen);
+      EXPECT_GE(std::min(inside.x, inside.y), -1e-3f) << corner;
+      fromEdge = std::min({fromEdge, inside.x, inside.y});
+    }
+    if (c.moves) {
+      EXPECT_NEAR(fromEdge, 0, 1e-3f) << "no further than needed";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace carbox

@@ -99,7 +99,7 @@ void FocusPartUIUnit::LateUpdate() {
 void FocusPartUIUnit::TouchButton() {
   if (!partUnit) return;
   if (auto* controller = FocusRotateCameraController::Instance())
-    controller->SetTargetPoint(*partUnit->focusCameraPoint);
+    controller->FocusOn(partUnit->partType, *partUnit->focusCameraPoint);
   FocusPartSelect()(partUnit->partType);
 }
 

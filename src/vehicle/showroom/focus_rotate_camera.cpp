@@ -1,5 +1,6 @@
 #include "vehicle/showroom/focus_rotate_camera.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -76,6 +77,36 @@ void FocusRotateCamera::InitCramePos() {
   yRotate = 5.83f;
   Object().SetLocalPosition({322.2f, 404.4f, -630.3f});
   Object().SetLocalEulerAngles({2.4f, -150, 0});
+}
+
+Rect OpenAreaScan::Advance() {
+  // Once the whole screen has been seen, panes seldom move, so a row every few frames keeps up.
+  constexpr int kFramesARowLater = 4;
+  if (seen && ++rested < kFramesARowLater) return best;
+  rested = 0;
+  const Vec2 cell = Screen::Size() / Vec2(kColumns, kRows);
+  for (int column = 0; column < kColumns; ++column)
+    covered[next][column] = FocusRotateCameraBoard::IsCoveredAt((Vec2(column, next) + 0.5f) * cell);
+  next = (next + 1) % kRows;
+  seen = seen || next == 0;
+
+  // Per column, how many free cells run up to the row; the widest rectangle over those heights is the best so far.
+  std::array<int, kColumns> height{};
+  best = {{0, 0}, {1, 1}};
+  int bestCells = 0;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) height[column] = covered[row][column] ? 0 : height[column] + 1;
+    for (int left = 0; left < kColumns; ++left) {
+      int lowest = kRows;
+      for (int right = left; right < kColumns && height[right] > 0; ++right) {
+        lowest = std::min(lowest, height[right]);
+        if ((right - left + 1) * lowest <= bestCells) continue;
+        bestCells = (right - left + 1) * lowest;
+        best = {Vec2(left, row + 1 - lowest) / Vec2(kColumns, kRows), Vec2(right + 1, row + 1) / Vec2(kColumns, kRows)};
+      }
+    }
+  }
+  return best;
 }
 
 bool FocusRotateCameraBoard::IsCoveredAt(Vec2 screenPoint) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/math/shapes.h"
 #include "engine/ui/pointer.h"
 #include "foundation/templates/listed_behaviour.h"
 
@@ -70,6 +73,23 @@ class FocusRotateCameraBoard : public ListedBehaviour<FocusRotateCameraBoard>,
  private:
   static inline Vec2 dragValue;
   static inline float scrollValue = 0;
+};
+
+/// Finds the largest upright rectangle of the screen that nothing but boards covers. Hit tests are dear, so it looks at
+/// one row of a coarse grid a frame, and later one every few frames: a pane that slides in is seen a little late.
+class OpenAreaScan {
+ public:
+  /// Looks at the next row. The area is in shares of the screen from the lower left; the whole screen when no cell is
+  /// free.
+  Rect Advance();
+
+ private:
+  static constexpr int kColumns = 24, kRows = 14;
+  std::array<std::array<bool, kColumns>, kRows> covered{};
+  int next = 0;
+  bool seen = false;  ///< every row at least once
+  int rested = 0;     ///< frames since the last row
+  Rect best{{0, 0}, {1, 1}};
 };
 
 }  // namespace carbox

@@ -3,7 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "vehicle/camera/camera_glide.h"
+#include "vehicle/parts/part_animation.h"
+#include "vehicle/showroom/focus_parts.h"
 
 namespace carbox {
 
@@ -16,10 +19,70 @@ void FocusRotateCameraController::Awake() {
   rotateCamera = Object().GetInChildren<FocusRotateCamera>();
 }
 
+namespace {
+
+/// The point of view of that part on the car now on show.
+GameObject* PointOf(FocusPartType type) {
+  for (const FocusPartUnit* part : GameObject::FindAll<FocusPartUnit>())
+    if (part->partType == type && part->focusCameraPoint) return part->focusCameraPoint.Get();
+  return nullptr;
+}
+
+/// Whatever of that part opens, where it is now; empty for a part that does not open.
+Bounds OpeningPieces(FocusPartType type) {
+  Bounds box;
+  for (const PartAnimationBase* piece : GameObject::FindAll<PartAnimationBase>()) {
+    if (piece->partType != type || !piece->targetObj) continue;
+    for (Renderer* renderer : piece->targetObj->GetAllInChildren<Renderer>())
+      if (renderer->IsActiveAndEnabled()) box.Include(renderer->WorldBounds());
+  }
+  return box;
+}
+
+}  // namespace
+
+Vec3 FramedPosition(const Pose& view, const Bounds& box, float verticalFov, float aspect, const Rect& area) {
+  // In the camera's own axes a corner shows inside the area when its sideways offset lies between the area's edges
+  // times its depth. That bounds how near the camera may be, and at that depth, how far to either side.
+  const Quat toView = Inverse(view.rotation);
+  Vec3 eye = toView * view.position;
+  const float tanV = std::tan(verticalFov * kDegToRad / 2);
+  const Vec2 lowEdge = (area.min * 2.f - 1.f) * Vec2(tanV * aspect, tanV);
+  const Vec2 highEdge = (area.max * 2.f - 1.f) * Vec2(tanV * aspect, tanV);
+  Vec2 low(kInfinity), high(-kInfinity);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec3 seen = toView * world;
+    low = glm::min(low, Vec2(seen) - lowEdge * seen.z);
+    high = glm::max(high, Vec2(seen) - highEdge * seen.z);
+  }
+  const Vec2 room = (low - high) / glm::max(highEdge - lowEdge, Vec2(1e-4f));
+  eye.z = std::min({eye.z, room.x, room.y});
+  const Vec2 side = glm::clamp(Vec2(eye), high + highEdge * eye.z, low + lowEdge * eye.z);
+  return view.rotation * Vec3(side, eye.z);
+}
+
+Pose FocusRotateCameraController::Goal() {
+  const Pose own{targetPoint->Position(), targetPoint->Rotation()};
+  const Camera* camera = rotateCamera->mainCamera.Get();
+  if (!framedPart || !camera) return own;
+  const Bounds box = OpeningPieces(*framedPart);
+  if (box.IsEmpty()) return own;
+  constexpr float kClearance = 0.03f;  // of the screen, between the part and a pane
+  const Rect open = openArea.Advance();
+  const Rect area{open.min + kClearance, open.max - kClearance};
+  if (area.Width() <= 0 || area.Size().y <= 0) return own;
+  return {FramedPosition(own, box, camera->ShownFieldOfView(), camera->Aspect(), area), own.rotation};
+}
+
 void FocusRotateCameraController::Update() {
+  if (framedPart && !targetPoint)
+    if (GameObject* point = PointOf(*framedPart)) targetPoint = point;  // the car has been built anew
   if (targetPoint) {
     const float share = Time::Delta() * lerpSpeed;
-    GlideTo(rotateCamera->Object(), *targetPoint, share);
+    const Pose goal = Goal();
+    GlideTo(rotateCamera->Object(), goal.position, goal.rotation, share);
     if (auto* camera = rotateCamera->mainCamera.Get())
       camera->fieldOfView = Lerp(camera->fieldOfView, rotateCamera->defaultFov, share);
   }
@@ -33,6 +96,7 @@ void FocusRotateCameraController::SetNewTarget(GameObject& target, const FocusRo
 }
 
 void FocusRotateCameraController::SetTargetPoint(GameObject& point) {
+  framedPart.reset();
   targetPoint = point;
   rotateCamera->SetEnabled(false);
 }
@@ -45,7 +109,14 @@ void FocusRotateCameraController::SetTargetPoint(int pointID) {
   currentPointID = pointID;
 }
 
+void FocusRotateCameraController::FocusOn(FocusPartType part, GameObject& point) {
+  SetTargetPoint(point);
+  framedPart = part;
+  openArea = {};
+}
+
 void FocusRotateCameraController::CancalFocus() {
+  framedPart.reset();
   targetPoint = nullptr;
   currentPointID = -1;
   rotateCamera->SetEnabled(true);

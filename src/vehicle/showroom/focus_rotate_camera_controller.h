@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/math/shapes.h"
 #include "foundation/templates/singleton.h"
+#include "vehicle/parts/part_types.h"
 #include "vehicle/showroom/focus_rotate_camera.h"
 
 namespace carbox {
@@ -28,12 +32,26 @@ class FocusRotateCameraController : public SingletonBehaviour<FocusRotateCameraC
   /// Circles something else.
   void SetNewTarget(GameObject& target, const FocusRotateValue& focusValue);
   void SetTargetPoint(GameObject& point);
+  /// Flies to a part's point of view. A part that opens is framed as it opens, whole and clear of the panes on the
+  /// screen; the car may be built anew meanwhile.
+  void FocusOn(FocusPartType part, GameObject& point);
   /// One of the target object's points; any other number cancels the focus.
   void SetTargetPoint(int pointID);
   void SetNextPoint() { SetTargetPoint(currentPointID + 1); }
   /// Eases back into the orbit.
   void CancalFocus();
+
+ private:
+  /// The pose to glide to: the point's own, or nearer the panes' room for an opening part.
+  Pose Goal();
+
+  std::optional<FocusPartType> framedPart;
+  OpenAreaScan openArea;
 };
+
+/// Where a camera turned as `view` must stand for every corner of `box` to show inside `area` (shares of the screen
+/// from the lower left): `view.position` when the box shows there, or else back and to the side as little as will do.
+Vec3 FramedPosition(const Pose& view, const Bounds& box, float verticalFov, float aspect, const Rect& area);
 
 /// The same, with names for the showroom's points.
 class CNTFocusRotateCameraController : public FocusRotateCameraController {
