@@ -13,6 +13,8 @@ constexpr float kDeepestBite = 0.1f;
 constexpr int kMostSubsteps = 32;
 /// Slower impacts do not bounce, or a ball would never come to rest.
 constexpr float kBounceSpeed = 1;
+/// How far ahead a moving body's box in the broadphase reaches, in halves of its own size.
+constexpr float kBroadphaseLead = 0.5f;
 
 bool ShapesMeet(const btCollisionShape* first, const btCollisionShape* second) {
   const auto *a = static_cast<Fixture*>(first->getUserPointer()), *b = static_cast<Fixture*>(second->getUserPointer());
@@ -67,6 +69,9 @@ Simulation::Simulation() {
   gCompoundChildShapePairCallback = gCompoundCompoundChildShapePairCallback = ShapesMeet;
   world.setGravity({0, 0, 0});
   world.setForceUpdateAllAabbs(false);
+  // A moving body's box in the broadphase reaches a little ahead of it, so that it is filed again, and searched for new
+  // neighbours, once every few steps rather than in each one.
+  broadphase.setVelocityPrediction(kBroadphaseLead);
   btContactSolverInfo& solving = world.getSolverInfo();
   solving.m_restitutionVelocityThreshold = kBounceSpeed;
   solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
