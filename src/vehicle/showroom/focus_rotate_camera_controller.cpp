@@ -64,7 +64,7 @@ Vec3 FramedPosition(const Pose& view, const Bounds& box, float verticalFov, floa
 }
 
 Pose FocusRotateCameraController::Goal() {
-  const Pose own{targetPoint->Position(), targetPoint->Rotation()};
+  Pose own{targetPoint->Position(), targetPoint->Rotation()};
   const Camera* camera = rotateCamera->mainCamera.Get();
   if (!framedPart || !camera) return own;
   const Bounds box = OpeningPieces(*framedPart);
