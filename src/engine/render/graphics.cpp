@@ -17,25 +17,6 @@
 namespace carbox {
 namespace {
 
-/// The scene that waits to be put on the screen, and how to put it there.
-struct PendingScene {
-  std::shared_ptr<RenderTexture> texture;
-  bool filter = false;
-};
-std::optional<PendingScene> pending;
-
-void ShowPending() {
-  if (!pending) return;
-  gpu::Context::Get().beforeScreen = nullptr;
-  const PendingScene scene = *std::exchange(pending, std::nullopt);
-  static gpu::Program filter = gpu::Program::Load("smooth_edges", {"uScene"});
-  static gpu::Program copy = gpu::Program::Load("copy", {"uSource"});
-  gpu::Program& program = scene.filter ? filter : copy;
-  program.Set("uLastTexel", Screen::Size() - 1.f);
-  Texture* textures[] = {scene.texture.get()};
-  gpu::DrawFullView(program, {.blend = BlendMode::Opaque}, textures);
-}
-
 /// Collects what the cameras draw, and puts it on the screen with smooth edges: by multisampling on a GPU, and by a
 /// filter without one. The setting "graphics.antialiasing" may ask for "multisample", "filter" or "none" instead.
 class SceneBuffer : public Tracked {
@@ -53,13 +34,13 @@ class SceneBuffer : public Tracked {
     return *texture;
   }
 
-  /// Puts the scene on the screen once the screen is first drawn on, or the frame ends. Until then the rasteriser's
-  /// threads go on filling it while the interface is laid out.
-  void ShowLater() {
-    pending = PendingScene{texture, method == "filter"};
-    gpu::Context& context = gpu::Context::Get();
-    context.beforeScreen = ShowPending;
-    glFlush();
+  void Show() {
+    static gpu::Program filter = gpu::Program::Load("smooth_edges", {"uScene"});
+    static gpu::Program copy = gpu::Program::Load("copy", {"uSource"});
+    gpu::Program& program = method == "filter" ? filter : copy;
+    program.Set("uLastTexel", Screen::Size() - 1.f);
+    Texture* textures[] = {texture.get()};
+    gpu::DrawFullView(program, {.blend = BlendMode::Opaque}, textures);
   }
 
  private:
@@ -87,15 +68,11 @@ void Graphics::Attach(SDL_Window* window) {
   SDL_GL_SetSwapInterval(1);
 }
 
-void Graphics::Detach() {
-  pending.reset();
-  gpu::Context::Close();
-}
+void Graphics::Detach() { gpu::Context::Close(); }
 
 void Graphics::Install() { World::On(Phase::DrawScene).Subscribe(Shared<SceneBuffer>(), DrawScene); }
 
 void Graphics::DrawScene() {
-  ShowPending();
   gpu::Context::Get().stats = {};
   std::vector<Camera*> cameras = Shared<RenderList>().cameras;
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
@@ -115,21 +92,18 @@ void Graphics::DrawScene() {
     cameras.erase(cameras.begin(), topmostFull.base() - 1);
   }
   for (const Camera* camera : cameras) DrawCamera(*camera, target);
-  buffer.ShowLater();
+  buffer.Show();
 }
 
 void Graphics::Present() {
-  ShowPending();
   if (SDL_Window* window = gpu::Context::Get().Window()) SDL_GL_SwapWindow(window);
 }
 
 void Graphics::Finish() {
-  ShowPending();
   if (gpu::Context::Generation() != 0) glFinish();
 }
 
 Bitmap Graphics::Screenshot() {
-  ShowPending();
   gpu::Context& context = gpu::Context::Get();
   context.BindFramebuffer(context.ScreenFramebuffer());
   Bitmap bitmap(Screen::Width(), Screen::Height());
@@ -139,9 +113,6 @@ Bitmap Graphics::Screenshot() {
   return bitmap;
 }
 
-DrawStats Graphics::Stats() {
-  ShowPending();
-  return gpu::Context::Generation() != 0 ? gpu::Context::Get().stats : DrawStats{};
-}
+DrawStats Graphics::Stats() { return gpu::Context::Generation() != 0 ? gpu::Context::Get().stats : DrawStats{}; }
 
 }  // namespace carbox

@@ -93,7 +93,6 @@ PixelRect Context::Viewport() const {
 }
 
 void Context::Prepare(const DrawState& state) {
-  if (!target && beforeScreen) std::exchange(beforeScreen, nullptr)();
   BindFramebuffer(target ? target->Framebuffer() : ScreenFramebuffer());
   if (const PixelRect area = Viewport(); area != appliedViewport) {
     glViewport(area.x, area.y, area.width, area.height);

@@ -48,8 +48,6 @@ class Context {
   /// they fill pixels while this thread goes on with the next triangles instead of waiting for all of them.
   void CountTriangles(int count);
 
-  /// Runs once, before the next draw on the screen.
-  void (*beforeScreen)() = nullptr;
   RenderTexture* target = nullptr;  ///< null is the screen
   std::optional<PixelRect> viewport;
   DrawStats stats;
