@@ -165,7 +165,9 @@ void BcycleGyroController::Update() {
   }
   if (rigBody && !rigBody->IsKinematic() && Length(rigBody->Velocity()) > curMoveSpeed)
     rigBody->SetVelocity(ClampLength(rigBody->Velocity(), curMoveSpeed));
-  Look();
+  // A look ahead is a ray through the physics world: riders take turns, each looking every other frame.
+  constexpr uint64_t kLookEvery = 2;
+  if ((Time::Frame() + Id()) % kLookEvery == 0) Look();
   const GameObject& rider = Object();
   const Vec3 at = rider.Position(), forward = rider.Forward();
   const float depth = bc ? bc->Size().z : 1;
