@@ -174,5 +174,24 @@ TEST(WalletJourney, APopUpSpringsOpenWhileTheGameIsPaused) {
   EXPECT_EQ(player.State()["timeScale"].As<double>(), 1);
 }
 
+TEST(WalletJourney, AVideoWatchedFromThePausePageLeavesTheGamePaused) {
+  Player player({"--now", kNow});
+  StoreEnergy(player, 1);
+  PauseInFreeRoam(player);
+  player.Tap("@ReplayButton");
+  player.Step(0.6f);
+  player.Tap("前往");
+  player.Tap("@VideoButton");
+  WatchVideo(player);
+  Confirm(player);
+  player.Step(1);
+  EXPECT_TRUE(player.Sees("游戏暂停"));
+  EXPECT_LT(player.State()["timeScale"].As<double>(), 0.001) << "the level runs behind the pause page";
+
+  player.Tap("继续游戏");
+  player.Step(0.5f);
+  EXPECT_EQ(player.State()["timeScale"].As<double>(), 1);
+}
+
 }  // namespace
 }  // namespace carbox

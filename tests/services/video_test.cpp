@@ -70,6 +70,34 @@ TEST_F(RewardedVideo, ClosingAPanelWithAVideoButtonLeavesAPauseAlone) {
   EXPECT_EQ(Time::Scale(), Time::kPausedScale);
 }
 
+TEST_F(RewardedVideo, TheGameGoesOnAtTheSpeedItHadBeforeTheVideo) {
+  Boot();
+  GameVideoButton& button = Button(paid);
+  for (const float before : {Time::kPausedScale, 1.f}) {
+    for (const bool watched : {true, false}) {
+      Time::SetScale(before);
+      button.VideoButton();
+      RunFor(4);
+      EXPECT_EQ(Time::Scale(), Time::kPausedScale);
+      if (!watched) Press("AdCloseButton");
+      RunFor(4);
+      EXPECT_EQ(Time::Scale(), before) << (watched ? "watched" : "abandoned");
+    }
+  }
+  EXPECT_EQ(reports, "+-+-");
+}
+
+TEST_F(RewardedVideo, ASpeedThatTheRewardSetsStands) {
+  Boot();
+  GameVideoButton& button = Spawn<GameVideoButton>();
+  button.videoSuccess.Subscribe(listener, [] { Time::SetScale(1); });  // as a revive does
+  Time::SetScale(Time::kPausedScale);
+  button.VideoButton();
+  RunFor(8);
+  EXPECT_EQ(reports, "+");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(RewardedVideo, AVideoThatNeverReportsCanBeTappedAwayAfterThreeSeconds) {
   Boot();
   Button(paid).VideoButton();

@@ -23,6 +23,7 @@ void VideoRoundPopup::Hide() {
 void VideoRoundPopup::ToShow() {
   if (Object().ActiveSelf()) return;
   showTime = 0;
+  lastTimeScale = Time::Scale();
   Time::SetScale(Time::kPausedScale);
   Object().SetActive(true);
   Audio::SetPaused(true);
@@ -30,7 +31,8 @@ void VideoRoundPopup::ToShow() {
 
 void VideoRoundPopup::ToHide() {
   if (!Object().ActiveSelf()) return;
-  Time::SetScale(1);
+  // A speed set while the video played (a revive's, or the scene switcher's) stands.
+  if (Time::Scale() == Time::kPausedScale) Time::SetScale(lastTimeScale);
   Audio::SetPaused(false);
   Object().SetActive(false);
 }

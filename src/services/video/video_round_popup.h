@@ -12,7 +12,8 @@ class VideoRoundPopup : public Component {
   static void Hide();
 
   void ToShow();
-  /// Resumes the game at full speed, also if it was paused before the video. Does nothing when the overlay is not up.
+  /// Gives the game back the speed it had before the video, so that a paused game stays paused. Does nothing when the
+  /// overlay is not up.
   void ToHide();
   /// The way out when a video never reports back; it works after three seconds.
   void TouchScreen();
@@ -20,7 +21,8 @@ class VideoRoundPopup : public Component {
   void Update() override;
 
  private:
-  float showTime = 0;  ///< s of real time
+  float showTime = 0;       ///< s of real time
+  float lastTimeScale = 1;  ///< when the overlay went up
 };
 
 /// A plain busy overlay, which gives up after half a minute.

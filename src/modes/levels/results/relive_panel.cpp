@@ -37,7 +37,7 @@ void RelivePanel::Show() {
 }
 
 void RelivePanel::Update() {
-  GameController::SetTimeScale(Time::kPausedScale);  // the end of a video, even an abandoned one, sets the game running
+  GameController::SetTimeScale(Time::kPausedScale);  // nothing else may set the game running behind the offer
   canvasGroup->blocksRaycasts = canvasGroup->alpha > 0;
   if (canvasGroup->alpha < 0.5f || videoButton->VideoWait()) return;
   remainTime -= Time::RealDelta();
