@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "foundation/panels/base_panel.h"
-#include "support/world_test.h"
+#include "foundation/panels/top_panel.h"
+#include "support/ui_test.h"
 
 namespace carbox {
 namespace {
@@ -38,6 +39,28 @@ TEST_F(Panels, AFadeRunsOnRealTimeAfterItsDelayAndOnlyTheLatestOneFinishes) {
   RunFor(0.5f);
   EXPECT_FALSE(panel.Object().ActiveSelf());
   EXPECT_THAT(done, testing::ElementsAre("shown", "shown again", "left open", "closed"));
+}
+
+class WalletBarBacking : public UiTest {};
+
+TEST_F(WalletBarBacking, ReachesFartherThanTheBalancesAsTheyChange) {
+  using namespace ui;
+  GameObject& bar = Show(Widget<TopPanel>("Bar", [](TopPanel& panel) {
+    const auto pane = [](const char* name) { return Node(name).Size(200, 70); };
+    return Box({Node("Back").Size(10, 90).At(Anchor::Right).Bind(panel.topBackRect),
+                Row({pane("Keys").Bind(panel.keyPane), pane("Money").Bind(panel.moneyPane),
+                     pane("Energy").Bind(panel.energyPane)})
+                    .Gap(10)
+                    .At(Anchor::Right)
+                    .Bind(panel.layoutRect)});
+  }));
+  TopPanel& panel = *bar.Get<TopPanel>();
+  Step();
+  EXPECT_EQ(panel.topBackRect->Size(), Vec2(620 + 150, 90));
+
+  RectOf(*panel.energyPane).SetLength(0, 100);  // as the energy's countdown ends
+  Step(2);
+  EXPECT_EQ(panel.topBackRect->Size(), Vec2(520 + 150, 90));
 }
 
 }  // namespace

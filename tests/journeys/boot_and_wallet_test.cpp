@@ -45,6 +45,14 @@ void StoreEnergy(Player& player, int energy) {
   player.StorePref("EnergyNextAddTime", std::to_string(DateTime::Parse(kNow)->ToSeconds() + 600));
 }
 
+constexpr const char* kLeftFreeRoam = "Analytics: level Free finished";
+
+std::size_t Count(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 /// Past the consent, to the page of modes.
 void ToModes(Player& player) {
   player.StorePref("HavePrivacty", 1);
@@ -113,6 +121,16 @@ TEST(BootJourney, ADoubleTapOnReplayReloadsOnceAndChargesOnce) {
   EXPECT_EQ(player.State()["timeScale"].As<double>(), 1) << "the level has started again";
   EXPECT_FALSE(player.CanTap("@ReplayButton"));
   EXPECT_EQ(player.Pref("PlayerEnergy").As<int>(), 8);
+  EXPECT_EQ(Count(player.Log(), kLeftFreeRoam), 1);
+}
+
+TEST(BootJourney, AReplayRefusedForWantOfEnergyStillReportsTheRunAsLeft) {
+  Player player({"--now", kNow});
+  StoreEnergy(player, 1);
+  PauseInFreeRoam(player);
+  player.Tap("@ReplayButton");
+  player.Until(kEnergyShortage, 1);
+  EXPECT_EQ(Count(player.Log(), kLeftFreeRoam), 1);
 }
 
 TEST(WalletJourney, ShortagesShowTheirPopUpsAndChangeNoBalance) {

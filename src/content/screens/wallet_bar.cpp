@@ -12,6 +12,8 @@ using namespace ui;
 
 constexpr float kPillHeight = 72;
 constexpr int kWalletOrder = 10;  ///< over every page, whenever that was added
+constexpr Color kBarShade = Color::Hex(0x04060B, 0.45f);
+constexpr float kBarShadeSoftness = 40;
 
 Node Pill(const Sprite& icon, const Node& content, Handler<> onAdd) {
   const Node plus =
@@ -57,12 +59,25 @@ Node BalancePill(GameDataType type, bool topUp) {
 
 Node WalletBar() {
   return Widget<TopPanel>("TopPanel", [](TopPanel& bar) {
-    return Row({CardCounters().Bind(bar.paintingCardShow), BalancePill(GameDataType::Key).Bind(bar.keyPane),
-                BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane),
-                EnergyPill().Bind(bar.energyPane)})
-        .Gap(16)
-        .Height(theme::kHeaderHeight)
-        .At(Anchor::TopRight, {-theme::kMargin, 0})
+    // A shade from the screen's edge to beyond the balances, which keeps them legible over a bright scene; the bar
+    // widens it as they change.
+    const Node back = Node("Back")
+                          .Background(kBarShade, kPillHeight / 2)
+                          .Shadow(kBarShade, kBarShadeSoftness)
+                          .Height(kPillHeight + 24)
+                          .At(Anchor::Right)
+                          .PassThrough()
+                          .Bind(bar.topBackRect);
+    const Node balances = Row({CardCounters().Bind(bar.paintingCardShow), BalancePill(GameDataType::Key).Bind(bar.keyPane),
+                               BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane),
+                               EnergyPill().Bind(bar.energyPane)})
+                              .Gap(16)
+                              .Height(theme::kHeaderHeight)
+                              .At(Anchor::Right, {-theme::kMargin, 0})
+                              .Bind(bar.layoutRect);
+    return Box({back, balances})
+        .Size(theme::kMargin, theme::kHeaderHeight)
+        .At(Anchor::TopRight)
         .With<Canvas>([](Canvas& canvas) {
           canvas.overrideSorting = true;
           canvas.sortOrder = kWalletOrder;

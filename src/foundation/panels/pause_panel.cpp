@@ -47,7 +47,9 @@ void PausePanel::CloseButton() {
 }
 
 void PausePanel::ReplayButton() {
-  if (ReplayLevel(replayButton.Get())) MenuUmengEvent();
+  if (GameController::IsLeaving()) return;
+  ReplayLevel(replayButton.Get());
+  MenuUmengEvent();  // the player has chosen to leave this run, whether or not the energy was there
 }
 
 void PausePanel::MenuButton() {

@@ -1,5 +1,6 @@
 #include "foundation/panels/top_panel.h"
 
+#include "engine/ui/rect_transform.h"
 #include "foundation/canvas/menu_canvas.h"
 #include "foundation/canvas/public_canvas.h"
 #include "painting/cards/painting_card_count_show_pane.h"
@@ -21,6 +22,7 @@ void TopPanel::Start() {
 }
 
 void TopPanel::Update() {
+  if (topBackRect && layoutRect) topBackRect->SetLength(0, layoutRect->Width() + kBackOverhang);
   const bool cardBoxOpen = IsOpen(PublicCanvas::Find(&PublicCanvas::paintingCardPopUp));
   const auto cards = CardsOfOpenPage();
   ShowWallet(true, !cardBoxOpen && !cards);

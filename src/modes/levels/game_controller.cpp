@@ -198,9 +198,14 @@ void GameController::ResetPosition() {
   if (auto* damage = PlayerDamage()) damage->ResetPosition(passed ? &passed->Object() : LevelSpawnPoint());
 }
 
+bool GameController::IsLeaving() {
+  const GameController* run = Instance();
+  return GameSceneManager::IsSwitching() || (run && run->replayPending);
+}
+
 bool GameController::ReplayGame(float delayTime, int energyCost) {
+  if (IsLeaving()) return false;
   GameController* run = Instance();
-  if (GameSceneManager::IsSwitching() || (run && run->replayPending)) return false;
   if (!PlayerEnergyDataManager::CheckAndPayEnergy(energyCost)) return false;
   if (run)
     run->ToReplayGame(delayTime);

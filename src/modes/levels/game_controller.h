@@ -15,6 +15,8 @@ class GameController : public SingletonBehaviour<GameController> {
   /// Pays, and reloads the scene after `delayTime` real seconds. False when nothing was paid: energy is short, or the
   /// scene is already on its way out.
   static bool ReplayGame(float delayTime, int energyCost);
+  /// A replay has been paid for, or another scene is on its way: a further tap on replay is the same tap again.
+  static bool IsLeaving();
 
   LevelDataPtr levelData;  ///< the scene's own is played only when the menu has chosen none
   Prefab carPrefab;        ///< only for a scene without a car creator
