@@ -84,6 +84,13 @@ TEST(RefitJourney, ABodyColourCostsOneKeyAndIsKeptOnlyWhenPaid) {
   player.Tap("@BuyButton");
   player.Until("钥匙不足");
   EXPECT_EQ(player.Pref("carColorbreeze").Dump(), paid.Dump());
+
+  // Short of keys, the player is still on the pane, with nothing of the main menu under it.
+  player.Tap("确定");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.CanTap("@BuyButton"));
+  EXPECT_FALSE(player.Sees("设置"));
+  EXPECT_FALSE(player.CanTap("@SettingButton"));
 }
 
 }  // namespace

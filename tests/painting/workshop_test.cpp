@@ -168,6 +168,24 @@ TEST_F(Workshop, WithoutATrimToColourTheColourPaneChargesNothing) {
   EXPECT_TRUE(Prefs::Has("carColor" + bare->id));
 }
 
+TEST_F(Workshop, ShortOfKeysThePaneStaysOpenWithItsPreviewAndTheMenuStaysHidden) {
+  constexpr Color kPreview{0.9f, 0.2f, 0.1f};
+  PlayerDataManager::SetKey(0);
+  Hub().onShowColor();
+  TruckFactoryColorPane& colours = *Hub().colorPane;
+  const Color stored = colours.truckData->carColor();
+  colours.ColorChange(kPreview);
+  colours.BuyButton();
+  RunFor(0.2f);
+  EXPECT_TRUE(colours.Object().ActiveInHierarchy());
+  EXPECT_FALSE(MenuCanvas::Instance()->mainPanel->mainGo->ActiveSelf());
+  EXPECT_EQ(colours.truckData->GetColorMaterial()->MainColor(), kPreview);
+  EXPECT_EQ(colours.truckData->carColor(), stored);
+
+  colours.onClose();
+  EXPECT_EQ(colours.truckData->GetColorMaterial()->MainColor(), stored);
+}
+
 class PaintingScreen : public Workshop {
  protected:
   PaintingScreen() {

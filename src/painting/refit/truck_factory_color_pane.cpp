@@ -34,13 +34,13 @@ void TruckFactoryColorPane::BackButton() {
 }
 
 void TruckFactoryColorPane::BuyButton() {
-  // Without a trim to colour there is nothing to buy.
+  // Without a trim to colour there is nothing to buy. Short of keys, the player stays here with the colour on show,
+  // free to pick another or to leave: the wallet's own message says why.
   if (truckData && truckData->GetColorMaterial() && PlayerDataManager::CheckAndPayKey(1)) {
     truckData->SaveMaterialColor();
     KVAnalyst::EventAddTime("ChangeCarColor");
     onClose();
   }
-  ShowMainView();
 }
 
 void TruckFactoryColorPane::onClose() {
