@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/core/json.h"
+#include "engine/math/shapes.h"
 #include "support/journey_steps.h"
 
 namespace carbox {
@@ -267,6 +268,59 @@ TEST(TestModesJourney, A400MetreRaceShowsBothTimesAgainstEachOpponentAndKeepsThe
   EXPECT_LT(Seconds(alone[0]), best);
   EXPECT_NEAR(player.Pref("BestTimeRace_01Distance200").As<float>(), Seconds(alone[0]), 0.001f);
   EXPECT_NEAR(player.Pref("BestTimeRace_01Distance400").As<float>(), best, 0.001f);
+}
+
+Rect RectOf(const Json& rect) {
+  return Rect::FromSize({rect[0].As<float>(), rect[1].As<float>()}, {rect[2].As<float>(), rect[3].As<float>()});
+}
+
+/// Where each text that reads `words` is on screen, in drawing order.
+std::vector<Rect> TextRects(Player& player, const std::string& words) {
+  std::vector<Rect> found;
+  for (const Json& text : player.Run("texts")["texts"].Items())
+    if (text["text"].As<std::string>() == words) found.push_back(RectOf(text["rect"]));
+  return found;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) { return outer.Intersection(inner) == inner; }
+
+TEST(TestModesJourney, ALockedTestLevelTakesNoPressOnItsStartOrSettingsAndChargesNothing) {
+  Player player;
+  EnterMenu(player);
+  OpenTestMenu(player, "@CrashTestButton");
+  Rect start;
+  for (const Json& button : player.Run("buttons")["buttons"].Items())
+    if (button["name"].As<std::string>() == "StartButton") start = RectOf(button["rect"]);
+  ASSERT_FALSE(start.IsEmpty());
+  const Rect dummies = TextRects(player, "不放假人").at(0);
+  player.Tap("侧面撞击");
+  player.Step(0.5f);
+
+  EXPECT_FALSE(player.CanTap("@StartButton"));
+  EXPECT_FALSE(player.CanTap("@RagdollSettingDropdown"));
+  EXPECT_FALSE(player.CanTap("@SpeedSettingDropdown"));
+  // The start's cover says what unlocks the level, whole and within the cover.
+  const std::vector<Rect> locks = TextRects(player, "拥有2辆车解锁");
+  ASSERT_EQ(locks.size(), 2u) << "on the card and on the start";
+  EXPECT_TRUE(Inside(locks[1], start));
+  EXPECT_LT(locks[1].Width(), start.Width() - 60) << "the lock's words crowd the cover";
+
+  // Pressed where the start button is, and on a drop-down: nothing opens, starts or is paid.
+  for (const Vec2& at : {start.Center(), dummies.Center()}) {
+    player.Run(fmt::format("pointer down {} {}", at.x, at.y));
+    player.Run(fmt::format("pointer up {} {}", at.x, at.y));
+  }
+  player.Step(3);
+  EXPECT_FALSE(player.Sees("1 个")) << "the dummies' list opened";
+  EXPECT_EQ(player.State()["scene"].As<std::string>(), "MenuScene");
+  EXPECT_TRUE(player.Pref("PlayerEnergy").IsNull() || player.Pref("PlayerEnergy").As<int>() == 10);
+  EXPECT_THAT(player.Log(), testing::Not(testing::HasSubstr("level Crash_03 started")));
+
+  // An open level takes them again.
+  player.Tap("正面碰撞");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.CanTap("@StartButton"));
+  EXPECT_TRUE(player.CanTap("@RagdollSettingDropdown"));
 }
 
 TEST(TestModesJourney, ATestIsRefusedForWantOfEnergyAndTakesTheLastTwo) {

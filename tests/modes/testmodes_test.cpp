@@ -339,6 +339,11 @@ TEST_F(TestMenuTest, ThePageKeepsItsChoiceForTheSameKindShowsTheLevelsSettingsAn
   EXPECT_TRUE(shown("StartLockPane"));
   EXPECT_TRUE(shown("SettingLockPane"));
   EXPECT_EQ(page.startLockText->GetText(), "拥有2辆车解锁");
+  const int energy = PlayerEnergyDataManager::PlayerEnergy();
+  page.StartButton();  // as a key or a script might, past the cover
+  RunFor(3);
+  EXPECT_EQ(PlayerEnergyDataManager::PlayerEnergy(), energy) << "a locked level was paid for";
+  EXPECT_EQ(LevelDataManager::currentLevelData, nullptr);
 
   page.Show(TestModeType::LineSpeed);
   RunFor(1);

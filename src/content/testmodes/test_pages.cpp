@@ -79,8 +79,9 @@ Node LevelCard() {
   });
 }
 
-Node Cover(const char* name) {
-  return Box().Name(name).Background(theme::kScrim, theme::kRadius);
+/// Laid over a locked level's controls, so that they take no press.
+Node Cover(const char* name, Nodes children = {}) {
+  return Box(std::move(children)).Name(name).Fill();
 }
 
 Node CarTestPage() {
@@ -88,21 +89,29 @@ Node CarTestPage() {
     panel.unitClone = LevelCard().AsPrefab();
     Nodes dropDowns;
     for (const SettingRow& row : SettingRows()) dropDowns.push_back(SettingDropDown(row));
+    const Node settingLock =
+        Cover("SettingLockPane", {Icon("lock", 44).Tint(theme::kMuted).At(Anchor::TopRight, {-28, -26})})
+            .Background(theme::kScrim, theme::kPanelRadius);
     const Node settings = Panel({Heading("测试设置").Stretch().Align(Anchor::Left), Row(dropDowns).Gap(28).Align(Anchor::Left)})
                               .Gap(16)
-                              .Add({Cover("SettingLockPane").Bind(panel.settingLockPane)})
+                              .Add({settingLock.Bind(panel.settingLockPane)})
                               .Bind(panel.settingPane);
     const Node start = PrimaryButton("StartButton", "开始测试", {panel, &CarTestPanel::StartButton}, "play")
-                           .Size(440, 104)
+                           .Fill()
                            .Add({Chip("energy", std::to_string(LevelDataManager::TestModeEnergyCost()))
                                      .Tint(theme::kPanel)
-                                     .At(Anchor::TopRight, {16, 22})})
+                                     .At(Anchor::TopRight, {16, 22})
+                                     .Bind(panel.startCost)})
                            .Bind(panel.startButton);
-    const Node startLock = Box({Label().Bold().Bind(panel.startLockText).At(Anchor::Center)})
-                               .Name("StartLockPane")
-                               .Background(Color::Hex(0x10141D, 0.94f), theme::kRadius)
+    // Opaque, so that the button's own words never show through.
+    const Node startLock = Cover("StartLockPane", {Row({Icon("lock", 40).Tint(theme::kMuted),
+                                                        Label().Bold().OneLine().Bind(panel.startLockText)})
+                                                       .Gap(14)
+                                                       .At(Anchor::Center)})
+                               .Background(Color::Hex(0x141A26), theme::kRadius)
+                               .Border(theme::kLine)
                                .Bind(panel.startLockPane);
-    const Node footer = Row({settings.Grow(), Column({start.Add({startLock}),
+    const Node footer = Row({settings.Grow(), Column({Box({start, startLock}).Size(440, 104),
                                                       SecondaryButton("CarShopButton", "换一辆车",
                                                                       {panel, &CarTestPanel::CarShopButton}, "car")
                                                           .Width(440)})

@@ -110,14 +110,12 @@ void CarTestPanel::SelectLevel(TestLevelPaneUnit* levelUnit) {
 }
 
 void CarTestPanel::ReflashUI() {
-  settingLockPane->SetActive(false);
-  startLockPane->SetActive(false);
+  ShowCovers(false);
   for (const Ref<TestLevelPaneUnit>& unit : unitList)
     if (unit) unit->Reflash();
   const LevelData* level = currentSelectUnit ? currentSelectUnit->levelData.get() : nullptr;
   if (!level) {
-    settingLockPane->SetActive(true);
-    startLockPane->SetActive(true);
+    ShowCovers(true);
     startLockText->SetText("敬请期待");
     return;
   }
@@ -126,10 +124,15 @@ void CarTestPanel::ReflashUI() {
     if (unit) unit->Object().SetActive(std::ranges::find(offered, unit->valueType) != offered.end());
   settingPane->SetActive(!offered.empty());
   if (level->levelIsLock()) {
-    settingLockPane->SetActive(true);
-    startLockPane->SetActive(true);
+    ShowCovers(true);
     startLockText->SetText(level->lockDescribe());
   }
+}
+
+void CarTestPanel::ShowCovers(bool shown) {
+  settingLockPane->SetActive(shown);
+  startLockPane->SetActive(shown);
+  if (startCost) startCost->SetActive(!shown);
 }
 
 void CarTestPanel::StartButton() {
@@ -137,6 +140,8 @@ void CarTestPanel::StartButton() {
     Log::Error("没有选中的测试关卡");
     return;
   }
+  // The cover keeps the press away; this keeps a locked level from being paid for however it is reached.
+  if (currentSelectUnit->levelData->levelIsLock()) return;
   StartLevel(currentSelectUnit->levelData, startButton.Get());
 }
 

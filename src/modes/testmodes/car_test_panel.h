@@ -55,6 +55,7 @@ class CarTestPanel : public MenuBaseView {
   Ref<GameObject> settingPane, settingLockPane, startLockPane;
   Ref<ui::Text> startLockText;
   Ref<GameObject> startButton;
+  Ref<GameObject> startCost;  ///< the price on the start button, which goes with the button under its cover
   std::vector<Ref<TestLevelPaneUnit>> unitList;
   std::vector<Ref<TestSettingDropDownUnit>> settingUnits;
   Ref<TestLevelPaneUnit> currentSelectUnit;
@@ -73,6 +74,7 @@ class CarTestPanel : public MenuBaseView {
 
  private:
   void BuildStrip();
+  void ShowCovers(bool shown);
 };
 
 /// The title of each kind of test.
