@@ -323,6 +323,34 @@ TEST(TestModesJourney, ALockedTestLevelTakesNoPressOnItsStartOrSettingsAndCharge
   EXPECT_TRUE(player.CanTap("@RagdollSettingDropdown"));
 }
 
+TEST(TestModesJourney, WhileATestWaitsForThePlayerTheCarStandsOnItsWheelsAtItsOwnStart) {
+  Player player;
+  player.StorePref("CarHaveBuypebble", 1);  // a second car opens the side impact, whose car waits 100 m down the hall
+  EnterMenu(player);
+  OpenTestMenu(player, "@CrashTestButton");
+  player.Tap("侧面撞击");
+  Choose(player, "@RagdollSettingDropdown", "1 个");
+  player.Tap("@StartButton");
+  player.UntilScene("CrashRoomScene");
+  player.Until("开始测试");
+  player.Step(4);
+  ASSERT_LT(TimeScale(player), 0.001f) << "the test waits";
+
+  const CarPose waiting = CarNow(player);
+  EXPECT_NEAR(waiting.position.z, 100, 0.5f);
+  EXPECT_NEAR(waiting.position.x, 0, 0.5f);
+  const std::vector<Json> wheels = player.Find("WheelCollider");
+  ASSERT_EQ(wheels.size(), 4u) << "the wheels are on, and read as sound";
+  for (const Json& wheel : wheels) EXPECT_LT(std::abs(ToVec3(wheel["position"]).y - 0.35f), 0.2f) << "on the floor";
+  EXPECT_EQ(LimbsNamed(player, "Head").size(), 1u);
+
+  // It stays there until the player is ready, and the test then runs as ever.
+  player.Step(3);
+  EXPECT_LT(Distance(CarNow(player).position, waiting.position), 0.01f);
+  RunCrash(player);
+  EXPECT_TRUE(player.Sees("侧面撞击 完成"));
+}
+
 TEST(TestModesJourney, ATestIsRefusedForWantOfEnergyAndTakesTheLastTwo) {
   Player player;
   player.StorePref("PlayerEnergy", 1);

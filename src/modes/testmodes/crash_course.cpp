@@ -102,12 +102,14 @@ void MoveBodyController::Start() {
   if (InCrashTest()) targetSpeed = CarTestConfig::testSpeed();
 }
 
-// The pause that opens a crash test must not stop the target; the slow motion does.
+// The pause that opens a crash test must not stop the target; the slow motion does. Its delay counts from the
+// player's start, as the car settles at full speed before that pause holds.
 void MoveBodyController::Update() {
-  delayTime -= Time::Delta();
-  if (Time::Scale() < 1) isStop = true;
   const GamePanel* hud = GamePanel::Current();
-  if (hud && hud->startWaitPane && hud->startWaitPane->Object().ActiveInHierarchy()) isStop = false;
+  const bool waiting = hud && hud->startWaitPane && hud->startWaitPane->Object().ActiveInHierarchy();
+  if (!waiting) delayTime -= Time::Delta();
+  if (Time::Scale() < 1) isStop = true;
+  if (waiting) isStop = false;
 }
 
 void MoveBodyController::FixedUpdate() {

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/driving/driving_settings.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/tweens.h"
 #include "foundation/panels/game_panel.h"
@@ -118,15 +119,40 @@ void StartTimePane::GreenLight() {
 
 void StartWaitPane::Show() {
   Object().SetActive(true);
-  GameController::SetTimeScale(Time::kPausedScale);
+  holding = false;
   if (auto* effects = GameEffectPane::Instance(); effects && effects->startTimePane)
     effects->startTimePane->HideBlack();
+  StartRoutine(SettleThenHold());
 }
 
-void StartWaitPane::LateUpdate() { GameController::SetTimeScale(Time::kPausedScale); }
+// A new car is put down a moment after it is built, in game time, so pausing at once would leave it where it was
+// assembled, its wheels not yet on.
+Routine StartWaitPane::SettleThenHold() {
+  for (;;) {
+    const PlayerController* player = PlayerController::Instance();
+    if (player && player->rigid && !player->rigid->IsKinematic()) break;
+    co_await EndOfFrame();
+  }
+  if (auto* player = PlayerController::Instance()) player->SetFreezeXZPos();
+  constexpr float kStill = 0.05f;  ///< m/s
+  for (float settling = 0, still = 0; settling < longestSettle && still < stillFor; settling += Time::Delta()) {
+    co_await EndOfFrame();
+    const PlayerController* player = PlayerController::Instance();
+    const Rigidbody* body = player ? player->rigid.Get() : nullptr;
+    still = body && Length(body->Velocity()) < kStill ? still + Time::Delta() : 0;
+  }
+  holding = true;
+  GameController::SetTimeScale(Time::kPausedScale);
+}
+
+void StartWaitPane::LateUpdate() {
+  if (holding) GameController::SetTimeScale(Time::kPausedScale);
+}
 
 void StartWaitPane::Close() {
   Object().SetActive(false);
+  holding = false;
+  if (auto* player = PlayerController::Instance()) player->UnlockFreeze();
   GameController::SetTimeScale(1);
 }
 

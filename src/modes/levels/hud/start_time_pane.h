@@ -36,13 +36,24 @@ class StartTimePane : public Component {
   bool isStopTime = false;
 };
 
-/// Holds a crash test paused until the player is ready.
+/// Holds a crash test paused until the player is ready. The pause waits for the car to be put down at its start and
+/// to settle on its wheels, held there in the meantime, so that it waits standing where the test begins.
 class StartWaitPane : public Component {
  public:
+  float stillFor = 0.3f;    ///< s that the car must have stood still before the pause holds
+  float longestSettle = 3;  ///< s from the car being put down after which the pause holds anyway
+
   void Show();
   void Close();
+  /// The car stands at its start and the game is held still.
+  bool IsHolding() const { return holding; }
 
   void LateUpdate() override;
+
+ private:
+  Routine SettleThenHold();
+
+  bool holding = false;
 };
 
 }  // namespace carbox
