@@ -127,6 +127,31 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   host->UntilScene("MenuScene", 30);
 }
 
+TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
+  auto host = NewPlayer(5), guest = NewPlayer(6);
+  GoOnline(*host, "<b>阿宅");
+  OpenLobby(*host);
+  EXPECT_TRUE(host->Sees("<b>阿宅")) << "the player's own name";
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_RNInput", "<b>周末</b>");
+  host->Tap("@L_CreateBtn");
+  host->Until("<b>阿宅(房主)");
+  EXPECT_TRUE(host->Sees("<b>周末</b>")) << "the room page's title";
+
+  GoOnline(*guest, "小明");
+  OpenLobby(*guest);
+  guest->Until("<b>周末</b>");
+  EXPECT_TRUE(guest->Sees("<b>阿宅")) << "the room list's master";
+  guest->Tap("@Cover");
+  guest->Tap("@L_JoinBtn");
+  guest->Until("<b>阿宅(房主)");
+  host->Until("小明");
+  TypeInto(*guest, "R_TalkInput", "<color=#FF0000>大家好");
+  guest->Tap("@R_SendBtn");
+  guest->Until("<color=#FF0000>大家好", 10);
+  host->Until("<color=#FF0000>大家好", 10);
+}
+
 TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   auto host = NewPlayer(3), guest = NewPlayer(4);
   GoOnline(*host, "老司机");

@@ -320,6 +320,24 @@ TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {
   EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze").Size(), 0u);
 }
 
+TEST(PaintingJourney, ASchemeNameShowsAsTypedAndItsFieldCountsUpToItsLimit) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("空");
+  player.Tap("@SaveButton");
+  player.Until("是否覆盖改方案");
+  player.Tap("@SchemeName");
+  player.Type("<b>赛道</b>之王");
+  EXPECT_TRUE(player.Sees("11/12"));
+  player.Type("一二三");
+  EXPECT_TRUE(player.Sees("12/12"));
+  player.Tap("@OKButton");
+  player.Step(0.3f);
+  const std::string typed = "<b>赛道</b>之王一";
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[0]["showName"].As<std::string>(), typed);
+  EXPECT_TRUE(player.Sees(typed));
+}
+
 TEST(PaintingJourney, LeavingWithAnUnsavedChangeOffersToSaveItAsANewScheme) {
   Player player;
   OpenPainting(player);

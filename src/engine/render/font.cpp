@@ -105,12 +105,12 @@ GlyphImage Font::Rasterize(char32_t character, float pixelSize) {
 }
 
 Vec2 MeasureText(std::string_view text, const Lettering& lettering) {
-  const TextLayout layout = LayOutText(text, {.weight = lettering.weight});
+  const TextLayout layout = LayOutText(text, {.weight = lettering.weight, .tags = lettering.tags});
   return Vec2(layout.width, layout.Height()) * FittedSize(layout, lettering);
 }
 
 void DrawText(Bitmap& bitmap, std::string_view text, Vec2 centre, const Lettering& lettering) {
-  const TextLayout layout = LayOutText(text, {.weight = lettering.weight});
+  const TextLayout layout = LayOutText(text, {.weight = lettering.weight, .tags = lettering.tags});
   const float size = FittedSize(layout, lettering);
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const Vec2 pen = layout.Pen(glyph, 0.5f) - Vec2(0, layout.Height() / 2);

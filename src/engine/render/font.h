@@ -47,6 +47,7 @@ struct Lettering {
   Color color = {1, 1, 1, 1};
   FontWeight weight = FontWeight::Bold;
   float maxWidth = 0;  ///< pixels; longer text is written smaller. 0 is no limit
+  bool tags = true;    ///< off for what players have typed
 };
 
 /// Writes `text` centred on a pixel position, for signs and plates. Colour tags and line breaks work.

@@ -37,6 +37,12 @@ void TextMesh::SetText(std::string_view value) {
   if (renderer) Rebuild();
 }
 
+void TextMesh::SetLiteral(std::string_view value) {
+  if (!std::exchange(tags, false) && text == value) return;
+  text = value;
+  if (renderer) Rebuild();
+}
+
 void TextMesh::SetColor(Color value) {
   color = value;
   if (renderer) renderer->SharedMaterial()->SetMainColor(color);
@@ -55,7 +61,7 @@ void TextMesh::OnDisable() {
 }
 
 void TextMesh::Rebuild() {
-  const Lettering lettering{kPixelsToTheEm, kWhite, weight, kWidestPicture};
+  const Lettering lettering{kPixelsToTheEm, kWhite, weight, kWidestPicture, tags};
   const glm::ivec2 pixels(MeasureText(text, lettering) + 4 * kRim);
   const auto write = [=, words = text, rim = outlined] { return Write(words, lettering, pixels, rim); };
   renderer->SharedMaterial()->SetMainTexture(Texture::Lazy(pixels.x, pixels.y, write, Sampling::Clamped()));

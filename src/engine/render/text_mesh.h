@@ -20,6 +20,9 @@ class TextMesh : public Component {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);
+  /// For what a player has typed, which shows as typed: a tag in it is letters, not colour or weight. The text keeps
+  /// this from then on.
+  void SetLiteral(std::string_view value);
   Color GetColor() const { return color; }
   void SetColor(Color value);
 
@@ -30,6 +33,7 @@ class TextMesh : public Component {
   void Rebuild();
 
   std::string text;
+  bool tags = true;
   Color color;
   Ref<MeshRenderer> renderer;
 };

@@ -190,10 +190,21 @@ Node TextBox(std::string name, std::string placeholder, int characterLimit) {
     text.EditStyle().overflow = Overflow::Spill;
   });
   const Node hint = Label(std::move(placeholder)).Name("Placeholder").Tint(kMuted.WithAlpha(0.7f)).OneLine();
-  const Node line = Box({typed, hint.Align(Anchor::Left).Fill()}).Fill({kFieldPadding, 0}).Clipped();
+  // A field with a limit counts what has been typed against it at its right end.
+  constexpr float kCounterWidth = 84;
+  const float right = characterLimit > 0 ? kCounterWidth + kFieldPadding / 2 : kFieldPadding;
+  const Node line = Box({typed, hint.Align(Anchor::Left).Fill()}).Fill({kFieldPadding, 0, right, 0}).Clipped();
+  const Node counter = Caption()
+                           .Name("Counter")
+                           .FontSize(24)
+                           .OneLine()
+                           .Align(Anchor::Right)
+                           .Width(kCounterWidth)
+                           .At(Anchor::Right, {-kFieldPadding / 2, 0});
   const Node focus = SelectionFrame().Tint(kClear).Border(kAccent, 3);
-  return Field(Node().Add({line, focus}), std::move(name), kWell).With<InputField>([=](InputField& field) {
+  return Field(Node().Add({line, counter, focus}), std::move(name), kWell).With<InputField>([=](InputField& field) {
     field.label = PartOf<Text>(field, "Text");
+    field.counter = PartOf<Text>(field, "Counter");
     field.placeholder = PartOf<Text>(field, "Placeholder");
     field.caret = PartOf<Graphic>(field, "Caret");
     field.focusMark = field.Object().FindChild("SelectionFrame");

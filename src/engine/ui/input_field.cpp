@@ -1,11 +1,14 @@
 #include "engine/ui/input_field.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 
 namespace carbox::ui {
 namespace {
@@ -113,6 +116,13 @@ void InputField::Refresh() {
   if (focusMark) focusMark->SetActive(focused);
   if (placeholder) placeholder->Object().SetActive(text.empty() && composition.empty());
   if (caret) caret->SetEnabled(focused);
+  if (counter) {
+    const int count = CharacterCount(text);
+    // Beside a hint of what to type it would only clutter the field.
+    counter->Object().SetActive(characterLimit > 0 && (focused || count > 0));
+    counter->SetText(fmt::format("{}/{}", count, characterLimit));
+    counter->color = count >= characterLimit ? theme::kAccent : theme::kMuted;
+  }
   if (!label) return;
 
   std::u32string shown = DecodeUtf8(text);

@@ -21,6 +21,7 @@ class InputField : public Selectable {
   int characterLimit = 0;  ///< 0 is none
 
   Ref<Text> label, placeholder;
+  Ref<Text> counter;  ///< how many of `characterLimit` are taken, so that a full field says why it takes no more
   Ref<Graphic> caret;
   Ref<GameObject> focusMark;
 

@@ -21,6 +21,11 @@ void Text::SetText(std::string_view value) {
   Invalidate();
 }
 
+void Text::SetLiteral(std::string_view value) {
+  if (style.tags) EditStyle().tags = false;
+  SetText(value);
+}
+
 TextStyle& Text::EditStyle() {
   Invalidate();
   return style;

@@ -29,6 +29,9 @@ class Text : public Graphic {
 
   const std::string& GetText() const { return text; }
   void SetText(std::string_view value);
+  /// For what a player has typed, which shows as typed: a tag in it is letters, not colour or weight. The text keeps
+  /// this from then on, as `Node::Verbatim` does.
+  void SetLiteral(std::string_view value);
   /// The text as it reads, without tags.
   std::string PlainText() const { return style.tags ? StripTags(text) : text; }
 

@@ -234,7 +234,7 @@ void CarNetworkSync::FixedUpdate() {
   mirror.Exchange(*carController, wheelColliders, true);
 
   const net::Player* owner = view->Owner();
-  if (nicknameText && owner && nicknameText->GetText() != owner->nickname) nicknameText->SetText(owner->nickname);
+  if (nicknameText && owner) nicknameText->SetLiteral(owner->nickname);
   if (const Camera* camera = Camera::Main(); camera && nicknameText) {
     GameObject& label = nicknameText->Object();
     label.LookAt(camera->Object().Position());

@@ -117,7 +117,7 @@ void ChatPanel::GetMessage(const std::vector<std::string>& senders, const std::v
     const bool own = s == net::Rooms().Nickname();
     const bool isMaster = master && s == master->nickname;
     const bool emoji = m.find(EmojiForm()) != m.npos;
-    if (InGame()) SetText("R_MsgRectText", fmt::format("{} : {}", s, emoji ? "[表情]" : m));
+    if (InGame()) SetLiteral("R_MsgRectText", fmt::format("{} : {}", s, emoji ? "[表情]" : m));
     const Prefab& form = emoji ? imgRect : talkRect;
     if (!content || !form) continue;
     GameObject& bubble = Instantiate(form, content);
@@ -127,13 +127,13 @@ void ChatPanel::GetMessage(const std::vector<std::string>& senders, const std::v
       if (auto* image = body ? body->GetInChildren<ui::Image>(Inactive::Include) : nullptr)
         image->sprite = online::EmojiSprite(Substring(m, CharacterCount(EmojiForm())));
     } else if (auto* text = body ? body->GetInChildren<ui::Text>(Inactive::Include) : nullptr) {
-      text->SetText(m);
+      text->SetLiteral(m);
       if (auto* image = body->Get<ui::Image>()) image->color = own ? ui::theme::kAccent : ui::theme::kCard;
       if (own) text->color = ui::theme::kOnAccent;
     }
     ShowOnSide(bubble, own);
     if (GameObject* label = bubble.Child(0))
-      if (auto* text = label->GetInChildren<ui::Text>(Inactive::Include)) text->SetText(s + (isMaster ? "(房主)" : ""));
+      if (auto* text = label->GetInChildren<ui::Text>(Inactive::Include)) text->SetLiteral(s + (isMaster ? "(房主)" : ""));
   }
   StartRoutine(ScrollDown());
 }

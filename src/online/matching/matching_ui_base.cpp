@@ -104,6 +104,10 @@ void MatchingUI_Base::SetText(std::string_view name, std::string_view text) cons
   if (ui::Text* label = TextOf(name)) label->SetText(text);
 }
 
+void MatchingUI_Base::SetLiteral(std::string_view name, std::string_view text) const {
+  if (ui::Text* label = TextOf(name)) label->SetLiteral(text);
+}
+
 std::string MatchingUI_Base::InputText(std::string_view name) const {
   const ui::InputField* input = InputOf(name);
   return input ? input->GetText() : std::string();

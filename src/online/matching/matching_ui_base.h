@@ -62,6 +62,8 @@ class MatchingUI_Base : public net::RoomCallbacks {
   void Show(std::string_view name, bool shown) const;
   void Toggle(std::string_view name) const;
   void SetText(std::string_view name, std::string_view text) const;
+  /// For what players have typed (names, room names, messages), which shows as typed.
+  void SetLiteral(std::string_view name, std::string_view text) const;
   std::string InputText(std::string_view name) const;
   void SetInteractable(std::string_view name, bool interactable) const;
 

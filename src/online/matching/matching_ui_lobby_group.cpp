@@ -24,9 +24,10 @@ constexpr size_t kRoomIdBytes = 16;
 constexpr int kPasswordLength = 4;
 constexpr std::string_view kWrongPassword = "输入密码错误";
 
+/// A room's name and its master's are the players' own words, so every cell of a row shows as it is written.
 void SetChildText(GameObject& row, int child, std::string_view text) {
   GameObject* object = row.Child(child);
-  if (auto* label = object ? object->GetInChildren<ui::Text>(Inactive::Include) : nullptr) label->SetText(text);
+  if (auto* label = object ? object->GetInChildren<ui::Text>(Inactive::Include) : nullptr) label->SetLiteral(text);
 }
 
 }  // namespace
@@ -70,11 +71,11 @@ void MatchingUI_LobbyGroup::Init(const std::vector<std::any>&) {
   FreshJoinBtn();
   Mask(true);
   SetText("L_IDContent", "ID: " + Prefs::GetString("UID"));
-  SetText("L_NameInputDefult", Prefs::GetString("UserName"));
+  SetLiteral("L_NameInputDefult", Prefs::GetString("UserName"));
   if (ui::InputField* input = InputOf("L_NameInput")) {
     input->onEndEdit.Clear();
     input->onEndEdit.Subscribe(*this, [this](const std::string& text) {
-      if (text.empty()) return SetText("L_NameInputDefult", Prefs::GetString("UserName"));
+      if (text.empty()) return SetLiteral("L_NameInputDefult", Prefs::GetString("UserName"));
       Prefs::SetString("UserName", text);
       net::Rooms().SetNickname(text);
     });

@@ -43,7 +43,7 @@ void MatchingUI_MainGroup::OnEnable() {
     if (auto* text = id->GetInChildren<ui::Text>()) text->SetText("ID: " + Prefs::GetString("UID"));
   const auto showName = [this] {
     if (GameObject* shown = Find("M_NameInputDefult"))
-      if (auto* text = shown->Get<ui::Text>()) text->SetText(Prefs::GetString("UserName"));
+      if (auto* text = shown->Get<ui::Text>()) text->SetLiteral(Prefs::GetString("UserName"));
   };
   showName();
 

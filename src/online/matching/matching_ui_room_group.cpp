@@ -17,6 +17,10 @@ void SetChildText(GameObject* object, std::string_view text) {
   if (auto* label = object ? object->GetInChildren<ui::Text>(Inactive::Include) : nullptr) label->SetText(text);
 }
 
+void SetName(GameObject* object, std::string_view name) {
+  if (auto* label = object ? object->GetInChildren<ui::Text>(Inactive::Include) : nullptr) label->SetLiteral(name);
+}
+
 }  // namespace
 
 void MatchingUI_PeopleRect::Init(const net::Player* shown) {
@@ -40,7 +44,7 @@ void MatchingUI_PeopleRect::Init(const net::Player* shown) {
   if (GameObject* info = slot.Child(1)) SetChildText(info->Child(2), "等级1");
   const net::Room* room = net::Rooms().CurrentRoom();
   const bool isMaster = room && room->master == shown->actor;
-  SetChildText(slot.Child(2), shown->nickname + (isMaster ? "(房主)" : ""));
+  SetName(slot.Child(2), shown->nickname + (isMaster ? "(房主)" : ""));
   SetChildText(slot.Child(3), ready ? "已准备" : "未准备");
   GameObject* group = slot.Child(4);
   GameObject* remove = group ? group->Child(0) : nullptr;
@@ -60,7 +64,7 @@ void MatchingUI_RoomGroup::Init(const std::vector<std::any>&) {
   StartChat();
   if (mui) mui->ShowMask(false);
   net::Rooms().SetOwnProperty("Ready", net::Rooms().IsMaster());
-  SetText("R_RNDefult", net::Rooms().RoomProperties().Text("RoomName"));
+  SetLiteral("R_RNDefult", net::Rooms().RoomProperties().Text("RoomName"));
   // The mode button only shows the room's mode.
   if (const auto mode = MatchingUtils::ModeFromName(net::Rooms().RoomProperties().Text("Mode")); mode && *mode != MatchingUtils::Mode::All)
     SetText("R_ModeBtnText", MatchingUtils::GetModeName(*mode));

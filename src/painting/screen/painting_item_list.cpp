@@ -80,7 +80,7 @@ void PaintingItemUnit::Pick(bool checkCategory) {
 
 void PaintingItemUnitShow::Init(CarPaintingUnitData& scheme) {
   data = &scheme;
-  if (nameText) nameText->SetText(scheme.ShowName());
+  if (nameText) nameText->SetLiteral(scheme.ShowName());  // the player's own name for it
   if (markImage) markImage->Object().SetActive(!scheme.IsNull());
 }
 

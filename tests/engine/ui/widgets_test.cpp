@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/font.h"
 #include "engine/ui/mini_map.h"
 #include "support/ui_test.h"
 
@@ -116,6 +117,7 @@ TEST_F(WidgetsTest, AnInputFieldEditsByCharacterAndSwallowsKeys) {
   Tap("Name");
   Devices().Type("汽车沙盒游戏");
   Step();
+  EXPECT_THAT(Texts(), testing::Contains("4/4")) << "a full field says why it takes no more";
   Strike(Key::Left);
   Strike(Key::Backspace);
   Devices().SetKey(Key::W, true);
@@ -123,11 +125,25 @@ TEST_F(WidgetsTest, AnInputFieldEditsByCharacterAndSwallowsKeys) {
   EXPECT_FALSE(Input::KeyHeld(Key::W));
   TapAt({5, 5});
   EXPECT_THAT(heard, ElementsAre("汽车盒"));
+  EXPECT_THAT(Texts(), testing::Contains("3/4"));
   EXPECT_FALSE(Input::IsEnteringText());
 
   field->content = InputField::Content::Decimal;
   field->SetText("-1a.2.-");
   EXPECT_EQ(field->GetText(), "-1.2");
+}
+
+TEST_F(WidgetsTest, WhatAPlayerTypedShowsAsTypedAndATextOfTheGameKeepsItsTags) {
+  Ref<Text> game, typed;
+  Show(Column({Label().Bind(game), Label().Bind(typed)}));
+  game->SetText("<b>欢迎</b><color=#FF0000>车手</color>");
+  typed->SetLiteral("<b>阿宅</b><color=#FF0000>红");
+  Step();
+  EXPECT_THAT(Texts(), ElementsAre("欢迎车手", "<b>阿宅</b><color=#FF0000>红"));
+  typed->SetText("<b>小明");  // a later name of the same player's is taken as literally
+  Step();
+  EXPECT_THAT(Texts(), ElementsAre("欢迎车手", "<b>小明"));
+  EXPECT_GT(MeasureText("<b>小明", {.tags = false}).x, MeasureText("<b>小明", {}).x) << "the name plates too";
 }
 
 TEST_F(WidgetsTest, KeysPressATouchButtonOnlyWhileItCanBeReached) {
