@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/math/shapes.h"
 #include "support/pilot.h"
 
 namespace carbox {
@@ -65,6 +66,29 @@ TEST(RefitJourney, GearRatiosAndTheDrivenWheelsAreStoredWhenSavedOnly) {
   player.Tap("@onShowRefiPanel", 30);
   player.Tap("@onShowGearBoxPanel");
   EXPECT_TRUE(player.Sees("2.75"));
+}
+
+TEST(RefitJourney, AGearRatioIsStoredAsTheSliderShowsIt) {
+  Player player;
+  OpenRefit(player);
+  player.Tap("@onShowGearBoxPanel");
+  Rect track;
+  for (const Json& button : player.Run("buttons")["buttons"].Items())
+    if (button["name"].As<std::string>() == "Gear3") {
+      const auto rect = button["rect"].As<std::array<float, 4>>();
+      track = Rect::FromSize({rect[0], rect[1]}, {rect[2], rect[3]});
+    }
+  ASSERT_GT(track.Size().x, 0);
+  // Pixels of the screen fall between the hundredths of the ratio.
+  const Vec2 at{Lerp(track.min.x, track.max.x, 0.37f) + 0.3f, track.Center().y};
+  player.Drag(at, at);
+  player.Tap("@onSeve");
+  const float stored = player.StoredObject("modification_data_breeze")["gearRatios"][2].As<float>();
+  const std::string shown = fmt::format("{:.2f}", stored);
+  EXPECT_EQ(stored, std::stof(shown));
+
+  player.Tap("@onShowGearBoxPanel");
+  EXPECT_TRUE(player.Sees(shown));
 }
 
 TEST(RefitJourney, ABodyColourCostsOneKeyAndIsKeptOnlyWhenPaid) {

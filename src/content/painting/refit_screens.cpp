@@ -108,8 +108,9 @@ Node EngineView() {
 
 // ---- Gearbox, suspension and balance
 
-Node SliderRow(std::string name, std::string label, float low, float high, Ref<Slider>& slider, Ref<Text>& value) {
-  return Row({Label(std::move(label)).Width(110), SliderBar(std::move(name), low, high).Grow().Bind(slider),
+/// The view gives the slider its range.
+Node SliderRow(std::string name, std::string label, Ref<Slider>& slider, Ref<Text>& value) {
+  return Row({Label(std::move(label)).Width(110), SliderBar(std::move(name), 0, 1).Grow().Bind(slider),
               Label("0.00").Bold().Width(80).Bind(value)})
       .Gap(16)
       .Height(58);
@@ -117,9 +118,9 @@ Node SliderRow(std::string name, std::string label, float low, float high, Ref<S
 
 Node GearboxView() {
   return Widget<CarGearboxPanel>("CarGearboxPanel", [](CarGearboxPanel& view) {
-    Nodes ratios{SliderRow("FinalRatio", "主减速比", 2, 8, view.sld[0], view.finals[0])};
+    Nodes ratios{SliderRow("FinalRatio", "主减速比", view.sld[0], view.finals[0])};
     for (int gear = 1; gear <= 7; ++gear)
-      ratios.push_back(SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), 0.5f, 5, view.sld[gear],
+      ratios.push_back(SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), view.sld[gear],
                                  view.finals[gear]));
     const Node drive = Row({CheckBox("FWD", "前驱").Bind(view.FWDwheel), CheckBox("RWD", "后驱").Bind(view.RWDwheel),
                             CheckBox("AWD", "四驱").Bind(view.AWDwheel)})

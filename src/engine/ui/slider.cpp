@@ -10,6 +10,12 @@ Vec2 PointerFraction(const Selectable& slider, const Ref<RectTransform>& handle,
 
 }  // namespace
 
+float Slider::Stepped(float wanted) const {
+  if (step <= 0) return wanted;
+  // In double, so that 350 steps of 0.01 come to the float nearest 3.5 rather than one below it.
+  return static_cast<float>(std::round(double{wanted} / step) * double{step});
+}
+
 void Slider::SetValue(float wanted) {
   const float before = value;
   SetValueSilently(wanted);
@@ -17,17 +23,17 @@ void Slider::SetValue(float wanted) {
 }
 
 void Slider::SetValueSilently(float wanted) {
-  if (!std::isnan(wanted)) value = Clamp(whole ? std::round(wanted) : wanted, min, max);
+  if (!std::isnan(wanted)) value = Clamp(Stepped(wanted), min, max);
   const float t = InverseLerp(min, max, value);
   if (fill) fill->SetAnchors(Vec2(0), vertical ? Vec2(1, t) : Vec2(t, 1));
   const Vec2 point = vertical ? Vec2(0.5f, t) : Vec2(t, 0.5f);
   if (handle) handle->SetAnchors(point, point);
 }
 
-void Slider::SetRange(float low, float high, bool wholeNumbers) {
+void Slider::SetRange(float low, float high, float stepSize) {
   min = low;
   max = high;
-  whole = wholeNumbers;
+  step = stepSize;
   SetValue(value);
 }
 

@@ -14,20 +14,24 @@ class Slider : public Selectable, public DragHandler {
   bool vertical = false;
 
   float Value() const { return value; }
-  /// Clamps it. A change raises `onValueChanged`, also when code makes it, and also when a new range forces it.
+  /// Clamps it and rounds it to the step. A change raises `onValueChanged`, also when code makes it, and also when a
+  /// new range forces it.
   void SetValue(float wanted);
   void SetValueSilently(float wanted);
   float Min() const { return min; }
   float Max() const { return max; }
-  void SetRange(float low, float high, bool wholeNumbers = false);
+  /// With a `step`, every value is a whole multiple of it (1 for whole numbers, 0.01 for a value shown with two
+  /// decimals), so that what is kept is what is shown; 0 lets the value run freely.
+  void SetRange(float low, float high, float step = 0);
 
   void OnEnable() override { SetValueSilently(value); }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
 
  private:
-  float value = 0, min = 0, max = 1;
-  bool whole = false;
+  float Stepped(float wanted) const;
+
+  float value = 0, min = 0, max = 1, step = 0;
 };
 
 /// Picks a point in a square; both coordinates share one range.

@@ -86,11 +86,11 @@ void SettingSliderUnit::ReflashUI() {
   if (!Slider()) return;
   enableValueChange = false;
   if (settingType == SettingType::Sound) {
-    Slider()->SetRange(0, 1);
+    Slider()->SetRange(0, 1, 0.01f);  // shown in whole percent
     Slider()->SetValue(SoundValue());
   } else if (const Sensitivity* setting = Sensitivity::Of(controllerType); setting && ControlSetting()) {
     if (titleText) titleText->SetText(setting->title);
-    Slider()->SetRange(setting->ToSteps(setting->min), setting->ToSteps(setting->max), true);
+    Slider()->SetRange(setting->ToSteps(setting->min), setting->ToSteps(setting->max), 1);
     Slider()->SetValue(setting->ToSteps((ControlSetting()->*setting->get)()));
   }
   enableValueChange = true;

@@ -10,11 +10,14 @@
 #include "vehicle/catalogue/car_data.h"
 #include "vehicle/showroom/car_show_create.h"
 #include "vehicle/tuning/modification_controller.h"
+#include "vehicle/tuning/tuning_ranges.h"
 
 namespace carbox {
 namespace {
 
-constexpr int kGears = 7;
+using namespace TuningRanges;
+
+constexpr int kGears = TuningRanges::Gears;
 
 const ModificationRuntimeData* Factory(const ModificationController& tuning) {
   return tuning.configData ? &tuning.configData->runtimeData : nullptr;
@@ -22,23 +25,25 @@ const ModificationRuntimeData* Factory(const ModificationController& tuning) {
 
 std::string TwoDecimals(float value) { return fmt::format("{:.2f}", value); }
 
+void SetRange(ui::Slider& slider, const TuningRange& range) { slider.SetRange(range.low, range.high, range.step); }
+
 /// The tuning fields of the suspension's sliders, in their order, with the ranges that the view gives them.
 struct SuspensionField {
   float ModificationRuntimeData::*field;
-  float low, high;
+  TuningRange range;
   int group;  ///< the section shown while it moves
 };
 
 constexpr std::array<SuspensionField, 9> kSuspension{{
-    {&ModificationRuntimeData::frontSuspensionDistance, 0, 0.3f, 1},
-    {&ModificationRuntimeData::rearSuspensionDistance, 0, 0.3f, 1},
-    {&ModificationRuntimeData::frontSuspensionStiffness, 0, 1, 2},
-    {&ModificationRuntimeData::rearSuspensionStiffness, 0, 1, 2},
-    {&ModificationRuntimeData::frontWheelCamber, 0, 10, 3},
-    {&ModificationRuntimeData::rearWheelCamber, 0, 10, 3},
-    {&ModificationRuntimeData::frontWheelOffset, 0, 0.2f, 4},
-    {&ModificationRuntimeData::rearWheelOffset, 0, 0.2f, 4},
-    {&ModificationRuntimeData::steerAngle, 15, 45, 5},
+    {&ModificationRuntimeData::frontSuspensionDistance, SuspensionDistance, 1},
+    {&ModificationRuntimeData::rearSuspensionDistance, SuspensionDistance, 1},
+    {&ModificationRuntimeData::frontSuspensionStiffness, Stiffness, 2},
+    {&ModificationRuntimeData::rearSuspensionStiffness, Stiffness, 2},
+    {&ModificationRuntimeData::frontWheelCamber, Camber, 3},
+    {&ModificationRuntimeData::rearWheelCamber, Camber, 3},
+    {&ModificationRuntimeData::frontWheelOffset, WheelOffset, 4},
+    {&ModificationRuntimeData::rearWheelOffset, WheelOffset, 4},
+    {&ModificationRuntimeData::steerAngle, SteerAngle, 5},
 }};
 
 }  // namespace
@@ -63,6 +68,8 @@ void CarGearboxPanel::onInit() {
   const ModificationController* tuning = TuningOnShow();
   if (!tuning) return;
   const ModificationRuntimeData& d = tuning->data;
+  SetRange(*sld[0], FinalRatio);
+  for (int gear = 1; gear <= kGears; ++gear) SetRange(*sld[gear], GearRatio);
   sld[0]->SetValueSilently(d.finalRatio);
   for (int gear = 0; gear < kGears; ++gear)
     sld[gear + 1]->SetValueSilently(gear < std::ssize(d.gearRatios) ? d.gearRatios[gear] : 1.f);
@@ -132,7 +139,7 @@ void CarSuspensionPanel::onInit() {
   _dataControll = TuningOnShow();
   for (const auto& group : groups)
     if (group) group->SetActive(true);
-  for (int i = 0; i < std::ssize(sld); ++i) sld[i]->SetRange(kSuspension[i].low, kSuspension[i].high);
+  for (int i = 0; i < std::ssize(sld); ++i) SetRange(*sld[i], kSuspension[i].range);
   SetSliders();
 }
 
@@ -191,7 +198,7 @@ void CarCogPanel::onInit() {
   if (!_data) return;
   if (const auto* show = CarShowCreate::Instance(); show && show->CurrentCarData())
     Log::Info("{}", show->CurrentCarData()->id);
-  box->SetRange(0.1f, 0.9f);
+  box->SetRange(CentreOfMass.low, CentreOfMass.high);
   value = _data->data.comZ;
   valueY = _data->data.comY;
   box->SetValueSilently({value, valueY});

@@ -89,13 +89,24 @@ TEST_F(WidgetsTest, ASliderReportsChangesByPointerAndByCode) {
            .Bind(slider));
   slider->SetValue(99);
   slider->SetValue(10);
-  slider->SetRange(1, 5, true);
+  slider->SetRange(1, 5, 1);
   const Rect track = AreaOf("Track");
   PressAt({Lerp(track.min.x, track.max.x, 0.3f), track.Center().y});
   MoveTo({0, 0});
   Release();
   EXPECT_THAT(values, ElementsAre(10, 5, 2, 1));
   EXPECT_EQ(AreaOf("Handle").Center(), Vec2(track.min.x, track.Center().y));
+}
+
+TEST_F(WidgetsTest, ASliderWithAStepKeepsWholeStepsOnly) {
+  Ref<Slider> slider;
+  Show(SliderBar("Slider", 0, 1).Bind(slider));
+  slider->SetRange(0.5f, 5, 0.01f);
+  const std::pair<float, float> cases[] = {{3.4957812f, 3.5f}, {2.349f, 2.35f}, {1.004f, 1}, {0.2f, 0.5f}, {7, 5}};
+  for (const auto& [wanted, kept] : cases) {
+    slider->SetValue(wanted);
+    EXPECT_EQ(slider->Value(), kept) << wanted;
+  }
 }
 
 TEST_F(WidgetsTest, ADropdownOpensOverEverythingAndClosesWithItsPage) {
