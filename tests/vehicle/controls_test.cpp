@@ -89,7 +89,7 @@ TEST_F(ControlsTest, EachControlTypeShowsItsControlsAndLeavesNoSteeringBehind) {
   EXPECT_EQ(car.inputs.steer, 0);
 }
 
-TEST_F(ControlsTest, StoredSettingsReachTheControlsAndTheCarAndAStoredModeOutOfRangeChangesNothing) {
+TEST_F(ControlsTest, StoredSettingsReachTheControlsAndTheCarAndAStoredModeOutOfRangeReadsAsTheDefault) {
   auto& settings = *hud->Get<ControlSettingTruck>();
   auto& tuning = *car.Object().Get<ModificationController>();
   settings.SetTouchSensitivity(7);
@@ -105,8 +105,8 @@ TEST_F(ControlsTest, StoredSettingsReachTheControlsAndTheCarAndAStoredModeOutOfR
 
   Prefs::SetInt("DriveMode", 7);
   settings.ApplyControlChange();
-  EXPECT_EQ(DrivingSettings::Instance().BehaviorIndex(), static_cast<int>(DriveMode::Drift));
-  EXPECT_EQ(tuning.driveMode, DriveMode::Drift);
+  EXPECT_EQ(DrivingSettings::Instance().BehaviorIndex(), static_cast<int>(DriveMode::Simulator));
+  EXPECT_EQ(tuning.driveMode, DriveMode::Simulator);
 }
 
 TEST_F(ControlsTest, TheSmallButtonsWorkGearHornLampsAndCamera) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 namespace carbox {
@@ -18,6 +19,19 @@ constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
 constexpr float Square(float value) { return value * value; }
 /// -1 below zero, otherwise 1.
 constexpr float Sign(float value) { return value < 0 ? -1.f : 1.f; }
+
+/// `value` cut toward zero to an integer of type I, or the nearest end of I's range; not a number gives 0. Numbers that
+/// were stored or received go through here, since a plain cast of one out of range is undefined.
+template <std::integral I>
+constexpr I SaturatingCast(double value) {
+  using Limits = std::numeric_limits<I>;
+  if (value != value) return 0;
+  // Both ends convert to double exactly or round outwards (2^63 for the largest int64_t), so what lies strictly
+  // inside converts safely.
+  if (value <= static_cast<double>(Limits::min())) return Limits::min();
+  if (value >= static_cast<double>(Limits::max())) return Limits::max();
+  return static_cast<I>(value);
+}
 
 constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
 constexpr float Lerp(float from, float to, float t) { return t >= 1 ? to : LerpUnclamped(from, to, Clamp01(t)); }

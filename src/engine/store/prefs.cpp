@@ -1,5 +1,6 @@
 #include "engine/store/prefs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -35,6 +36,15 @@ float GetFloat(std::string_view key, float fallback) {
     return static_cast<float>(*real);
   if (const auto* whole = std::get_if<int64_t>(value)) return static_cast<float>(*whole);
   if (value) ReportWrongType(key, "a number");
+  return fallback;
+}
+
+int GetChoice(std::string_view key, int fallback, std::initializer_list<int> choices) {
+  const int stored = GetInt(key, fallback);
+  if (stored == fallback || std::ranges::find(choices, stored) != choices.end()) return stored;
+  struct Reported : std::set<std::string> {};
+  if (Shared<Reported>().emplace(key).second)
+    Log::Warning("The stored \"{}\" is {}, which is no choice; it reads as {}.", key, stored, fallback);
   return fallback;
 }
 

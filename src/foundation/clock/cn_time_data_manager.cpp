@@ -47,7 +47,7 @@ void CNTimeDataManager::SetTotalGameTime(int64_t value) { StoredTime::Set(kTotal
 int CNTimeDataManager::TotalGameHours() { return static_cast<int>(TotalGameTime() / kHour); }
 float CNTimeDataManager::DayTotalGameTime() { return Prefs::GetFloat(kDayTimeKey); }
 void CNTimeDataManager::SetDayTotalGameTime(float value) { Prefs::SetFloat(kDayTimeKey, value); }
-int CNTimeDataManager::DayTotalGameHours() { return static_cast<int>(DayTotalGameTime() / kHour); }
+int CNTimeDataManager::DayTotalGameHours() { return SaturatingCast<int>(DayTotalGameTime() / kHour); }
 int CNTimeDataManager::TotalGameDay() { return Prefs::GetInt(kTotalDaysKey); }
 void CNTimeDataManager::SetTotalGameDay(int value) { Prefs::SetInt(kTotalDaysKey, value); }
 int CNTimeDataManager::LastSetTimeDay() { return Prefs::GetInt(kLastDayKey, -1); }

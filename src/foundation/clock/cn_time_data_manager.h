@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
+#include "engine/math/scalar.h"
 
 namespace carbox {
 
@@ -56,7 +57,11 @@ class CNTimeDataManager : public Component {
   static int64_t GameFirstTimeSpan() { return ConvertDateTimeToLong({2020, 5, 1, 15, 30, 0}); }
   static float TotalGameTimePass();
   static void SetTotalGameTimePass(float value);
-  static int64_t GameTimeSpan() { return GameFirstTimeSpan() + static_cast<int64_t>(TotalGameTimePass()); }
+  /// A stored advance beyond some thousands of years is taken as that much, so that the date stays on a calendar.
+  static int64_t GameTimeSpan() {
+    constexpr float kFurthest = 1e11f;  ///< s
+    return GameFirstTimeSpan() + SaturatingCast<int64_t>(Clamp(TotalGameTimePass(), -kFurthest, kFurthest));
+  }
   static DateTime GameTime() { return ConvertLongToDateTime(GameTimeSpan()); }
   /// Moves on to that time of day: today's if its hour is still ahead, else tomorrow's.
   static void ChangeGameTimeToNextDayTime(int h, int m, int s);

@@ -95,7 +95,7 @@ float ClampScale(float f, float c1, float c2, float s1, float s2) {
 }
 
 int ClampScaleInt(float f, float c1, float c2, int s1, int s2) {
-  return static_cast<int>(Clamp(std::trunc(ClampScale(f, c1, c2, s1, s2 + 1)), s1, s2));
+  return std::clamp(SaturatingCast<int>(ClampScale(f, c1, c2, s1, s2 + 1)), s1, s2);
 }
 
 Vec3 computeTrajectoryBySpeed(Vec3 start, Vec3 end, float speed, float gravity) {

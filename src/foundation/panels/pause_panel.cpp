@@ -18,7 +18,7 @@ namespace {
 
 void ReportOnlineStay(float seconds) {
   PlayerDataManager::SetFreeOnlineDayPlayTime(PlayerDataManager::FreeOnlineDayPlayTime() + seconds);
-  const int minutes = static_cast<int>(seconds) / 60;
+  const int minutes = SaturatingCast<int>(seconds) / 60;
   KVAnalyst::Event("FreeOnlinePlayTime", std::to_string(minutes));
   Log::Info("自由联机模式单次停留时长：{0}m,日停留时长：{1}s", minutes,
             FormatFixed(PlayerDataManager::FreeOnlineDayPlayTime()));

@@ -102,7 +102,7 @@ void PlayerDataManager::CheckFreeOnlineDayTime() {
 
   constexpr int kMinutesPerBucket = 5;
   if (const float seconds = FreeOnlineDayPlayTime(); seconds > 1) {
-    const int minutes = static_cast<int>(seconds) / 60;
+    const int minutes = SaturatingCast<int>(seconds) / 60;
     KVAnalyst::Event("FreeOnlineDayPlayTime", std::to_string(minutes - minutes % kMinutesPerBucket));
   }
   SetFreeOnlineDayPlayTime(0);

@@ -14,7 +14,7 @@ std::string StateKey(int step) { return "curReceiveAwardState" + std::to_string(
 }  // namespace
 
 GiftState ReceiveDataManager::GetReceiveAwardState(int id) {
-  return static_cast<GiftState>(Prefs::GetInt(StateKey(id), static_cast<int>(GiftState::Open)));
+  return Prefs::GetChoice(StateKey(id), GiftState::Open, {GiftState::Open, GiftState::Claimed});
 }
 
 void ReceiveDataManager::SetReceiveAwardState(int id, GiftState st) {

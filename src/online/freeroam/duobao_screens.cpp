@@ -11,7 +11,7 @@ namespace carbox {
 std::string DuobaoClock(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 std::string NextEventText(float seconds) {
-  const int whole = static_cast<int>(seconds);
+  const int whole = SaturatingCast<int>(seconds);  // sent by the room's master
   return fmt::format("距离下一次活动还有{:02}分{:02}秒", whole / 60, whole % 60);
 }
 

@@ -10,7 +10,8 @@
 namespace carbox {
 
 DriveMode ControlSettingBase::DriveMode() {
-  return static_cast<carbox::DriveMode>(Prefs::GetInt("DriveMode", static_cast<int>(DefaultDriveMode)));
+  using enum carbox::DriveMode;
+  return Prefs::GetChoice("DriveMode", DefaultDriveMode, {Simulator, Racing, Drift});
 }
 
 void ControlSettingBase::SetDriveMode(carbox::DriveMode value) { Prefs::SetInt("DriveMode", static_cast<int>(value)); }

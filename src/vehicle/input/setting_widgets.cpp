@@ -19,7 +19,8 @@ ModificationController* PlayerTuning() {
 }  // namespace
 
 MobileController SettingMobelController::ControllerType() {
-  return static_cast<MobileController>(Prefs::GetInt("MobileControllerType"));
+  using enum MobileController;
+  return Prefs::GetChoice("MobileControllerType", TouchScreen, {TouchScreen, Gyro, SteeringWheel});
 }
 
 void SettingMobelController::SetControllerType(MobileController value) {

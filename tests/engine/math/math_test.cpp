@@ -43,6 +43,19 @@ TEST(Scalar, LerpClampsAndAnglesTakeTheShortWay) {
   EXPECT_EQ(DeltaAngle(10, 350), -20);
 }
 
+TEST(Scalar, ASaturatingCastKeepsToTheRangeOfItsType) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  const std::pair<double, int> toInt[] = {{1e30, kMost},    {-1e30, kLeast}, {kNaN, 0},   {-kInfinity, kLeast},
+                                          {2147483646.9, kMost - 1}, {-59.9, -59},   {899.9, 899}};
+  for (const auto& [value, expected] : toInt) EXPECT_EQ(SaturatingCast<int>(value), expected) << value;
+  EXPECT_EQ(SaturatingCast<int64_t>(1e19), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(SaturatingCast<int64_t>(-0x1p63), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(SaturatingCast<int64_t>(0x1p62), int64_t{1} << 62);
+  EXPECT_EQ(SaturatingCast<uint8_t>(-3), 0);
+  EXPECT_EQ(SaturatingCast<uint8_t>(300), 255);
+}
+
 TEST(Random, AWholeRangeExcludesItsTop) {
   Random random(7);
   std::set<int> seen;

@@ -68,6 +68,19 @@ TEST_F(Save, WhatCannotBeReadGivesTheDefaultAndIsLogged) {
   for (const char* key : {"money", "torn", "other"}) EXPECT_TRUE(log.Contains(key)) << key;
 }
 
+TEST_F(Save, AStoredChoiceThatIsNoneOfTheChoicesReadsAsTheFallback) {
+  enum class Gear { Low = 1, High = 2 };
+  Restart();
+  const std::pair<int, Gear> cases[] = {{2, Gear::High}, {1, Gear::Low}, {7, Gear::Low}, {0, Gear::Low}, {-1, Gear::Low}};
+  for (const auto& [stored, read] : cases) {
+    Prefs::SetInt("gear", stored);
+    EXPECT_EQ(Prefs::GetChoice("gear", Gear::Low, {Gear::Low, Gear::High}), read) << stored;
+  }
+  Prefs::Delete("gear");
+  EXPECT_EQ(Prefs::GetChoice("gear", Gear::High, {Gear::Low, Gear::High}), Gear::High);
+  EXPECT_TRUE(log.Contains("\"gear\" is 7"));
+}
+
 TEST_F(Save, ADamagedFileIsMovedAsideAndNeverOverwritten) {
   for (const std::string rubbish :
        {"first rubbish, long enough to be a header", "second rubbish, just as long as that"}) {

@@ -15,7 +15,7 @@ namespace carbox {
 
 int RunReward(const LevelData& level, float gameScore) {
   if (level.levelType != LevelType::Drift) return level.moneyReward;
-  return Saturate(int64_t{level.moneyReward} * Saturate(static_cast<int64_t>(gameScore)));
+  return Saturate(int64_t{level.moneyReward} * Saturate(SaturatingCast<int64_t>(gameScore)));
 }
 
 int OverInfoPane::videoScaler() { return KVAnalyst::GetIntValue("OverVideoScaler", 5); }

@@ -21,7 +21,7 @@ void StoreBest(const GameController& run) {
   if (level.levelResultType() == LevelResultType::Time && run.gameTime < level.BestTime())
     level.SetBestTime(run.gameTime);
   if (level.levelResultType() == LevelResultType::Score && run.gameScore > level.BestScore())
-    level.SetBestScore(static_cast<int>(run.gameScore));
+    level.SetBestScore(SaturatingCast<int>(run.gameScore));
 }
 
 }  // namespace

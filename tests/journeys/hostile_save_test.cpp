@@ -1,0 +1,46 @@
+// Saves that were damaged or edited by hand: whatever they hold, the game plays on with sound values.
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "support/journey_steps.h"
+#include "support/pilot.h"
+
+namespace carbox {
+namespace {
+
+/// The labels of every analytics event `id` in the log so far.
+std::vector<std::string> EventLabels(const Player& player, const std::string& id) {
+  const std::string log = player.Log();
+  const std::regex event("Analytics: " + id + " \"([^\"]*)\"");
+  std::vector<std::string> labels;
+  for (auto match = std::sregex_iterator(log.begin(), log.end(), event); match != std::sregex_iterator(); ++match)
+    labels.push_back((*match)[1]);
+  return labels;
+}
+
+bool ShowsExactly(Player& player, const std::string& text) {
+  for (const Json& each : player.Run("texts")["texts"].Items())
+    if (each["text"].As<std::string>() == text) return true;
+  return false;
+}
+
+TEST(HostileSaveJourney, StoredNumbersAndChoicesOutOfRangeReadAsSoundValues) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.StorePref("FreeOnlineDayPlayTime", 1e30);
+  player.StorePref("FreeOnlineLastDate", "x");
+  player.StorePref("MobileControllerType", 7);
+  player.Tap("@SettingButton", 30);
+  player.Step(0.5f);
+
+  const std::vector<std::string> labels = EventLabels(player, "FreeOnlineDayPlayTime");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_GE(std::stoll(labels[0]), 0) << "the whole minutes of a day's stay, which cannot be fewer than none";
+  // The control type reads as the touch buttons, whose sensitivity the page shows.
+  EXPECT_TRUE(player.Sees("屏幕按键灵敏度"));
+  EXPECT_TRUE(ShowsExactly(player, "3"));
+}
+
+}  // namespace
+}  // namespace carbox
