@@ -42,5 +42,28 @@ TEST(HostileSaveJourney, StoredNumbersAndChoicesOutOfRangeReadAsSoundValues) {
   EXPECT_TRUE(ShowsExactly(player, "3"));
 }
 
+TEST(HostileSaveJourney, AStoredTuningWithoutMassDrivesAsTheCarOwnAndKeepsItsOtherSettings) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.StoreObject("modification_data_breeze", Json::Parse(R"({"mass": 0, "steerAngle": 40.5})"));
+  player.Tap("@StartButton", 30);
+  player.Tap("@FreeModeButton");
+  player.UntilScene("CityScene", 30);
+  player.Step(8);
+  const float startY = player.State()["car"]["position"][1].As<float>();
+  player.Run("key w down");
+  for (int second = 0; second < 6; ++second) {
+    player.Step(1);
+    EXPECT_NEAR(player.State()["car"]["position"][1].As<float>(), startY, 3) << "after " << second + 1 << " s";
+  }
+  EXPECT_GT(player.State()["car"]["kmh"].As<float>(), 30);
+  player.Run("key w up");
+  player.Quit();
+
+  player.Tap("@onShowRefiPanel", 30);
+  player.Tap("@onShowSuspPanel");
+  EXPECT_TRUE(player.Sees("40.50"));
+}
+
 }  // namespace
 }  // namespace carbox

@@ -1,8 +1,11 @@
 #include "engine/driving/vehicle_controller.h"
+#include "engine/store/object_store.h"
 #include "support/garage_test.h"
 #include "vehicle/input/control_setting.h"
 #include "vehicle/input/setting_widgets.h"
 #include "vehicle/tuning/modification_controller.h"
+#include "vehicle/tuning/tuning_check.h"
+#include "vehicle/tuning/tuning_ranges.h"
 
 namespace carbox {
 namespace {
@@ -58,6 +61,39 @@ TEST_F(TuningTest, InLevelSwitchesGoWithTheCarButASavedTuningStays) {
   const ModificationController& next = BuildTunedCar();
   EXPECT_EQ(next.data.finalRatio, 2.5f);
   EXPECT_EQ(next.data.wheelType, content::FactoryTuning(Starter().id).wheelType);
+}
+
+TEST_F(TuningTest, AStoredTuningKeepsWhatTheGameCouldHaveMadeAndTakesTheCarsOwnForTheRest) {
+  const std::string key = "modification_data_" + tuning.configData->id;
+  const ModificationRuntimeData& factory = tuning.configData->runtimeData;
+  ObjectStore::Save(key, Json::Parse(R"({"mass": 0, "maxSpeed": "fast", "maxEngineTorqueAtRPM": 1e30, "wheelType": 9,
+      "gearRatios": [1, 2], "frontSuspensionDistance": -0.1, "comY": 0.9, "steerAngle": 40.5, "finalRatio": 3.5,
+      "useABS": false})"));
+  const ModificationRuntimeData& read = BuildTunedCar().data;
+  EXPECT_EQ(read.mass, factory.mass);
+  EXPECT_EQ(read.maxSpeed, factory.maxSpeed);
+  EXPECT_EQ(read.maxEngineTorqueAtRPM, factory.maxEngineTorqueAtRPM);
+  EXPECT_EQ(read.wheelType, factory.wheelType);
+  EXPECT_EQ(read.gearRatios, factory.gearRatios);
+  EXPECT_EQ(read.frontSuspensionDistance, factory.frontSuspensionDistance);
+  EXPECT_EQ(std::tuple(read.comY, read.steerAngle, read.finalRatio, read.useABS), std::tuple(0.9f, 40.5f, 3.5f, false));
+  for (const char* field : {"mass 0", "maxSpeed", "wheelType 9", "gearRatios"}) EXPECT_TRUE(log.Contains(field)) << field;
+
+  ObjectStore::Save(key, Json::Parse("[1]"));
+  EXPECT_EQ(BuildTunedCar().data.mass, factory.mass);
+}
+
+TEST_F(TuningTest, EveryNumberOfATuningHasARangeThatTheFactoryKeepsTo) {
+  for (const auto& car : content::CatalogueCars()) {
+    EXPECT_EQ(FieldOutOfRange(content::FactoryTuning(car->id)), std::nullopt) << car->id;
+  }
+  const Json fields = Json::From(ModificationRuntimeData());
+  for (const auto& [name, value] : fields.Members()) {
+    const bool isChoice = name == "wheelType";  // checked as one
+    if (value.IsNumber() && !isChoice) {
+      EXPECT_NE(TuningRanges::Of(name), nullptr) << name << " has no range";
+    }
+  }
 }
 
 TEST_F(TuningTest, EquippedPartsAddUpOnceAndThosePastTheLastSlotAreIgnored) {

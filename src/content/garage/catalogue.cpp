@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/world.h"
 #include "vehicle/catalogue/database.h"
+#include "vehicle/tuning/tuning_check.h"
 
 namespace carbox::content {
 namespace {
@@ -157,7 +158,11 @@ const Assets<CarData>& CatalogueCars() { return Shared<Tables>().cars; }
 const Assets<CarRefitData>& RefitParts() { return Shared<Tables>().refitParts; }
 
 ModificationRuntimeData FactoryTuning(std::string_view carId) {
-  return Shared<Tables>().tunings[carId].As<ModificationRuntimeData>();
+  const Json entry = Shared<Tables>().tunings[carId];
+  const auto tuning = entry.As<ModificationRuntimeData>();
+  // A stored tuning is held to the same ranges, and would lose such a value.
+  if (const auto field = FieldOutOfRange(tuning)) entry[*field].Fail("is outside the range of a tuning");
+  return tuning;
 }
 
 std::string BlueprintId(std::string_view carId) { return fmt::format("Blueprint_{}", carId); }

@@ -4,6 +4,7 @@
 
 #include "engine/driving/vehicle_controller.h"
 #include "engine/store/object_store.h"
+#include "vehicle/tuning/tuning_check.h"
 
 namespace carbox {
 namespace {
@@ -51,7 +52,10 @@ void ModificationController::Awake() {
 std::string ModificationController::StoreKey() const { return fmt::format("modification_data_{0}", configData->id); }
 
 void ModificationController::Deserialize() {
-  if (configData) data = ObjectStore::Load(StoreKey(), configData->runtimeData);
+  if (configData) {
+    const std::optional<Json> stored = ObjectStore::Load<Json>(StoreKey());
+    data = stored ? CheckedTuning(*stored, configData->runtimeData, StoreKey()) : configData->runtimeData;
+  }
   data.ModificationController = this;
 }
 

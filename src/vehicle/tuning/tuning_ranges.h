@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 namespace carbox {
 
 /// The values that one setting of a tuning may take, and the step in which a refit view moves it (0: freely).
@@ -42,6 +45,40 @@ inline constexpr TuningRange SteerAngle{15, 45, 0.01f};  ///< degrees
 
 // The balance view's pad, on both axes.
 inline constexpr TuningRange CentreOfMass{0.1f, 0.9f};
+
+/// The range of each number of a stored tuning, by its name there; the gear ratios share GearRatio.
+inline constexpr std::pair<std::string_view, TuningRange> kByField[] = {
+    {"mass", Mass},
+    {"maxSpeed", MaxSpeed},
+    {"torque", Torque},
+    {"maxEngineTorqueAtRPM", TorqueRpm},
+    {"frontGrip", Grip},
+    {"rearGrip", Grip},
+    {"drag", Drag},
+    {"downForce", DownForce},
+    {"brake", Brake},
+    {"shiftTime", ShiftTime},
+    {"mileAge", MileAge},
+    {"finalRatio", FinalRatio},
+    {"frontSuspensionDistance", SuspensionDistance},
+    {"rearSuspensionDistance", SuspensionDistance},
+    {"frontSuspensionStiffness", Stiffness},
+    {"rearSuspensionStiffness", Stiffness},
+    {"frontWheelCamber", Camber},
+    {"rearWheelCamber", Camber},
+    {"frontWheelOffset", WheelOffset},
+    {"rearWheelOffset", WheelOffset},
+    {"steerAngle", SteerAngle},
+    {"comY", CentreOfMass},
+    {"comZ", CentreOfMass},
+};
+
+/// None for a field that is not a number.
+constexpr const TuningRange* Of(std::string_view field) {
+  for (const auto& [name, range] : kByField)
+    if (name == field) return &range;
+  return nullptr;
+}
 
 }  // namespace TuningRanges
 }  // namespace carbox
