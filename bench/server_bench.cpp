@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
@@ -16,8 +17,9 @@
 namespace carbox::net {
 namespace {
 
-constexpr int kPlayers = 1000, kRoomSize = 16, kThreads = 4;
-constexpr double kStreamPeriod = 0.1, kSettleSeconds = 2, kMeasuredSeconds = 5;
+constexpr int kRoomSize = 16, kThreads = 4;
+/// States sent in the last `kGraceSeconds` of the measure may arrive after it, and are waited for.
+constexpr double kStreamPeriod = 0.1, kSettleSeconds = 3, kMeasuredSeconds = 5, kGraceSeconds = 0.5;
 constexpr int kValuesOfACar = 54;
 
 double Now() {
@@ -28,20 +30,22 @@ double Now() {
 /// Players on one socket who open and fill rooms, stream their cars, and time what is relayed to them.
 class Crowd {
  public:
-  Crowd(uint16_t port, int thread, double measureFrom) : from(measureFrom) {
+  Crowd(uint16_t port, int players, int thread, double measureFrom) : from(measureFrom) {
     Random phase(thread);
-    for (int i = 0; i < kPlayers; ++i)
+    for (int i = 0; i < players; ++i)
       if (i / kRoomSize % kThreads == thread) bots.push_back({i / kRoomSize, from - 1 + kStreamPeriod * phase.Value()});
     endpoint = Endpoint::Open(bots.size());
     for (size_t i = 0; i < bots.size(); ++i) endpoint->Connect("127.0.0.1", port);
   }
 
-  void Run() {
-    while (Now() < from + kMeasuredSeconds) {
+  void Run(int cpu) {
+    PinTo(0, cpu);
+    while (Now() < from + kMeasuredSeconds + kGraceSeconds) {
       endpoint->Poll(1, [this](Endpoint::Event&& event) { Handle(event); });
       for (size_t peer = 0; peer < bots.size(); ++peer) {
         Bot& bot = bots[peer];
-        if (bot.view == 0 || Now() < bot.nextState) continue;
+        if (bot.view == 0 || Now() < bot.nextState || Now() >= from + kMeasuredSeconds) continue;
+        if (bot.nextState >= from) expected += kRoomSize - 1;
         bot.nextState += kStreamPeriod;
         const std::vector<Value> values(kValuesOfACar, static_cast<float>(Now()));
         endpoint->Send(peer, Channel::Stream, EncodeStream({bot.view, values}));
@@ -50,7 +54,16 @@ class Crowd {
     }
   }
 
+  static void PinTo(int pid, int cpu) {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    CPU_SET(cpu, &cpus);
+    sched_setaffinity(pid, sizeof cpus, &cpus);
+  }
+
   std::vector<double> delays;
+  /// Relays that the measured states should give: each goes to the other players of its room.
+  size_t expected = 0;
 
  private:
   struct Bot {
@@ -68,8 +81,11 @@ class Crowd {
       say(Hello{});
       say(CreateRoom{std::to_string(bot.room), {.maxPlayers = kRoomSize}});
     } else if (event.channel == Channel::Stream) {
-      const double sent = std::get<float>(DecodeStream(event.packet)->values[0]);
-      if (sent >= from) delays.push_back(Now() - sent);
+      const std::vector<StreamState> relayed = DecodeStreams(event.packet).value();
+      for (const StreamState& each : relayed) {
+        const double sent = std::get<float>(each.values[0]);
+        if (sent >= from && sent < from + kMeasuredSeconds) delays.push_back(Now() - sent);
+      }
     } else if (const auto notices = DecodeNotices(event.packet)) {
       for (const Notice& notice : *notices) {
         if (std::holds_alternative<Refused>(notice)) say(JoinRoom{std::to_string(bot.room)});
@@ -98,33 +114,45 @@ double CpuSeconds(int pid) {
   return (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / sysconf(_SC_CLK_TCK);
 }
 
-/// Targets: relay p99 under 20 ms, under 100 MB. All is delivered at 149,360 states a second.
-void ServerWith1000Players(benchmark::State& state) {
+/// Players in rooms of 16, each streaming its car 10 times a second as the game does. The server has a core of its own
+/// and the players the next four. Targets: at 2,000 players a relay p99 under 20 ms, with every state delivered.
+void ServerWithPlayers(benchmark::State& state) {
+  const int players = static_cast<int>(state.range(0));
+  const int cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   TempFolder folder;
+  // The players all come from this computer's one address, which alone would be held to what one address may do.
+  Files::Write(folder.Path() + "/settings.json", R"({"server": {"statesPerSecondByAddress": 1e9}})");
   Process server("carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/log");
   const auto port = static_cast<uint16_t>(ParseInt(Split(server.ReadLine().value(), ':').back()).value());
+  Crowd::PinTo(server.Id(), cores - 1);
   std::deque<Crowd> crowds;
   double cpuAtStart = 0;
   for (auto _ : state) {
     const double from = Now() + kSettleSeconds;
     std::vector<std::jthread> threads;
-    for (int i = 0; i < kThreads; ++i) threads.emplace_back(&Crowd::Run, &crowds.emplace_back(port, i, from));
+    for (int i = 0; i < kThreads; ++i)
+      threads.emplace_back(&Crowd::Run, &crowds.emplace_back(port, players, i, from), (cores - 2 - i + cores) % cores);
     std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::duration<double>(from - Now()));
     cpuAtStart = CpuSeconds(server.Id());
+    std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::duration<double>(kMeasuredSeconds));
+    state.counters["serverCores"] = (CpuSeconds(server.Id()) - cpuAtStart) / kMeasuredSeconds;
   }
-  // The share of one core that the server used while it was measured.
-  state.counters["serverCores"] = (CpuSeconds(server.Id()) - cpuAtStart) / kMeasuredSeconds;
 
   std::vector<double> delays;
-  for (const Crowd& crowd : crowds) delays.insert(delays.end(), crowd.delays.begin(), crowd.delays.end());
+  size_t expected = 0;
+  for (const Crowd& crowd : crowds) {
+    delays.insert(delays.end(), crowd.delays.begin(), crowd.delays.end());
+    expected += crowd.expected;
+  }
   if (delays.empty()) return state.SkipWithError("nothing was relayed");
   std::sort(delays.begin(), delays.end());
   state.counters["relayMs"] = 1000 * delays[delays.size() / 2];
   state.counters["relayMsP99"] = 1000 * delays[delays.size() * 99 / 100];
+  state.counters["delivered"] = static_cast<double>(delays.size()) / static_cast<double>(std::max<size_t>(expected, 1));
   state.counters["statesPerSecond"] = static_cast<double>(delays.size()) / kMeasuredSeconds;
   state.counters["serverMb"] = PeakMegabytes(server.Id());
 }
-BENCHMARK(ServerWith1000Players)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerWithPlayers)->ArgName("players")->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace carbox::net

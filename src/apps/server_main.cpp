@@ -15,9 +15,13 @@ volatile std::sig_atomic_t stopRequested = 0;
 void Serve(const std::string& address, std::optional<uint16_t> port) {
   using namespace carbox;
   Settings::LoadUserFile();
-  server::Server server(address, port.value_or(Settings::Get("online.port", net::kDefaultPort)), net::OperatorKey());
+  const server::Limits limits = server::Limits::FromSettings();
+  server::Server server(address, port.value_or(Settings::Get("online.port", net::kDefaultPort)), net::OperatorKey(),
+                        limits);
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
   fmt::print("Listening on {}:{}\n", address, server.Port());
+  fmt::print(stderr, "At most {} players and {} rooms, in at most {} MB of memory whatever they send.\n",
+             limits.mostClients, limits.mostRooms, limits.MemoryBound() >> 20);
   std::fflush(stdout);
   while (!stopRequested) server.Tick();
 }

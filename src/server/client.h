@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/net/endpoint.h"
+#include "server/limits.h"
 
 namespace carbox::server {
 
@@ -31,6 +33,13 @@ class Allowance {
 
 /// One connected game.
 struct Client {
+  Client(net::Endpoint::Peer peer, uint32_t address, double connectedAt, const Limits& limits)
+      : peer(peer),
+        address(address),
+        connectedAt(connectedAt),
+        streams(limits.statesPerSecond, limits.statesPerSecond),
+        writes(limits.writesPerSecond, 2 * limits.writesPerSecond) {}
+
   net::Endpoint::Peer peer;
   uint32_t address;
   double connectedAt;
@@ -46,15 +55,31 @@ struct Client {
   net::Actor actor = 0;
   bool hearsChat = false;
 
-  net::Bytes outgoing;  ///< notices, sent as one packet at the end of the tick
+  /// Notices in the order they are to be sent; they go out in pieces as the client takes them in.
+  std::deque<net::Bytes> outgoing;
+  size_t outgoingBytes = 0;
+  /// Objects of its room that it has not been sent yet, oldest first. Each goes out as it is then.
+  std::deque<net::ViewId> objectsDue;
+  /// It waits for the lobby's list, which it is sent as it is when its turn comes.
+  bool listDue = false;
+  double nextList = 0;
+  /// States for it, which go out as one packet when it is full or the first has waited long enough.
+  net::Bytes states;
+  double statesSince = 0;
 
   // The first two end the connection when they run out; the others drop the message.
   Allowance requests{300, 1000};
   Allowance bytes{128 << 10, 4 * net::kLargestRequestPacket};
-  Allowance streams{250, 500};
+  Allowance streams;
+  Allowance writes;  ///< what its room passes on to everyone
   Allowance chat{2, 10};
+  Allowance lists{1, 10};  ///< the game asks on opening the lobby or the free-roam room
 
-  void Send(const net::Notice& notice) { outgoing += net::EncodeNotice(notice); }
+  void Send(const net::Notice& notice) { Send(net::EncodeNotice(notice)); }
+  void Send(net::Bytes notice) {
+    outgoingBytes += notice.size();
+    outgoing.push_back(std::move(notice));
+  }
 };
 
 }  // namespace carbox::server

@@ -12,13 +12,18 @@ using namespace net;
 constexpr int kMostObjectsEach = 4;
 constexpr Actor kLastActor = INT32_MAX / kViewsPerActor - 1;
 constexpr size_t kSaltBytes = 16;
+/// States a second for each place, over the game's 10: a few players may carry another's car for a while.
+constexpr double kStatesEachPlace = 15;
 
 Actor CreatorOf(ViewId view) { return view / kViewsPerActor; }
 
 }  // namespace
 
-HostedRoom::HostedRoom(std::string name, std::string lobbyName, const RoomOptions& options)
-    : state{.name = std::move(name), .maxPlayers = options.maxPlayers}, lobby(std::move(lobbyName)) {
+HostedRoom::HostedRoom(std::string name, std::string lobbyName, const RoomOptions& options, const Limits& limits)
+    : state{.name = std::move(name), .maxPlayers = options.maxPlayers},
+      lobby(std::move(lobbyName)),
+      objectBytesEach(limits.objectBytesEach),
+      relays(kStatesEachPlace * options.maxPlayers, kStatesEachPlace * options.maxPlayers) {
   for (const auto& [key, value] : options.properties.values) {
     state.properties.Set(key, value);
     if (std::count(options.listedKeys.begin(), options.listedKeys.end(), key)) listedKeys.push_back(key);
@@ -52,7 +57,7 @@ Standing HostedRoom::StandingOf(const Client& client, Actor target) const {
 void HostedRoom::Broadcast(const Notice& notice, const Client* except) {
   const Bytes encoded = EncodeNotice(notice);
   for (Client* member : members)
-    if (member != except) member->outgoing += encoded;
+    if (member != except) member->Send(encoded);
 }
 
 void HostedRoom::Admit(Client& client) {
@@ -63,7 +68,9 @@ void HostedRoom::Admit(Client& client) {
   Broadcast(PlayerEntered{state.players.emplace_back(net::Player{client.actor, client.nickname})});
   members.push_back(&client);
   client.Send(JoinedRoom{client.actor, state});
-  for (const auto& [view, creation] : objects) client.Send(creation);
+  // However much the objects hold, the joiner hears of its room at once, and gets them one by one as it takes them in.
+  client.objectsDue.clear();
+  for (const auto& [view, object] : objects) client.objectsDue.push_back(view);
   listingChanged = true;
 }
 
@@ -71,15 +78,16 @@ void HostedRoom::Dismiss(Client& client) {
   const Actor leaver = std::exchange(client.actor, 0);
   client.room = nullptr;
   client.hearsChat = false;
+  client.objectsDue.clear();
   std::erase(members, &client);
   std::erase_if(state.players, [&](const Player& player) { return player.actor == leaver; });
 
   // What it made goes with it; what it only carried returns to its creator.
-  for (auto& [view, creation] : objects) {
+  for (auto& [view, object] : objects) {
     if (CreatorOf(view) == leaver)
       Broadcast(DestroyObject{view});
-    else if (creation.owner == leaver)
-      Broadcast(TransferObject{view, creation.owner = CreatorOf(view)});
+    else if (object.creation.owner == leaver)
+      Broadcast(TransferObject{view, object.creation.owner = CreatorOf(view)});
   }
   std::erase_if(objects, [&](const auto& object) { return CreatorOf(object.first) == leaver; });
 
@@ -129,12 +137,25 @@ void HostedRoom::Handle(Client& sender, const LoadScene& load) {
 }
 
 void HostedRoom::Handle(Client& sender, const CreateObject& creation) {
-  const auto made = std::count_if(objects.begin(), objects.end(),
-                                  [&](const auto& object) { return CreatorOf(object.first) == sender.actor; });
+  int made = 0;
+  size_t held = 0;
+  for (const auto& [view, object] : objects) {
+    if (CreatorOf(view) != sender.actor) continue;
+    ++made;
+    held += object.bytes;
+  }
   if (CreatorOf(creation.view) != sender.actor || creation.owner != sender.actor || made >= kMostObjectsEach) return;
-  if (!MayInstantiate(StandingOf(sender), creation.prefab) || EncodeNotice(creation).size() > kLargestObjectData)
-    return;
-  if (objects.emplace(creation.view, creation).second) Broadcast(creation, &sender);
+  const size_t bytes = EncodeNotice(creation).size();
+  if (!MayInstantiate(StandingOf(sender), creation.prefab) || bytes > kLargestObjectData) return;
+  if (held + bytes > objectBytesEach) return;
+  if (!objects.emplace(creation.view, StoredObject{creation, bytes}).second) return;
+  for (Client* member : members)
+    if (member != &sender) member->objectsDue.push_back(creation.view);
+}
+
+const CreateObject* HostedRoom::Object(ViewId view) const {
+  const auto found = objects.find(view);
+  return found == objects.end() ? nullptr : &found->second.creation;
 }
 
 void HostedRoom::Handle(Client& sender, const DestroyObject& destruction) {
@@ -145,8 +166,9 @@ void HostedRoom::Handle(Client& sender, const TransferObject& transfer) {
   const auto found = objects.find(transfer.view);
   if (found == objects.end() || !state.Find(transfer.owner)) return;
   const bool takesBack = CreatorOf(transfer.view) == sender.actor && transfer.owner == sender.actor;
-  if (found->second.owner != sender.actor && !takesBack) return;
-  found->second.owner = transfer.owner;
+  Actor& owner = found->second.creation.owner;
+  if (owner != sender.actor && !takesBack) return;
+  owner = transfer.owner;
   Broadcast(transfer);
 }
 
@@ -161,13 +183,9 @@ void HostedRoom::Handle(Client& sender, const ChatMessage& message) {
     if (member->hearsChat) member->Send(ChatMessage{state.name, sender.nickname, text});
 }
 
-std::vector<Endpoint::Peer> HostedRoom::StreamAudience(const Client& sender, ViewId view) const {
-  std::vector<Endpoint::Peer> audience;
+bool HostedRoom::Relays(const Client& sender, ViewId view, double now) {
   const auto found = objects.find(view);
-  if (found == objects.end() || found->second.owner != sender.actor) return audience;
-  for (const Client* member : members)
-    if (member != &sender) audience.push_back(member->peer);
-  return audience;
+  return found != objects.end() && found->second.creation.owner == sender.actor && relays.Spend(now);
 }
 
 }  // namespace carbox::server

@@ -10,7 +10,7 @@ namespace carbox::server {
 /// A room on the server. It checks what its members ask for, and passes on what is allowed; the rest is dropped.
 class HostedRoom {
  public:
-  HostedRoom(std::string name, std::string lobby, const net::RoomOptions& options);
+  HostedRoom(std::string name, std::string lobby, const net::RoomOptions& options, const Limits& limits);
 
   const net::Room& State() const { return state; }
   const std::string& Lobby() const { return lobby; }
@@ -36,10 +36,19 @@ class HostedRoom {
   void Handle(Client& sender, const net::TransferObject& transfer);
   void Handle(Client& sender, const net::Subscribe& subscription);
   void Handle(Client& sender, const net::ChatMessage& message);
-  /// Everyone else, if `sender` owns that view; otherwise nobody.
-  std::vector<net::Endpoint::Peer> StreamAudience(const Client& sender, net::ViewId view) const;
+  /// Whether a state of that view from `sender` goes to the other members: only its owner's do, and a room passes on
+  /// no more than its places allow, so that a loud room takes no turns from the others.
+  bool Relays(const Client& sender, net::ViewId view, double now);
+  std::span<Client* const> Members() const { return members; }
+  /// None once destroyed.
+  const net::CreateObject* Object(net::ViewId view) const;
 
  private:
+  struct StoredObject {
+    net::CreateObject creation;
+    size_t bytes;  ///< encoded
+  };
+
   Standing StandingOf(const Client& client, net::Actor target = 0) const;
   void Broadcast(const net::Notice& notice, const Client* except = nullptr);
 
@@ -48,7 +57,9 @@ class HostedRoom {
   std::vector<std::string> listedKeys;
   std::string salt, passwordHash;
   std::vector<Client*> members;  ///< in the order of the players
-  std::map<net::ViewId, net::CreateObject> objects;
+  std::map<net::ViewId, StoredObject> objects;
+  size_t objectBytesEach;
+  Allowance relays;
   net::Actor lastActor = 0;
   bool listingChanged = true;
 };

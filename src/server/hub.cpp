@@ -11,9 +11,19 @@ namespace {
 using namespace net;
 
 constexpr double kGreetingSeconds = 10;
-constexpr double kListPushSeconds = 0.2;
-constexpr size_t kMostRooms = 500;
+/// How often the lobby's list is made again when rooms have changed, and how often one client is sent it at most.
+constexpr double kListPushSeconds = 0.2, kListSeconds = 1;
+/// What one list may hold; rooms beyond it are not listed. 500 rooms with names and listed texts of 32 characters
+/// take less.
+constexpr size_t kLargestList = 256 << 10;
 constexpr int kMostPlayers = 32;
+/// What ENet may hold for a client, sent and not yet acknowledged, before it is handed more.
+constexpr size_t kWindowBytes = 256 << 10;
+/// A piece holds far fewer notices than a client decodes in one packet.
+constexpr size_t kMostNoticesEachPiece = 4096;
+/// The longest that a state waits for others to share its packet. A player hears some 150 states a second in a room of
+/// 16, so a packet holds two or three, and the server makes a third of the datagrams that one each would take.
+constexpr double kLongestStateWait = 0.012;
 constexpr size_t kChallengeBytes = 16;
 /// Three wrong passwords, then one every five seconds.
 constexpr double kGuessesPerSecond = 0.2, kFreeGuesses = 3;
@@ -22,11 +32,13 @@ constexpr double kListCost = 30;
 
 }  // namespace
 
-Hub::Hub(std::string key, Outlet packetOutlet) : operatorKey(std::move(key)), outlet(std::move(packetOutlet)) {}
+Hub::Hub(std::string key, Outlet packetOutlet, Limits serverLimits)
+    : operatorKey(std::move(key)), outlet(std::move(packetOutlet)), limits(serverLimits) {}
 
 void Hub::Connected(Peer peer, uint32_t address) {
   Closed(peer);
-  clients.emplace(peer, Client{peer, address, now});
+  clients.emplace(std::piecewise_construct, std::forward_as_tuple(peer),
+                  std::forward_as_tuple(peer, address, now, limits));
 }
 
 void Hub::Closed(Peer peer) {
@@ -34,6 +46,7 @@ void Hub::Closed(Peer peer) {
   if (found == clients.end()) return;
   TakeOutOfRoom(found->second);
   clients.erase(found);
+  shrunk = true;
 }
 
 void Hub::Received(Peer peer, Channel channel, std::string_view packet) {
@@ -48,6 +61,10 @@ void Hub::Received(Peer peer, Channel channel, std::string_view packet) {
   for (const Request& request : *requests) {
     const bool lists = std::holds_alternative<JoinLobby>(request) || std::holds_alternative<ListRooms>(request);
     if (!client.isOperator && !client.requests.Spend(now, lists ? kListCost : 1)) Expel(client, "too many requests");
+    if (lists && !client.isOperator && !client.closing && !client.lists.Spend(now)) {
+      client.Send(Refused{Operation::List, Refusal::Busy});
+      continue;
+    }
     if (!client.greeted && !std::holds_alternative<Hello>(request)) Expel(client, "no greeting");
     if (client.closing) return;
     std::visit([&](const auto& each) { this->Handle(client, each); }, request);
@@ -56,28 +73,87 @@ void Hub::Received(Peer peer, Channel channel, std::string_view packet) {
 
 // Streams are passed on as they came, once they are known to be sound.
 void Hub::Relay(Client& sender, std::string_view packet) {
-  if (!sender.room || !sender.streams.Spend(now)) return;
-  if (const auto state = DecodeStream(packet))
-    outlet.send(sender.room->StreamAudience(sender, state->view), Channel::Stream, packet);
+  if (!sender.room || !sender.streams.Has(now)) return;
+  const double byAddress = limits.statesPerSecondByAddress;
+  Allowance& share = shares.try_emplace(sender.address, AddressShare{{byAddress, byAddress}}).first->second.streams;
+  if (!share.Has(now)) return;
+  const auto state = DecodeStream(packet);
+  if (!state || !sender.room->Relays(sender, state->view, now)) return;
+  sender.streams.Spend(now);
+  share.Spend(now);
+  for (Client* member : sender.room->Members())
+    if (member != &sender) QueueState(*member, packet);
+}
+
+void Hub::QueueState(Client& member, std::string_view packet) {
+  if (member.states.size() + packet.size() > kLargestStreamPacket) SendStates(member);
+  if (member.states.empty()) {
+    member.statesSince = now;
+    member.states.reserve(kLargestStreamPacket);
+  }
+  member.states += packet;
+}
+
+void Hub::SendStates(Client& client) {
+  if (client.states.empty()) return;
+  outlet.copy(client.peer, Channel::Stream, client.states);
+  client.states.clear();  // keeping its memory for the next
 }
 
 void Hub::Tick(double time) {
+  const double tick = time - now;
   now = time;
   PushLobbyLists();
   for (auto& [peer, client] : clients) {
     if (!client.greeted && now > client.connectedAt + kGreetingSeconds) Expel(client, "no greeting");
-    if (!client.outgoing.empty()) outlet.send({&peer, 1}, Channel::Reliable, std::exchange(client.outgoing, {}));
+    if (client.closing) continue;
+    Serve(client);
+    if (now + tick - client.statesSince > kLongestStateWait) SendStates(client);  // the next tick would be too late
   }
   std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsUnused(now); });
+  std::erase_if(shares, [&](const auto& entry) { return entry.second.streams.IsUnused(now); });
 }
 
-void Hub::Expel(Client& client, std::string_view why) {
+// Reliable notices go out in pieces as the client takes them in, so that nothing piles up in ENet. A client that
+// takes in less than its room says is dropped, as waiting for it would cost memory without end.
+void Hub::Serve(Client& client) {
+  while (outlet.backlog(client.peer) < kWindowBytes) {
+    if (!client.outgoing.empty()) {
+      auto piece = std::make_shared<Bytes>(std::move(client.outgoing.front()));
+      client.outgoing.pop_front();
+      for (size_t notices = 1; notices < kMostNoticesEachPiece && !client.outgoing.empty() &&
+                               piece->size() + client.outgoing.front().size() <= kLargestNoticePacket;
+           ++notices) {
+        *piece += client.outgoing.front();
+        client.outgoing.pop_front();
+      }
+      client.outgoingBytes -= piece->size();
+      outlet.send(client.peer, Channel::Reliable, std::move(piece));
+    } else if (client.listDue && client.lobby == "" && now >= client.nextList && outlet.backlog(client.peer) == 0) {
+      // Only once it has taken in the last: a list that waits would be out of date by the time it arrives.
+      client.listDue = false;
+      client.nextList = now + kListSeconds;
+      outlet.send(client.peer, Channel::Reliable, lobbyList);
+    } else if (!client.objectsDue.empty()) {
+      const CreateObject* object = client.room ? client.room->Object(client.objectsDue.front()) : nullptr;
+      client.objectsDue.pop_front();
+      if (object) outlet.send(client.peer, Channel::Reliable, std::make_shared<const Bytes>(EncodeNotice(*object)));
+    } else {
+      break;
+    }
+  }
+  if (client.outgoingBytes > limits.queueBytesEach) Expel(client, "it takes in too little", Farewell::TooSlow);
+}
+
+void Hub::Expel(Client& client, std::string_view why, Farewell farewell) {
   if (std::exchange(client.closing, true)) return;
   Log::Warning("Connection {} was closed: {}.", client.peer, why);
   TakeOutOfRoom(client);
   client.lobby.reset();
   client.outgoing.clear();
-  outlet.close(client.peer);
+  client.outgoingBytes = 0;
+  client.states.clear();
+  outlet.close(client.peer, farewell);
 }
 
 void Hub::TakeOutOfRoom(Client& client) {
@@ -87,31 +163,37 @@ void Hub::TakeOutOfRoom(Client& client) {
   if (room->State().PlayerCount() > 0) return;
   listChanged |= room->Lobby().empty();
   rooms.erase(rooms.find(room->State().name));
+  shrunk = true;
 }
 
 RoomList Hub::List(std::string_view lobby, const Properties& expected) const {
   RoomList list;
+  size_t bytes = 0;
   for (const auto& [name, room] : rooms) {
     if (room.Lobby() != lobby || !room.State().visible) continue;
-    if (RoomInfo info = room.Listing(); HasAll(info.properties, expected)) list.rooms.push_back(std::move(info));
+    RoomInfo info = room.Listing();
+    if (!HasAll(info.properties, expected)) continue;
+    bytes += EncodeNotice(RoomList{{info}}).size();
+    if (bytes > kLargestList) break;
+    list.rooms.push_back(std::move(info));
   }
   return list;
 }
 
-void Hub::PushLobbyLists() {
-  if (now < nextListPush) return;
+// Each waiting client is sent the list as it is when its turn comes, never one that is out of date already.
+void Hub::PushLobbyLists(bool atOnce) {
+  if (now < nextListPush && !atOnce) return;
   for (auto& [name, room] : rooms) listChanged |= room.TakeListingChanged() && room.Lobby().empty();
   if (!std::exchange(listChanged, false)) return;
   nextListPush = now + kListPushSeconds;
-  const Bytes list = EncodeNotice(List({}, {}));
-  for (auto& [peer, client] : clients)
-    if (client.lobby == "") client.outgoing += list;
+  lobbyList = std::make_shared<const Bytes>(EncodeNotice(List({}, {})));
+  for (auto& [peer, client] : clients) client.listDue |= client.lobby == "";
 }
 
 void Hub::Handle(Client& client, const Hello& hello) {
   if (client.greeted) return;
   if (hello.version != kProtocolVersion) {
-    outlet.send({&client.peer, 1}, Channel::Reliable, EncodeNotice(Refused{Operation::Connect, Refusal::WrongVersion}));
+    outlet.copy(client.peer, Channel::Reliable, EncodeNotice(Refused{Operation::Connect, Refusal::WrongVersion}));
     return Expel(client, "another version");
   }
   client.greeted = true;
@@ -134,7 +216,11 @@ void Hub::Handle(Client& client, const JoinLobby& join) {
   if (client.room || (!join.lobby.empty() && join.lobby != kOperatorLobby)) return;
   client.lobby = join.lobby;
   client.Send(join);
-  if (join.lobby.empty()) client.Send(List({}, {}));
+  if (!join.lobby.empty()) return;
+  PushLobbyLists(/*atOnce=*/true);
+  if (!lobbyList) lobbyList = std::make_shared<const Bytes>(EncodeNotice(List({}, {})));
+  client.listDue = true;
+  client.nextList = now;
 }
 
 void Hub::Handle(Client& client, const ListRooms& request) {
@@ -154,13 +240,13 @@ std::optional<Refusal> Hub::CheckCreation(const Client& creator, const CreateRoo
   if (!creator.isOperator && (creator.lobby == kOperatorLobby || creation.name == kOperatorRoom))
     return Refusal::NotAllowed;
   if (rooms.contains(creation.name)) return Refusal::RoomExists;
-  if (!creator.isOperator && rooms.size() >= kMostRooms) return Refusal::ServerFull;
+  if (!creator.isOperator && rooms.size() >= limits.mostRooms) return Refusal::ServerFull;
   return {};
 }
 
 void Hub::Handle(Client& client, const CreateRoom& creation) {
   if (const auto refusal = CheckCreation(client, creation)) return client.Send(Refused{Operation::Create, *refusal});
-  rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options)
+  rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options, limits)
       .first->second.Admit(client);
 }
 
@@ -213,6 +299,7 @@ void Hub::Handle(Client& client, const LeaveRoom& leave) {
 }
 
 void Hub::Handle(Client& client, const SetNickname& change) {
+  if (!client.isOperator && !client.writes.Spend(now)) return;
   client.nickname = CleanText(change.nickname, kMostNameCharacters);
   if (client.room) client.room->Handle(client, change);
 }

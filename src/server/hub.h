@@ -13,26 +13,43 @@ class Hub {
   using Peer = net::Endpoint::Peer;
 
   struct Outlet {
-    std::function<void(std::span<const Peer>, net::Channel, std::string_view packet)> send;
-    std::function<void(Peer)> close;
+    /// Shares the bytes with the socket, which keeps them until they have been delivered.
+    std::function<void(Peer, net::Channel, std::shared_ptr<const net::Bytes> packet)> send;
+    /// Copies them, for a small packet.
+    std::function<void(Peer, net::Channel, std::string_view packet)> copy;
+    /// What has been sent to the peer reliably that it has not acknowledged, in bytes.
+    std::function<size_t(Peer)> backlog;
+    /// With Farewell::None once what was sent has been delivered, otherwise at once.
+    std::function<void(Peer, net::Farewell)> close;
   };
 
-  Hub(std::string operatorKey, Outlet outlet);
+  Hub(std::string operatorKey, Outlet outlet, Limits limits = {});
 
   void Connected(Peer peer, uint32_t address);
   /// A client whose packet is malformed, or that sends too much, is closed.
   void Received(Peer peer, net::Channel channel, std::string_view packet);
   void Closed(Peer peer);
-  /// Sends every client what has piled up for it, as one packet. `time` is in seconds and never goes back.
+  /// Sends every client what it has room for of what is waiting for it. `time` is in seconds and never goes back.
   void Tick(double time);
 
   size_t RoomCount() const { return rooms.size(); }
+  /// Whether clients or rooms have gone since this was last asked.
+  bool TakeShrunk() { return std::exchange(shrunk, false); }
 
  private:
+  /// What all connections from one address may do together.
+  struct AddressShare {
+    Allowance streams;
+  };
+
   void Relay(Client& sender, std::string_view packet);
-  void Expel(Client& client, std::string_view why);
+  void QueueState(Client& member, std::string_view packet);
+  void SendStates(Client& client);
+  void Serve(Client& client);
+  void Expel(Client& client, std::string_view why, net::Farewell farewell = net::Farewell::None);
   void TakeOutOfRoom(Client& client);
-  void PushLobbyLists();
+  /// Every so often, or `atOnce`, when rooms have changed.
+  void PushLobbyLists(bool atOnce = false);
   net::RoomList List(std::string_view lobby, const net::Properties& expected) const;
   Allowance& GuessesOf(const Client& client);
   std::optional<net::Refusal> CheckCreation(const Client& creator, const net::CreateRoom& creation) const;
@@ -49,19 +66,24 @@ class Hub {
   void Handle(Client& client, const net::LeaveRoom& leave);
   void Handle(Client& client, const net::SetNickname& change);
   void Handle(Client& client, const net::ChatMessage& message);
+  /// What the room passes on to every member, so each player may write only so often.
   void Handle(Client& client, const auto& roomRequest) {
-    if (client.room) client.room->Handle(client, roomRequest);
+    if (client.room && (client.isOperator || client.writes.Spend(now))) client.room->Handle(client, roomRequest);
   }
 
   std::string operatorKey;
   Outlet outlet;
+  Limits limits;
   double now = 0;
   std::unordered_map<Peer, Client> clients;
   std::map<std::string, HostedRoom, std::less<>> rooms;
   /// By address, so that reconnecting gains nothing.
   std::unordered_map<uint32_t, Allowance> guesses;
-  bool listChanged = false;
+  std::unordered_map<uint32_t, AddressShare> shares;
+  bool listChanged = true;
   double nextListPush = 0;
+  std::shared_ptr<const net::Bytes> lobbyList;  ///< encoded once for all who wait for it
+  bool shrunk = false;
   Random random;
 };
 

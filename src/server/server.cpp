@@ -1,21 +1,40 @@
 #include "server/server.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 namespace carbox::server {
 namespace {
 
-constexpr size_t kMostClients = 2048;
-/// Working in ticks lets one datagram carry several players' states, which is most of the server's cost.
+/// Working in ticks lets one datagram carry several notices; states wait a little longer for each other.
 constexpr std::chrono::milliseconds kTick{5};
+/// Memory that the departed leave behind is handed back to the system at most this often.
+constexpr std::chrono::seconds kTrimPeriod{1};
+/// Larger blocks (objects, pieces of notices) get pages of their own, which go back to the system when freed.
+constexpr int kOwnPagesFrom = 64 << 10;
 
 }  // namespace
 
-Server::Server(const std::string& address, uint16_t port, std::string operatorKey)
-    : endpoint(net::Endpoint::Listen(address, port, kMostClients)),
+Server::Server(const std::string& address, uint16_t port, std::string operatorKey, const Limits& limits)
+    : endpoint(net::Endpoint::Listen(address, port, limits.mostClients)),
       hub(std::move(operatorKey),
-          {.send = [this](auto peers, auto channel, auto packet) { endpoint->Send(peers, channel, packet); },
-           .close = [this](auto peer) { endpoint->Close(peer); }}) {}
+          {.send =
+               [this](auto peer, auto channel, auto packet) {
+                 endpoint->Send({&peer, 1}, channel, packet);
+               },
+           .copy =
+               [this](auto peer, auto channel, auto packet) {
+                 endpoint->Send({&peer, 1}, channel, packet);
+               },
+           .backlog = [this](auto peer) { return endpoint->Backlog(peer); },
+           .close =
+               [this](auto peer, net::Farewell farewell) {
+                 farewell == net::Farewell::None ? endpoint->Close(peer) : endpoint->Drop(peer, farewell);
+               }},
+          limits) {
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
 
 void Server::Tick() {
   using Event = net::Endpoint::Event;
@@ -29,6 +48,10 @@ void Server::Tick() {
   });
   hub.Tick(std::chrono::duration<double>(now - start).count());
   endpoint->Flush();
+  if (now >= nextTrim && hub.TakeShrunk()) {
+    malloc_trim(0);
+    nextTrim = now + kTrimPeriod;
+  }
   std::this_thread::sleep_until(now + kTick);
 }
 

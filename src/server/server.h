@@ -10,7 +10,7 @@ namespace carbox::server {
 class Server {
  public:
   /// Port 0 takes a free one. Throws std::runtime_error when it cannot listen there.
-  Server(const std::string& address, uint16_t port, std::string operatorKey);
+  Server(const std::string& address, uint16_t port, std::string operatorKey, const Limits& limits = {});
 
   uint16_t Port() const { return endpoint->Port(); }
   /// Serves for a few milliseconds. Call it in a loop.
@@ -20,6 +20,7 @@ class Server {
   std::unique_ptr<net::Endpoint> endpoint;
   Hub hub;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point nextTrim = start;
 };
 
 }  // namespace carbox::server

@@ -19,15 +19,22 @@ constexpr size_t kPeers = 4;
 struct Model {
   std::set<server::Hub::Peer> connected;
   std::map<server::Hub::Peer, Bytes> challenges;
+  /// What each peer has not acknowledged yet; a tick delivers all of it.
+  std::map<server::Hub::Peer, size_t> backlogs;
 
-  void Sent(std::span<const server::Hub::Peer> peers, Channel channel, std::string_view packet) {
-    for (const server::Hub::Peer peer : peers) FUZZ_CHECK(connected.contains(peer));
-    if (channel == Channel::Stream) return FUZZ_CHECK(DecodeStream(packet).has_value());
+  // The socket takes no packet over these sizes, so one that the hub makes larger would never arrive.
+  void Sent(server::Hub::Peer peer, Channel channel, std::string_view packet) {
+    FUZZ_CHECK(connected.contains(peer));
+    if (channel == Channel::Stream) {
+      FUZZ_CHECK(packet.size() <= kLargestStreamPacket);
+      return FUZZ_CHECK(DecodeStreams(packet).has_value());
+    }
+    FUZZ_CHECK(packet.size() <= kLargestNoticePacket);
     const auto notices = DecodeNotices(packet);
     FUZZ_CHECK(notices.has_value());
+    backlogs[peer] += packet.size();
     for (const Notice& notice : *notices)
-      if (const auto* welcome = std::get_if<Welcome>(&notice))
-        for (const server::Hub::Peer peer : peers) challenges[peer] = welcome->challenge;
+      if (const auto* welcome = std::get_if<Welcome>(&notice)) challenges[peer] = welcome->challenge;
   }
 };
 
@@ -39,10 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::FuzzInput input(data, size);
   Model model;
   std::set<server::Hub::Peer> closing;
-  server::Hub hub(kOperatorKey, {[&](auto peers, Channel channel, std::string_view packet) {
-                                   model.Sent(peers, channel, packet);
-                                 },
-                                 [&](server::Hub::Peer peer) { closing.insert(peer); }});
+  server::Hub hub(
+      kOperatorKey,
+      {[&](server::Hub::Peer peer, Channel channel, const auto& packet) { model.Sent(peer, channel, *packet); },
+       [&](server::Hub::Peer peer, Channel channel, std::string_view packet) { model.Sent(peer, channel, packet); },
+       [&](server::Hub::Peer peer) { return model.backlogs[peer]; },
+       [&](server::Hub::Peer peer, Farewell) { closing.insert(peer); }});
   double now = 0;
   const auto closeAsked = [&] {
     // The socket reports a connection that the hub closed as closed, some time later.
@@ -76,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 4:
         hub.Tick(now += input.Byte() / 16.0);
         closeAsked();
+        model.backlogs.clear();
         break;
       case 5:  // a proof that only the operator can make, which the fuzzer could not find by itself
         if (connected && model.challenges.contains(peer))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/net/secrets.h"
 #include "server/hub.h"
 #include "support/world_test.h"
@@ -16,6 +18,7 @@ class HubTest : public testing::Test {
   struct Inbox {
     std::vector<std::vector<Notice>> packets;
     std::vector<StreamState> streams;
+    size_t streamPackets = 0;
     Bytes raw;
     bool closed = false;
   };
@@ -54,6 +57,15 @@ class HubTest : public testing::Test {
         if (const T* match = std::get_if<T>(&notice)) found.push_back(*match);
     return found;
   }
+  /// Leaves them there.
+  template <class T>
+  size_t Count(Peer peer) {
+    size_t found = 0;
+    for (const auto& packet : inboxes[peer].packets)
+      found += std::count_if(packet.begin(), packet.end(),
+                             [](const Notice& notice) { return std::holds_alternative<T>(notice); });
+    return found;
+  }
   std::optional<Refusal> RefusalOf(Peer peer, const Request& request) {
     inboxes[peer].packets.clear();
     Say(peer, {request});
@@ -61,21 +73,39 @@ class HubTest : public testing::Test {
     return refusals.empty() ? std::nullopt : std::optional(refusals[0].reason);
   }
 
-  // Anything that the hub sends must decode, so these throw when it does not.
-  void Deliver(std::span<const Peer> peers, Channel channel, std::string_view packet) {
-    for (const Peer peer : peers) {
-      inboxes[peer].raw += packet;
-      if (channel == Channel::Stream)
-        inboxes[peer].streams.push_back(DecodeStream(packet).value());
-      else
-        inboxes[peer].packets.push_back(DecodeNotices(packet).value());
+  // Anything that the hub sends must decode and keep to the sizes that a socket takes, so these throw when it does not.
+  // A client takes in at once what it is sent, unless it is one of `slow`.
+  void Deliver(Peer peer, Channel channel, const std::shared_ptr<const Bytes>& packet) {
+    Inbox& inbox = inboxes[peer];
+    inbox.raw += *packet;
+    if (channel == Channel::Stream) {
+      if (packet->size() > kLargestStreamPacket) throw std::length_error("a stream packet is too large");
+      ++inbox.streamPackets;
+      std::vector<StreamState> states = DecodeStreams(*packet).value();
+      std::move(states.begin(), states.end(), std::back_inserter(inbox.streams));
+    } else {
+      if (packet->size() > kLargestNoticePacket) throw std::length_error("a packet is too large");
+      if (slow.contains(peer)) backlogs[peer] += packet->size();
+      inbox.packets.push_back(DecodeNotices(*packet).value());
     }
   }
 
   CapturedLog log;
   double now = 0;
   std::map<Peer, Inbox> inboxes;
-  Hub hub{"secret", {std::bind_front(&HubTest::Deliver, this), [this](Peer peer) { inboxes[peer].closed = true; }}};
+  std::set<Peer> slow;
+  std::map<Peer, size_t> backlogs;
+  std::map<Peer, Farewell> farewells;
+  Hub hub{"secret",
+          {std::bind_front(&HubTest::Deliver, this),
+           [this](Peer peer, Channel channel, std::string_view packet) {
+             Deliver(peer, channel, std::make_shared<const Bytes>(packet));
+           },
+           [this](Peer peer) { return backlogs[peer]; },
+           [this](Peer peer, Farewell farewell) {
+             inboxes[peer].closed = true;
+             farewells[peer] = farewell;
+           }}};
 };
 
 }  // namespace carbox::server

@@ -15,11 +15,13 @@ TEST_F(Lobbies, TheDefaultOnePushesListedPropertiesOfVisibleRooms) {
   Arrive(2);
   Say(1, {CreateRoom{"a", Named("先")}});
   Say(1, {SetProperty{0, "RoomName", std::string("后")}});
+  Wait(1);  // a listener is sent the list at most once a second, as it is then
   const RoomInfo room = Heard<RoomList>(2).back().rooms.at(0);
   EXPECT_EQ(room.properties.Text("RoomName"), "后");
   EXPECT_FALSE(room.properties.Has("Map"));
 
   Say(1, {SetRoomFlags{false, false}});
+  Wait(1);
   EXPECT_TRUE(Heard<RoomList>(2).at(0).rooms.empty());
   EXPECT_EQ(RefusalOf(2, JoinRoom{"a"}), Refusal::RoomClosed);
   Say(1, {LeaveRoom{}, LeaveRoom{}});
@@ -48,6 +50,7 @@ TEST_F(Lobbies, APasswordIsNeverSentOutAndGuessingIsSlowedByAddress) {
   Arrive(1);
   Arrive(2);
   Say(1, {CreateRoom{"a", Named("x", "k3y!")}});
+  Wait(1);
   EXPECT_TRUE(Heard<RoomList>(2).back().rooms.at(0).locked);
   EXPECT_EQ(RefusalOf(2, JoinRandomRoom{}), Refusal::NoMatch);
   for (const char* guess : {"", "0000", "0001"}) EXPECT_EQ(RefusalOf(2, JoinRoom{"a", guess}), Refusal::WrongPassword);
@@ -120,6 +123,7 @@ TEST_F(Rooms, ObjectsAnswerOnlyToTheirOwnerAndReachLateJoiners) {
   FillRoom(2);
   const auto streamsHeard = [&](Peer from, Peer by) {
     hub.Received(from, Channel::Stream, EncodeStream({1001, {1.f}}));
+    Wait(0.1);
     return std::exchange(inboxes[by].streams, {}).size();
   };
   Say(1, {CreateObject{1001, 1, "Car"}});

@@ -112,10 +112,13 @@ void ClientSession::Receive() {
   }
   if (!announcements.empty() || loadingLevel) return;
   for (const Bytes& packet : arrivals.streams)
-    if (auto stream = DecodeStream(packet); stream && state == State::InRoom) objects.ReadStream(std::move(*stream));
+    if (auto states = DecodeStreams(packet); states && state == State::InRoom)
+      for (StreamState& stream : *states) objects.ReadStream(std::move(stream));
   const bool tooLong = state == State::Connecting && Time::RealNow() - connectingSince > kLongestHandshakeSeconds;
-  if (arrivals.closed || tooLong)
-    End(state == State::Connecting ? DisconnectCause::Unreachable : DisconnectCause::Lost);
+  if (state == State::Connecting && (arrivals.closed || tooLong))
+    End(DisconnectCause::Unreachable);
+  else if (arrivals.closed)
+    End(arrivals.farewell == Farewell::TooSlow ? DisconnectCause::TooSlow : DisconnectCause::Lost);
 }
 
 void ClientSession::Apply(const Refused& refused) {

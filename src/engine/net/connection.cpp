@@ -20,7 +20,7 @@ void Connection::Send(Channel channel, Bytes packet) {
 Connection::Arrivals Connection::Collect() {
   const std::lock_guard lock(mutex);
   inboxBytes = 0;
-  return std::exchange(inbox, {.closed = inbox.closed});
+  return std::exchange(inbox, {.closed = inbox.closed, .farewell = inbox.farewell});
 }
 
 void Connection::Run(const std::stop_token& stop, const std::string& address, uint16_t port) {
@@ -48,6 +48,7 @@ void Connection::Keep(Endpoint::Event&& event) {
   const std::lock_guard lock(mutex);
   if (event.kind != Endpoint::Event::Kind::Packet) {
     inbox.closed |= event.kind == Endpoint::Event::Kind::Closed;
+    if (event.kind == Endpoint::Event::Kind::Closed) inbox.farewell = event.farewell;
   } else if (event.channel == Channel::Stream) {
     if (inbox.streams.size() >= kMostStreamsKept) inbox.streams.clear();
     if (event.packet.size() <= kLargestStreamPacket) inbox.streams.push_back(std::move(event.packet));

@@ -14,7 +14,8 @@ class Connection {
   struct Arrivals {
     std::vector<Bytes> packets;
     std::vector<Bytes> streams;
-    bool closed = false;  ///< after those packets; also when the server was never reached
+    bool closed = false;                 ///< after those packets; also when the server was never reached
+    Farewell farewell = Farewell::None;  ///< what the server said as it closed the connection
   };
 
   Connection(std::string address, uint16_t port);

@@ -9,8 +9,6 @@ namespace {
 constexpr size_t kChannels = static_cast<size_t>(Channel::Count);
 /// A silent peer is given up after this long; the later bound applies while few resends have failed.
 constexpr enet_uint32 kSoonestTimeoutMs = 4000, kLatestTimeoutMs = 8000;
-/// A late joiner gets every object's data at once.
-constexpr size_t kLargestNoticePacket = 32 * kLargestObjectData;
 constexpr int kSocketBufferBytes = 4 << 20;
 /// Under a flood, Poll still returns.
 constexpr int kMostReadsPerPoll = 32;
@@ -22,7 +20,39 @@ void Tune(ENetPeer* peer) {
   peer->packetThrottleDeceleration = 0;
 }
 
+/// A reliable packet counts itself in its peer's backlog until ENet lets go of it.
+void CountIn(ENetPacket* packet, size_t* backlog) {
+  *backlog += packet->dataLength;
+  packet->userData = backlog;
+  packet->freeCallback = [](ENetPacket* done) { *static_cast<size_t*>(done->userData) -= done->dataLength; };
+}
+
+/// What an ENet packet made over shared bytes holds on to.
+struct SharedData {
+  std::shared_ptr<const Bytes> bytes;
+  size_t* backlog;  ///< of the one peer of a reliable packet, or none
+
+  static void Release(ENetPacket* packet) {
+    const auto* shared = static_cast<SharedData*>(packet->userData);
+    if (shared->backlog) *shared->backlog -= packet->dataLength;
+    delete shared;
+  }
+};
+
+ENetPacket* PacketOver(std::shared_ptr<const Bytes> bytes, enet_uint32 flags, size_t* backlog) {
+  // ENet only reads what it sends, so it may point into bytes that are not its own.
+  ENetPacket* packet =
+      enet_packet_create(const_cast<char*>(bytes->data()), bytes->size(), flags | ENET_PACKET_FLAG_NO_ALLOCATE);
+  if (!packet) throw std::bad_alloc();
+  if (backlog) *backlog += packet->dataLength;
+  packet->userData = new SharedData{std::move(bytes), backlog};
+  packet->freeCallback = &SharedData::Release;
+  return packet;
+}
+
 }  // namespace
+
+Endpoint::Endpoint(_ENetHost* host) : host(host), backlogs(host->peerCount) {}
 
 std::unique_ptr<Endpoint> Endpoint::Listen(const std::string& address, uint16_t port, size_t mostPeers) {
   ENetAddress local{.port = port};
@@ -60,14 +90,40 @@ std::optional<Endpoint::Peer> Endpoint::Connect(const std::string& address, uint
 
 void Endpoint::Close(Peer peer) { enet_peer_disconnect_later(&host->peers[peer], 0); }
 
-void Endpoint::Send(std::span<const Peer> peers, Channel channel, std::string_view packet) {
-  const enet_uint32 flags = channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+void Endpoint::Drop(Peer peer, Farewell farewell) {
+  enet_peer_disconnect(&host->peers[peer], static_cast<enet_uint32>(farewell));
+}
+
+template <class MakePacket>
+void Endpoint::SendEach(std::span<const Peer> peers, Channel channel, const MakePacket& make) {
+  const auto send = [&](Peer peer, ENetPacket* packet) {
+    enet_peer_send(&host->peers[peer], static_cast<enet_uint8>(channel), packet);
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+  };
   // The limit is meant for what comes in, but ENet also applies it to what goes out.
   const size_t incomingLimit = std::exchange(host->maximumPacketSize, kLargestNoticePacket);
-  ENetPacket* shared = enet_packet_create(packet.data(), packet.size(), flags);
-  for (const Peer peer : peers) enet_peer_send(&host->peers[peer], static_cast<enet_uint8>(channel), shared);
-  if (shared->referenceCount == 0) enet_packet_destroy(shared);
+  if (channel == Channel::Reliable) {
+    // A packet of its own for each, so that each peer's backlog is known.
+    for (const Peer peer : peers) send(peer, make(ENET_PACKET_FLAG_RELIABLE, &backlogs[peer]));
+  } else if (!peers.empty()) {
+    ENetPacket* shared = make(0, nullptr);
+    for (const Peer peer : peers) enet_peer_send(&host->peers[peer], static_cast<enet_uint8>(channel), shared);
+    if (shared->referenceCount == 0) enet_packet_destroy(shared);
+  }
   host->maximumPacketSize = incomingLimit;
+}
+
+void Endpoint::Send(std::span<const Peer> peers, Channel channel, std::shared_ptr<const Bytes> bytes) {
+  SendEach(peers, channel, [&](enet_uint32 flags, size_t* backlog) { return PacketOver(bytes, flags, backlog); });
+}
+
+void Endpoint::Send(std::span<const Peer> peers, Channel channel, std::string_view bytes) {
+  SendEach(peers, channel, [&](enet_uint32 flags, size_t* backlog) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+    if (!packet) throw std::bad_alloc();
+    if (backlog) CountIn(packet, backlog);
+    return packet;
+  });
 }
 
 void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
@@ -80,7 +136,9 @@ void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
         Tune(event.peer);
         handle({Event::Kind::Connected, peer});
       } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        handle({Event::Kind::Closed, peer});
+        const auto farewell =
+            event.data < static_cast<enet_uint32>(Farewell::Count) ? static_cast<Farewell>(event.data) : Farewell::None;
+        handle({.kind = Event::Kind::Closed, .peer = peer, .farewell = farewell});
       } else {
         Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/net/protocol.h"
 
@@ -20,6 +21,7 @@ class Endpoint {
     Peer peer = 0;
     Channel channel = Channel::Reliable;
     Bytes packet;
+    Farewell farewell = Farewell::None;  ///< of a Closed event, when the other side said why
   };
 
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used.
@@ -34,9 +36,16 @@ class Endpoint {
   std::optional<Peer> Connect(const std::string& address, uint16_t port);
   /// Delivers what is still queued first. A Closed event follows.
   void Close(Peer peer);
+  /// Throws away what is still queued and says goodbye at once, with the reason. A Closed event follows.
+  void Drop(Peer peer, Farewell farewell);
 
+  /// The bytes are shared by every peer's copy, not copied, and kept until the last peer is done with them.
+  void Send(std::span<const Peer> peers, Channel channel, std::shared_ptr<const Bytes> packet);
+  /// Copies the bytes, which is cheaper for a small packet.
   void Send(std::span<const Peer> peers, Channel channel, std::string_view packet);
   void Send(Peer peer, Channel channel, std::string_view packet) { Send({&peer, 1}, channel, packet); }
+  /// What has been sent reliably to the peer, in bytes, that it has not acknowledged yet.
+  size_t Backlog(Peer peer) const { return backlogs[peer]; }
   /// Sends what is queued, and hands over what has happened, waiting up to `waitMs` for the first of it.
   void Poll(int waitMs, const std::function<void(Event&&)>& handle);
   void Flush();
@@ -46,9 +55,12 @@ class Endpoint {
   uint32_t AddressOf(Peer peer) const;
 
  private:
-  explicit Endpoint(_ENetHost* host) : host(host) {}
+  explicit Endpoint(_ENetHost* host);
+  template <class MakePacket>
+  void SendEach(std::span<const Peer> peers, Channel channel, const MakePacket& make);
 
   _ENetHost* host;
+  std::vector<size_t> backlogs;  ///< by peer; ENet's packets count themselves out when it lets go of them
 };
 
 }  // namespace carbox::net

@@ -161,9 +161,15 @@ std::optional<std::vector<Request>> DecodeRequests(std::string_view packet) { re
 std::optional<std::vector<Notice>> DecodeNotices(std::string_view packet) { return DecodeAll<Notice>(packet); }
 
 std::optional<StreamState> DecodeStream(std::string_view packet) {
-  auto states = packet.size() <= kLargestStreamPacket ? DecodeAll<StreamState>(packet) : std::nullopt;
+  auto states = DecodeStreams(packet);
   if (!states || states->size() != 1) return {};
   return std::move(states->front());
+}
+
+std::optional<std::vector<StreamState>> DecodeStreams(std::string_view packet) {
+  auto states = packet.size() <= kLargestStreamPacket ? DecodeAll<StreamState>(packet) : std::nullopt;
+  if (!states || states->empty()) return {};
+  return states;
 }
 
 const char* Describe(Refusal refusal) {
@@ -177,7 +183,8 @@ const char* Describe(Refusal refusal) {
                                     "wrong password",
                                     "too many wrong passwords",
                                     "no room matches",
-                                    "the server is full"};
+                                    "the server is full",
+                                    "the server is busy"};
   static_assert(std::size(kTexts) == static_cast<size_t>(Refusal::Count));
   return kTexts[static_cast<size_t>(refusal)];
 }

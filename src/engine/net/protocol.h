@@ -10,7 +10,7 @@
 namespace carbox::net {
 
 /// Raise this with every change to this file.
-inline constexpr int32_t kProtocolVersion = 1;
+inline constexpr int32_t kProtocolVersion = 2;
 inline constexpr uint16_t kDefaultPort = 24680;
 
 // Bounds, in bytes.
@@ -18,6 +18,9 @@ inline constexpr size_t kLongestName = 128;
 inline constexpr size_t kLongestChat = 4096;
 inline constexpr size_t kLargestObjectData = 256 << 10;
 inline constexpr size_t kLargestRequestPacket = 2 * kLargestObjectData;
+/// The server sends what it has for a client in pieces of whole notices, one object's data with what came beside it.
+inline constexpr size_t kLargestNoticePacket = kLargestRequestPacket;
+/// One datagram: a client's stream packet holds one state, the server's several.
 inline constexpr size_t kLargestStreamPacket = 1200;
 
 enum class Channel : uint8_t {
@@ -79,7 +82,8 @@ struct ChatMessage {
   void Fields(auto& field) { field(channel, sender, text); }
 };
 
-/// The one message of the stream channel, a packet of its own.
+/// The one message of the stream channel. A client sends each in a packet of its own; the server passes on those that
+/// arrive for a client within a few milliseconds of each other as one packet, oldest first.
 struct StreamState {
   ViewId view = 0;
   std::vector<Value> values;
@@ -130,6 +134,13 @@ struct Subscribe {
 
 // ---- To a client
 
+/// Why the server ended a connection. It comes with the goodbye, for the server may have nothing else left to send.
+enum class Farewell : uint32_t {
+  None,
+  TooSlow,  ///< the client took in less than the server had for it
+  Count
+};
+
 enum class Operation : uint8_t { Connect, Prove, List, Create, Join, JoinRandom, Count };
 
 struct Refused {
@@ -174,6 +185,9 @@ Bytes EncodeNotice(const Notice& notice);
 Bytes EncodeStream(const StreamState& state);
 std::optional<std::vector<Request>> DecodeRequests(std::string_view packet);
 std::optional<std::vector<Notice>> DecodeNotices(std::string_view packet);
+/// A packet of one state, as a client sends it.
 std::optional<StreamState> DecodeStream(std::string_view packet);
+/// A packet of one or more states, as the server sends them.
+std::optional<std::vector<StreamState>> DecodeStreams(std::string_view packet);
 
 }  // namespace carbox::net

@@ -75,6 +75,7 @@ enum class Refusal : uint8_t {
   TooManyGuesses,
   NoMatch,
   ServerFull,
+  Busy,  ///< has no room for what the client would need sent, for now
   Count
 };
 

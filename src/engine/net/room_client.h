@@ -10,6 +10,7 @@ enum class DisconnectCause {
   Unreachable,   ///< no server answered
   Lost,          ///< the server went away, or ended the connection
   WrongVersion,  ///< the server speaks another version
+  TooSlow,       ///< the server ended the connection, as this client took in less than it had to send
 };
 
 /// A component that hears of the service's events while it is enabled. They arrive at the start of a frame, never

@@ -320,7 +320,9 @@ void MatchingUI_LobbyGroup::OnJoinRoomFailed(net::Refusal reason) {
     Show("L_LockPanel", false);
   }
   Mask(false);
-  Hint(reason == net::Refusal::RoomFull ? "房间人数已满" : "加入房间失败");
+  Hint(reason == net::Refusal::RoomFull ? "房间人数已满"
+       : reason == net::Refusal::Busy   ? "服务器繁忙，请稍后再试"
+                                        : "加入房间失败");
   Log::Error("加入房间失败 {}  {}", static_cast<int>(reason), net::Describe(reason));
 }
 
@@ -330,9 +332,9 @@ void MatchingUI_LobbyGroup::OnJoinRandomFailed(net::Refusal reason) {
   Log::Error("暂时没有房间  {}  {}", static_cast<int>(reason), net::Describe(reason));
 }
 
-void MatchingUI_LobbyGroup::OnDisconnected(net::DisconnectCause) {
+void MatchingUI_LobbyGroup::OnDisconnected(net::DisconnectCause cause) {
   Mask(false);
-  Hint("无法连接服务器");
+  Hint(cause == net::DisconnectCause::TooSlow ? "网络太慢，跟不上房间，请稍后再试" : "无法连接服务器");
   unreachable = true;
   rooms.clear();  // they were the server's, and can no longer be joined
   FreshRoomList();

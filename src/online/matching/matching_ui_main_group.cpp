@@ -124,12 +124,16 @@ void MatchingUI_MainGroup::OnJoinedRoom() {
 void MatchingUI_MainGroup::OnJoinRoomFailed(net::Refusal reason) {
   if (!joining) return;
   Log::Error("加入房间失败 {}", net::Describe(reason));
-  Fail(reason == net::Refusal::RoomFull ? "房间人数已满" : "加入房间失败");
+  Fail(reason == net::Refusal::RoomFull ? "房间人数已满"
+       : reason == net::Refusal::Busy   ? "服务器繁忙，请稍后再试"
+                                        : "加入房间失败");
 }
 
 void MatchingUI_MainGroup::OnDisconnected(net::DisconnectCause cause) {
   if (!joining) return;
-  Fail(cause == net::DisconnectCause::WrongVersion ? "请更新游戏后再联机" : "无法连接服务器");
+  Fail(cause == net::DisconnectCause::WrongVersion ? "请更新游戏后再联机"
+       : cause == net::DisconnectCause::TooSlow    ? "网络太慢，跟不上房间，请稍后再试"
+                                                   : "无法连接服务器");
 }
 
 void MatchingUI_MainGroup::Fail(std::string hint) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+namespace carbox::server {
+
+/// What the server gives each client, each address and everyone. The settings under "server" change them.
+struct Limits {
+  size_t mostClients = 2048;  ///< connections
+  size_t mostRooms = 500;
+  /// What one player's networked objects may hold in all: a car's data is some 4 KB.
+  size_t objectBytesEach = 256 << 10;  ///< B
+  /// Notices waiting for a client that takes them in too slowly, beyond which it is dropped.
+  size_t queueBytesEach = 1 << 20;  ///< B
+  /// The game sends 10 a second for each car that it drives, and a player drives one, two while carrying another.
+  double statesPerSecond = 30;
+  /// All connections of one address together.
+  double statesPerSecondByAddress = 300;
+  /// Property writes, flags, names and scenes of one player; the game writes a few when something happens.
+  double writesPerSecond = 20;
+
+  /// From the settings "server.mostClients" and so on, the defaults above where unset.
+  static Limits FromSettings();
+  /// The most memory, in bytes, that clients can make the server hold, whatever they send.
+  size_t MemoryBound() const;
+};
+
+}  // namespace carbox::server
