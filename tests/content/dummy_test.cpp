@@ -1,4 +1,7 @@
+#include "content/cars/car_kit.h"
+#include "content/garage/car_templates.h"
 #include "content/levels/level_catalogue.h"
+#include "engine/core/json.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/physics/puppet.h"
@@ -50,6 +53,41 @@ TEST_F(DummyTest, AFixWhileItBreaksLooseStopsTheFadeAndSeatsItAtOnce) {
   RunFor(1);
   EXPECT_EQ(dummy->puppet->pinWeight, 1) << "the break's fade has stopped";
 }
+
+class SeatedDummies : public WorldTest, public testing::WithParamInterface<std::string> {};
+
+/// A dummy on every seat of a car, seated as it sits until a crash: each head under the roof, each body in the cabin.
+TEST_P(SeatedDummies, SitUnderTheRoofAndWithinTheFlanks) {
+  content::RegisterContent();
+  const std::string& car = GetParam();
+  const content::Volume& cabin = content::CarKit::Of(car).shell.cabin;
+  GameObject& body = Instantiate(Resources::FindPrefab(content::CarBodyPath(car)));
+  const auto seats = body.GetAllInChildren<RagdollPointUnit>(Inactive::Include);
+  ASSERT_GE(seats.size(), 2u);
+  for (RagdollPointUnit* seat : seats) {
+    seat->CreateRagdoll();
+    GameObject& dummy = *seat->ragdoll;
+    const GameObject& skull = *dummy.FindDescendant("Head");
+    const Vec3 middle = skull.TransformPoint({0, 0, 0.17f}), head = body.InverseTransformPoint(middle);
+    const float radius = Distance(middle, skull.TransformPoint({0.12f, 0, 0.17f}));  // as small as the dummy
+    const float top = head.y + radius, roof = cabin.TopAt(std::abs(head.x), head.z);
+    SCOPED_TRACE(fmt::format("the seat at {}", body.InverseTransformPoint(seat->Object().Position())));
+    EXPECT_LT(top, roof - 0.02f) << "the head is through the roof";
+    for (const char* limb : {"Spine", "UpperArmL", "UpperArmR", "Head"}) {
+      const Vec3 at = body.InverseTransformPoint(dummy.FindDescendant(limb)->Position());
+      EXPECT_GT(cabin.TopAt(std::abs(at.x) + 0.06f, at.z), at.y) << limb << " is outside the cabin";
+    }
+  }
+}
+
+std::vector<std::string> CatalogueCars() {
+  std::vector<std::string> ids;
+  for (const Json& car : Json::LoadAsset("catalogue/cars.json").Items()) ids.push_back(car["id"].As<std::string>());
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCar, SeatedDummies, testing::ValuesIn(CatalogueCars()),
+                         [](const auto& info) { return info.param; });
 
 /// A crash level with the player's car in it, run without its HUD, so it starts at once.
 class CrashLevelTest : public WorldTest {

@@ -1,4 +1,5 @@
 #include "content/cars/car_description.h"
+#include "content/cars/car_kit.h"
 #include "content/testmodes/test_modes.h"
 #include "engine/core/resources.h"
 #include "engine/geometry/shapes.h"
@@ -157,6 +158,29 @@ void BuildDummy(GameObject& root) {
   root.SetLayerRecursively(LayerEnum::Ragdoll);
 }
 
+/// Degrees that the dummy's back leans back from upright as it is modelled.
+float OwnRecline() { return std::atan2(-kBack.z, kBack.y) * kRadToDeg; }
+
+/// The middle of the dummy's head, and the radius of the head around it, seated as modelled.
+std::pair<Vec3, float> HeadOf(const std::vector<Limb>& limbs) {
+  const auto head = std::ranges::find(limbs, std::string_view("Head"), [](const Limb& limb) { return limb.name; });
+  return {head->joint + head->direction * 0.17f, 0.125f};
+}
+
+/// A seat's lean and the size of the dummy on it: back as far as the car's seat leans, then, where the roof is still
+/// too low for a full-size dummy, a smaller one, as the back seats of a low car take.
+Pose SeatFor(Vec3 hip, float recline, const Volume& cabin, float& scale) {
+  constexpr float kHeadroom = 0.03f, kSmallest = 0.7f;
+  const auto [head, radius] = HeadOf(Limbs());
+  const Quat lean = Euler(-Clamp(recline - OwnRecline(), 0.f, 12.f), 0, 0);
+  const auto fits = [&](float size) {
+    const Vec3 middle = hip + lean * head * size;
+    return middle.y + radius * size <= cabin.TopAt(std::abs(middle.x) + 0.08f * size, middle.z) - kHeadroom;
+  };
+  for (scale = 1; scale > kSmallest && !fits(scale); scale -= 0.01f) {}
+  return {hip, lean};
+}
+
 }  // namespace
 
 void RegisterDummy() { Resources::Register(std::string(RagdollPointUnit::kRagdollPath), BuildDummy); }
@@ -168,7 +192,14 @@ void AddRagdollSeats(GameObject& root, const CarCockpit& cockpit, std::string_vi
   std::vector<Vec3> seats{driver, root.InverseTransformPoint(cockpit.copilotSeat->Position())};
   if (DescriptionOf(carId).interior.rearSeats)
     for (const float side : {1.f, -1.f}) seats.emplace_back(side * driver.x * 0.95f, driver.y + 0.06f, driver.z - 0.82f);
-  for (const Vec3& seat : seats) group.AddChild("RagdollPoint", seat).Add<RagdollPointUnit>();
+  const CarKit& kit = CarKit::Of(carId);
+  for (const Vec3& seat : seats) {
+    float scale = 1;
+    const Pose pose = SeatFor(seat, kit.shell.car.interior.recline, kit.shell.cabin, scale);
+    GameObject& point = group.AddChild("RagdollPoint", pose.position, pose.rotation);
+    point.SetLocalScale(Vec3(scale));
+    point.Add<RagdollPointUnit>();
+  }
 }
 
 }  // namespace carbox::content
