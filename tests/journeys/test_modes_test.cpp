@@ -133,11 +133,27 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
   for (const float move : moves) EXPECT_GT(move, 0.005f);
   EXPECT_LT(*std::max_element(moves.begin(), moves.end()), 3 * *std::min_element(moves.begin(), moves.end()));
 
+  // The view has come round beside the car by the time that its nose meets the barrier.
   float slow = 12 * kFrame;
-  for (; slow < 8 && TimeScale(player) < 0.5f; slow += kFrame) player.Step(kFrame);
+  std::optional<Vec3> view;
+  for (; slow < 8 && TimeScale(player) < 0.5f; slow += kFrame) {
+    player.Step(kFrame);
+    if (!view && Kmh(player) < 20) view = CarNow(player).Local(ToVec3(player.Find("Camera").at(0)["position"]));
+  }
   EXPECT_NEAR(slow, 5, 0.1f) << "real seconds of slow motion";
+  ASSERT_TRUE(view) << "the car never met the barrier";
+  EXPECT_LT(view->x, -3) << "on the driver's side";
+  EXPECT_GT(view->z, -1.5f) << "level with the car, not behind it";
   player.Until("正面碰撞 完成", 1);
   EXPECT_LT(player.State()["car"]["engineHealth"].As<float>(), 0.95f) << "the nose took the blow";
+  // What the test measured, and what it ran with.
+  for (const char* shown : {"测试速度", "64 km/h", "车辆损伤", "发动机", "重叠率 100%  ·  假人 2 个"})
+    EXPECT_TRUE(player.Sees(shown)) << shown;
+  std::vector<std::string> shown;
+  for (const Json& text : player.Run("texts")["texts"].Items()) shown.push_back(text["text"].As<std::string>());
+  const auto damage = std::ranges::find(shown, "车辆损伤");
+  ASSERT_TRUE(damage != shown.end() && std::next(damage) != shown.end()) << "no damage shown";
+  EXPECT_GT(std::stoi(*std::next(damage)), 5) << "the car took no damage";
 
   // The dummies were thrown forward and then slumped, and stayed in one piece.
   player.Step(4);
@@ -387,12 +403,15 @@ TEST(TestModesJourney, TheJumpShowsItsHeightInMetresOnTheWayAndAtTheEnd) {
   player.Until("最高高度", 30);
   player.Run("key W up");
   player.Run("key \"Left Shift\" up");
-  static const std::regex kHeight(R"(最高高度 (\d+) m)");
+  // The figure under its caption on the result.
+  static const std::regex kHeight(R"((\d+) m)");
   int height = -1;
+  bool captioned = false;
   for (const Json& text : player.Run("texts")["texts"].Items()) {
     std::smatch match;
     const std::string shown = text["text"].As<std::string>();
-    if (std::regex_search(shown, match, kHeight)) height = std::stoi(match[1]);
+    if (shown == "最高高度") captioned = true;
+    if (captioned && height < 0 && std::regex_match(shown, match, kHeight)) height = std::stoi(match[1]);
   }
   EXPECT_GE(height, 4) << "the ramp is 5 m high";
   EXPECT_LE(height, 12);

@@ -218,6 +218,21 @@ TEST_F(CourseTest, ATargetThatStopsForTheSlowMotionPushesOnUntilTimeSlows) {
   EXPECT_TRUE(target.isStop);
 }
 
+TEST_F(CourseTest, ATargetSlowsTimeWhenItArrivesAndNotWhenAZoneThatItCarriesDoes) {
+  MoveBodyController& target = Trolley(MoveBodyController::StopType::Player);
+  target.Object().AddChild("Reach", {0, 0, 1.5f}).Add<BoxCollider>(Vec3(4, 2, 6), Vec3(0, 1, 3)).SetTrigger();
+  GameObject& gate = GameObject::Create("Gate");
+  gate.SetPosition({6, 0, 0});  // beside the car, where the trolley passes on its way
+  gate.Add<BoxCollider>(Vec3(2, 3, 1), Vec3(0, 1.5f, 0)).SetTrigger();
+  auto& slow = gate.Add<CarTriggerTimeScale>();
+  slow.carType = CarTriggerTimeScale::CarType::MoveObject;
+  target.Object().SetPose({6, 0, 8}, Euler(0, 180, 0));
+  track.Run(0.6f);
+  EXPECT_FALSE(slow.isStart) << "only the trolley's reach has come to the gate";
+  EXPECT_TRUE(track.RunUntil([&] { return slow.isStart; }, 2) < 2);
+  EXPECT_LT(target.Object().Position().z, 3.5f) << "the trolley itself has come";
+}
+
 TEST_F(CourseTest, AClimbThatNeverRisesEndsJustOverASecondLaterWithNoHeight) {
   GameObject& foot = GameObject::Create("Foot");
   foot.Add<BoxCollider>(Vec3(6, 3, 8), Vec3(0, 1.5f, 0)).SetTrigger();

@@ -29,6 +29,8 @@ struct Course {
   float targetFrom = 175;          ///< m, where a moving target sets off
   float targetDelay = 1;           ///< s of game time before it does
   float slowMotionDepth = 3;       ///< m before the impact at which time slows
+  float viewFrom = 12;             ///< m before the impact at which the view starts to swing round the car
+  float viewYaw = 100;             ///< degrees round from behind the car, to its left when positive, to watch from
   std::vector<float> obstaclesAt;  ///< m along the car's way, of the loose obstacles the setting may set out
 
   void Fields(auto& field) {
@@ -40,6 +42,8 @@ struct Course {
     field("targetFrom", targetFrom);
     field("targetDelay", targetDelay);
     field("slowMotionDepth", slowMotionDepth);
+    field("viewFrom", viewFrom);
+    field("viewYaw", viewYaw);
     field("obstaclesAt", obstaclesAt);
   }
 };
@@ -104,13 +108,17 @@ void AddBarrierVariant(GameObject& obstacle, const char* name, float left, float
   back.Add<BoxCollider>(Vec3(width + 1, 2.4f, 0.6f), Vec3(0, 1.2f, 0));
 }
 
-/// The finish of a crash: controls away, and the camera holds its heading while it watches.
-void AddCrashFinish(GameObject& root, Vec3 center, Vec3 size, bool hideControls) {
-  auto& finish = AddTrigger(root, "Finish", center, size, {0, size.y / 2, 0}).Add<CarTirggerController>();
+/// The finish of a crash: controls away, and the view swings round to watch the impact from beside the car, holding
+/// its heading, and so its place, while the car is thrown about.
+/// Its box stands on the ground at `center`.
+void AddCrashFinish(GameObject& parent, Vec3 center, Vec3 size, bool hideControls, float viewYaw) {
+  auto& finish = AddTrigger(parent, "Finish", kZero, size, center + kUp * (size.y / 2)).Add<CarTirggerController>();
   finish.hideControllerUI = hideControls;
   finish.tpsRotationSet = true;
   finish.tpsRotationDamping = 0;
   finish.orbitLimit = true;
+  finish.viewTurn = true;
+  finish.viewYaw = viewYaw;
 }
 
 /// A heavy trolley with a crushable face, on four small wheels; it drives along its +Z.
@@ -173,7 +181,8 @@ void BuildWall(GameObject& root, const Course& course) {
   AddTrigger(root, "SlowMotion", {0, 0, course.obstacleAt - course.slowMotionDepth / 2},
              {60, 4, course.slowMotionDepth}, {0, 2, 0})
       .Add<CarTriggerTimeScale>();
-  AddCrashFinish(root, {0, 0, course.obstacleAt + 20}, {60, 6, 60}, true);
+  const float finishFrom = course.obstacleAt - course.viewFrom;
+  AddCrashFinish(root, {0, 0, finishFrom + 30}, {60, 6, 60}, true, course.viewYaw);
 }
 
 void BuildSled(GameObject& root, const Course& course) {
@@ -186,17 +195,19 @@ void BuildSled(GameObject& root, const Course& course) {
   AddTrigger(trolley, "SlowMotion", kZero, {60, 3, course.slowMotionDepth * 2},
              {0, 1.5f, 1.7f + course.slowMotionDepth})
       .Add<CarTriggerTimeScale>();
-  AddCrashFinish(root, {0, 0, (course.zoneLength + course.targetFrom) / 2}, {60, 6, course.targetFrom}, true);
+  // So does the finish, which reaches further ahead, as the view needs longer than time does.
+  AddCrashFinish(trolley, {0, 0, 1.7f + course.viewFrom}, {60, 6, course.viewFrom * 2}, true, course.viewYaw);
 }
 
 void BuildSide(GameObject& root, const Course& course) {
   const Vec3 waiting = course.spawn;
-  AddTrolley(root, waiting + Vec3(-course.targetFrom, 0, 0), 90, MoveBodyController::StopType::TimeSlow,
-             course.targetDelay);
+  GameObject& trolley = AddTrolley(root, waiting + Vec3(-course.targetFrom, 0, 0), 90,
+                                   MoveBodyController::StopType::TimeSlow, course.targetDelay);
   auto& slowMotion = AddTrigger(root, "SlowMotion", waiting, {8, 4, 12}, {3 - course.slowMotionDepth, 2, 0})
                          .Add<CarTriggerTimeScale>();
   slowMotion.carType = CarTriggerTimeScale::CarType::MoveObject;
-  AddCrashFinish(root, waiting, {20, 6, 20}, false);
+  // The finish rides ahead of the trolley too, so that the view swings round as the trolley comes.
+  AddCrashFinish(trolley, {0, 0, 1.7f + course.viewFrom / 2}, {8, 6, course.viewFrom}, true, course.viewYaw);
 }
 
 MeshData FinishLine(float width) {

@@ -129,17 +129,29 @@ Node CarTestPage() {
 
 Node CrashResultPage() {
   return Widget<CrashOverPanel>("CrashOverPanel", [](CrashOverPanel& panel) {
+    Nodes tiles;
+    for (CrashOverPanel::FigureTile& figure : panel.figureTiles)
+      tiles.push_back(Tile({Caption().Bind(figure.caption), Title().Italic().OneLine().Bind(figure.value)})
+                          .Gap(0)
+                          .Width(1)
+                          .Grow()
+                          .Bind(figure.tile));
+    const Node words =
+        Column({Display().FontSize(72).OneLine().Bind(panel.titleText), Caption().Bind(panel.kindText)})
+            .Gap(0)
+            .Align(Anchor::Left);
     const Node buttons = Row({
         SecondaryButton("MenuButton", "返回测试菜单", {panel, &CrashOverPanel::MenuButton}, "home").Grow(),
         PrimaryButton("ReplayButton", "再测一次", {panel, &CrashOverPanel::ReplayButton}, "energy")
             .Grow()
             .Bind(panel.replayButton),
     });
+    // To one side, so that the camera's circle around the car stays in view.
     return Dialog({}, {},
-                  {Icon("art/results/ended.svg", 150), Title().Bind(panel.titleText),
-                   Heading().Tint(theme::kAccent).Bind(panel.infoText), buttons.Gap(16)})
+                  {Row({Picture("art/results/ended.svg").Size(160), words.Grow()}).Gap(16).Height(160),
+                   Row(tiles).Gap(16), Label().Tint(theme::kMuted).Bind(panel.noteText), buttons.Gap(16)})
         .Tint(kClear)
-        .Part("Pane", Node().Pad(40).Gap(18).Width(760).At(Anchor::BottomRight, {-theme::kMargin, theme::kMargin}))
+        .Part("Pane", Node().Pad(40).Gap(20).Width(820).At(Anchor::Right, {-theme::kMargin, 0}).Bind(panel.pane))
         .Hidden();
   });
 }

@@ -1,8 +1,10 @@
 #include "modes/testmodes/crash_course.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/canvas/game_canvas.h"
 #include "foundation/canvas/menu_canvas.h"
@@ -12,8 +14,12 @@
 #include "modes/levels/hud/start_time_pane.h"
 #include "modes/levels/level_data_manager.h"
 #include "modes/levels/level_start.h"
+#include "modes/levels/results/over_panel.h"
 #include "modes/testmodes/car_test_config.h"
+#include "modes/testmodes/car_test_panel.h"
 #include "vehicle/camera/player_camera_controller.h"
+#include "vehicle/damage/car_damage_controller.h"
+#include "vehicle/damage/vehicle_physic_damage.h"
 #include "vehicle/player/player_controller.h"
 
 namespace carbox {
@@ -53,9 +59,11 @@ void CarTriggerSpeed::PlayerInUpdate() {
   car->SetAngularVelocity(kZero);
 }
 
+// A zone that a target carries ahead of it is not the target's arrival.
 void CarTriggerTimeScale::OnTriggerEnter(Collider& other) {
-  const bool fires =
-      carType == CarType::Player ? IsPlayerCar(other) : other.Object().GetInParent<MoveBodyController>() != nullptr;
+  const bool fires = carType == CarType::Player
+                         ? IsPlayerCar(other)
+                         : !other.IsTrigger() && other.Object().GetInParent<MoveBodyController>() != nullptr;
   if (fires) StartTimeScale();
 }
 
@@ -71,7 +79,7 @@ Routine CarTriggerTimeScale::SlowMotion() {
     co_await EndOfFrame();
   }
   GameController::SetTimeScale(1);
-  ShowCrashResult(fmt::format("测试速度 {} km/h", std::lround(CarTestConfig::testSpeed())));
+  ShowCrashResult(CrashFigures());
 }
 
 void CarTirggerController::OnTriggerEnter(Collider& other) {
@@ -88,11 +96,17 @@ void CarTirggerController::DoSetting() {
 void CarTirggerController::Update() {
   if (!isFinish) return;
   const PlayerController* player = PlayerController::Instance();
-  if (stopFinish && player && player->CarSpeed() <= 0.5f) ShowCrashResult();
-  if (DriveCamera* camera = DrivingCamera(); camera && orbitLimit) {
+  if (stopFinish && player && player->CarSpeed() <= 0.5f) ShowCrashResult(CrashFigures());
+  DriveCamera* camera = DrivingCamera();
+  if (camera && orbitLimit) {
     const float share = 3 * Time::Delta();
     camera->minOrbitY = Lerp(camera->minOrbitY, minOrbitY, share);
     camera->maxOrbitY = Lerp(camera->maxOrbitY, maxOrbitY, share);
+  }
+  if (camera && viewTurn && !viewTurned) {
+    const float yaw = LerpAngle(camera->orbitX, viewYaw, Damping(viewTurnRate, Time::RealDelta()));
+    camera->SetOrbit(yaw, camera->orbitY);
+    viewTurned = std::abs(DeltaAngle(yaw, viewYaw)) < 0.5f;
   }
 }
 
@@ -142,10 +156,29 @@ void CrashOverPanel::Show(float /*delayTime*/, Action action) {
   Object().SetActive(true);
   SetAlpha(1);
   const GameController* run = GameController::Instance();
-  const std::string name = run && run->levelData ? run->levelData->levelInfo.levelName : "";
+  const LevelData* level = run && run->levelData ? run->levelData.get() : nullptr;
+  const std::string name = level ? level->levelInfo.levelName : "";
   if (titleText) titleText->SetText(name.empty() ? "测试完成" : name + " 完成");
-  if (infoText) infoText->SetText(info);
+  if (kindText) kindText->SetText(level ? TestModeTitle(level->testType) : "");
+  for (size_t i = 0; i < figureTiles.size(); ++i) {
+    const FigureTile& tile = figureTiles[i];
+    if (tile.tile) tile.tile->SetActive(i < figures.size());
+    if (i >= figures.size()) continue;
+    if (tile.caption) tile.caption->SetText(figures[i].caption);
+    if (tile.value) tile.value->SetText(figures[i].value);
+  }
+  const std::string note = TestSettingsNote();
+  if (noteText) {
+    noteText->SetText(note);
+    noteText->Object().SetActive(!note.empty());
+  }
+  if (auto* rig = PlayerCameraController::Instance()) rig->SetCamera(PlayerCameraStage::RoundPlayer);
   if (action) action();
+}
+
+void CrashOverPanel::LateUpdate() {
+  auto* rig = PlayerCameraController::Instance();
+  if (pane && rig) rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
 }
 
 void CrashOverPanel::ReplayButton() { ReplayLevel(replayButton.Get()); }
@@ -156,15 +189,52 @@ void CrashOverPanel::MenuButton() {
   GameSceneManager::EnterMenuScene();
 }
 
-void ShowCrashResult(std::string info) {
+void ShowCrashResult(std::vector<TestFigure> figures) {
   GameCanvas* canvas = GameCanvas::Instance();
   if (!canvas || !canvas->crashOverPanel) return;
   CrashOverPanel& panel = *canvas->crashOverPanel;
   if (!panel.Object().ActiveSelf()) {
-    if (!info.empty()) panel.info = std::move(info);
+    panel.figures = std::move(figures);
     panel.Show();
   }
   if (GamePanel* hud = GamePanel::Current()) hud->SetTestFinishUI(false);
+}
+
+std::vector<TestFigure> CrashFigures() {
+  std::vector<TestFigure> figures{{"测试速度", fmt::format("{} km/h", std::lround(CarTestConfig::testSpeed()))}};
+  const PlayerController* player = PlayerController::Instance();
+  const VehiclePhysicDamage* damage = player ? player->vehicleDamage.Get() : nullptr;
+  if (const CarDamageController* health = damage ? damage->carDamageController.Get() : nullptr) {
+    const auto percent = [](float share) { return fmt::format("{}%", std::lround(Clamp01(share) * 100)); };
+    figures.push_back({"车辆损伤", percent(1 - health->TotalHealthValue())});
+    figures.push_back({"发动机", percent(health->GetPartHealth(CarPartType::Motor))});
+  }
+  return figures;
+}
+
+std::string TestSettingsNote() {
+  const LevelData* level = LevelDataManager::currentLevelData.get();
+  if (!level) return {};
+  std::vector<std::string> parts;
+  for (const TestValueType type : level->testValueTypeList) {
+    switch (type) {
+      case TestValueType::Overlapping:
+        parts.push_back(fmt::format("重叠率 {}%", std::lround(CarTestConfig::overlap * 100)));
+        break;
+      case TestValueType::RagdollCount:
+        parts.push_back(CarTestConfig::ragdollCount > 0 ? fmt::format("假人 {} 个", CarTestConfig::ragdollCount)
+                                                        : "不放假人");
+        break;
+      case TestValueType::ObstacleCount:
+        parts.push_back(CarTestConfig::obstacleCount > 0 ? fmt::format("障碍物 {} 个", CarTestConfig::obstacleCount)
+                                                         : "无障碍物");
+        break;
+      default: break;  // the speed is a figure of its own; the race has a result of its own
+    }
+  }
+  std::string note;
+  for (const std::string& part : parts) note += (note.empty() ? "" : "  ·  ") + part;
+  return note;
 }
 
 }  // namespace carbox

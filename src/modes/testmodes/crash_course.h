@@ -61,11 +61,19 @@ class CarTirggerController : public Component, public TriggerListener {
   float tpsRotationDamping = 0;
   bool orbitLimit = false;
   float minOrbitY = -20, maxOrbitY = 80;  ///< degrees, eased toward after the finish
+  /// Swing the view round the car after the finish, so that the impact is seen from beside or ahead of it. It turns
+  /// in real time, and so goes on through the slow motion.
+  bool viewTurn = false;
+  float viewYaw = 0;          ///< degrees round from behind the car; to its left when positive
+  float viewTurnRate = 1.2f;  ///< the share of the way left that it turns in a second, roughly
   bool isFinish = false;
 
   void DoSetting();
   void OnTriggerEnter(Collider& other) override;
   void Update() override;
+
+ private:
+  bool viewTurned = false;  ///< after which the player may look round as they like
 };
 
 /// A target that drives straight ahead at a speed until it stops.
@@ -110,20 +118,38 @@ class ObstacleGroupController : public Component {
   void Start() override { Init(); }
 };
 
-/// The result of a crash or climb test.
+/// One figure of a test's result.
+struct TestFigure {
+  std::string caption, value;
+};
+
+/// The result of a crash or climb test: what it measured, and the settings that it ran with.
 class CrashOverPanel : public BasePanel {
  public:
+  struct FigureTile {
+    Ref<GameObject> tile;
+    Ref<ui::Text> caption, value;
+  };
+
   Ref<GameObject> replayButton;
-  Ref<ui::Text> titleText, infoText;
-  std::string info;  ///< what the test measured, shown under the title
+  Ref<ui::Text> titleText, kindText, noteText;
+  std::array<FigureTile, 3> figureTiles;
+  Ref<ui::RectTransform> pane;     ///< the part that covers the view
+  std::vector<TestFigure> figures;  ///< shown in the tiles, the first ones only
 
   /// At once, without a fade.
   void Show(float delayTime = 0, Action action = {}) override;
+  /// Keeps the circled car in the room that the pane leaves.
+  void LateUpdate() override;
   void ReplayButton();
   void MenuButton();
 };
 
-/// Shows the crash result and clears the screen for it.
-void ShowCrashResult(std::string info = {});
+/// Shows the test's result, unless it is showing already, and clears the screen for it.
+void ShowCrashResult(std::vector<TestFigure> figures);
+/// What a crash measures: the speed that it was run at, and what the car took.
+std::vector<TestFigure> CrashFigures();
+/// The settings that the current test level offers, as they stood: "重叠率 50%  ·  假人 2 个".
+std::string TestSettingsNote();
 
 }  // namespace carbox

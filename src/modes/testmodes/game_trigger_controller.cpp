@@ -52,7 +52,7 @@ void GameTriggerController::Update() {
 
 void GameTriggerController::DoFinish() {
   if (GamePanel* hud = GamePanel::Current()) hud->Hide(/*finishClose=*/false);
-  ShowCrashResult(fmt::format("最高高度 {} m", FormatGrouped(score)));
+  ShowCrashResult({{"最高高度", fmt::format("{} m", FormatGrouped(score))}});
 }
 
 }  // namespace carbox
