@@ -5,6 +5,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/settings.h"
+#include "engine/net/net_settings.h"
 #include "engine/net/secrets.h"
 #include "server/server.h"
 
@@ -12,9 +13,23 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// What the server's settings may hold: the network's, and its limits, each with room around its default.
+std::vector<carbox::SettingRule> SettingRules() {
+  using carbox::SettingRule;
+  std::vector<SettingRule> rules = carbox::net::SettingRules();
+  for (const char* key : {"server.mostClients", "server.mostRooms"}) rules.push_back(SettingRule::Whole(key, 1, 65536));
+  rules.push_back(SettingRule::Whole("server.objectBytesEach", 1 << 10, 64 << 20));
+  rules.push_back(SettingRule::Whole("server.queueBytesEach", 1 << 10, 256 << 20));
+  for (const char* key : {"server.statesPerSecond", "server.writesPerSecond"})
+    rules.push_back(SettingRule::Number(key, 1, 1000));
+  rules.push_back(SettingRule::Number("server.statesPerSecondByAddress", 1, 10000));
+  return rules;
+}
+
 void Serve(const std::string& address, std::optional<uint16_t> port) {
   using namespace carbox;
   Settings::LoadUserFile();
+  Settings::Check(SettingRules());
   const server::Limits limits = server::Limits::FromSettings();
   server::Server server(address, port.value_or(Settings::Get("online.port", net::kDefaultPort)), net::OperatorKey(),
                         limits);

@@ -11,6 +11,10 @@ using testing::HasSubstr;
 TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
   TempFolder folder;
   Files::Write(folder.Path() + "/broken/settings.json", "{\n  \"a\": }");
+  Files::Write(folder.Path() + "/many/settings.json", R"({"traffic": {"cars": "many"}})");
+  Files::Write(folder.Path() + "/sky/settings.json", R"({"sky": {"hour": 1e300}})");
+  Files::Write(folder.Path() + "/far/settings.json", R"({"online": {"port": 70000}})");
+  Files::Write(folder.Path() + "/below/settings.json", R"({"online": {"port": -1}})");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -26,6 +30,12 @@ TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
       {"carbox-pilot", {"--now", "noon"}, "--now"},
       {"carbox-pilot", {"--data-dir", "/proc/carbox"}, "cannot be written"},
       {"carbox-pilot", {"--data-dir", folder.Path() + "/broken"}, "settings.json: parse error at line 2"},
+      {"carbox", {"--data-dir", folder.Path() + "/many"},
+       "many/settings.json: traffic.cars: must be a whole number from 0 to 200, not \"many\"."},
+      {"carbox-pilot", {"--data-dir", folder.Path() + "/sky"}, "sky/settings.json: sky.hour: must be a number from 0 to 24"},
+      {"carbox-pilot", {"--set", "traffic.cars=100000"}, "--set: traffic.cars: must be a whole number from 0 to 200"},
+      {"carbox-server", {"--data-dir", folder.Path() + "/far"}, "far/settings.json: online.port: must be a whole number"},
+      {"carbox-server", {"--data-dir", folder.Path() + "/below"}, "below/settings.json: online.port: must be a whole"},
   };
   for (const auto& each : cases) {
     Process process(each.program, each.arguments, folder.Path() + "/log");

@@ -26,11 +26,24 @@
 namespace carbox {
 namespace {
 
-/// Readies the current world, so that its first frame loads the game's first scene.
-void Boot(const GameInfo& game, const Options& options) {
+void LoadSettings(const Options& options) {
   if (!options.dataFolder.empty()) Files::SetDataFolder(options.dataFolder);
   Settings::LoadUserFile();
   for (const auto& [key, value] : options.settings) Settings::Override(key, value);
+}
+
+/// Reads the settings as Boot does, in a world of their own, so that one that cannot be used stops the program before
+/// its window opens, and not when play first needs it.
+void CheckSettings(const GameInfo& game, const Options& options) {
+  if (!game.settingRules) return;
+  World settingsOnly;
+  LoadSettings(options);
+  Settings::Check(game.settingRules());
+}
+
+/// Readies the current world, so that its first frame loads the game's first scene.
+void Boot(const GameInfo& game, const Options& options) {
+  LoadSettings(options);
   Settings::SetDevMode(options.dev);
   if (options.operatorClient) Settings::Override("operator", "true");
   // Without a window nobody could press its start button.
@@ -120,6 +133,7 @@ int Run(Options::Program program, int (*play)(const GameInfo&, const Options&), 
     const std::optional<Options> options = Options::Parse(program, argc, argv);
     if (!options) return 0;
     Screen::SetSize(options->width, options->height);
+    CheckSettings(game, *options);
     return play(game, *options);
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -4,6 +4,7 @@
 
 #include "engine/app/options.h"
 #include "engine/core/event.h"
+#include "engine/core/settings.h"
 
 namespace carbox {
 
@@ -14,6 +15,8 @@ struct GameInfo {
   std::string operatorScene;  ///< where `--operator` starts
   std::string icon;           ///< the window's icon, an asset path
   Action registerContent;
+  /// Every layer of settings is held to these at start.
+  std::function<std::vector<SettingRule>()> settingRules;
 };
 
 /// The main functions of the two programs. A failure is one sentence on standard error and a result of 1.

@@ -1,5 +1,10 @@
 #include "engine/core/settings.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/files.h"
 #include "engine/core/world.h"
 
@@ -62,6 +67,57 @@ void Settings::LoadUserFile() {
 void Settings::Override(std::string_view key, std::string_view value) {
   const Json document = Nested(key, Json::TryParse(value).value_or(Json::From(value)));
   Shared<Layers>().Add(Json::Parse(document.Dump(), "--set"));
+}
+
+void Settings::Check(std::span<const SettingRule> rules) {
+  for (const Json& document : Shared<Layers>().documents)
+    for (const SettingRule& rule : rules)
+      if (const Json value = Lookup(document, rule.key); !value.IsNull()) rule.check(value);
+}
+
+SettingRule SettingRule::Flag(std::string key) {
+  return {std::move(key), [](const Json& value) {
+            if (!value.IsBool()) value.Fail(fmt::format("must be true or false, not {}.", value.Dump()));
+          }};
+}
+
+SettingRule SettingRule::Text(std::string key) {
+  return {std::move(key), [](const Json& value) {
+            // --set cannot tell "123" from 123, so a number or a flag may stand for its text.
+            if (value.IsObject() || value.IsArray()) value.Fail(fmt::format("must be a text, not {}.", value.Dump()));
+          }};
+}
+
+SettingRule SettingRule::Whole(std::string key, int64_t low, int64_t high) {
+  return {std::move(key), [=](const Json& value) {
+            const double number = value.IsNumber() ? value.As<double>() : NAN;
+            if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high)) ||
+                number != std::floor(number))
+              value.Fail(fmt::format("must be a whole number from {} to {}, not {}.", low, high, value.Dump()));
+          }};
+}
+
+SettingRule SettingRule::Number(std::string key, double low, double high) {
+  return {std::move(key), [=](const Json& value) {
+            const double number = value.IsNumber() ? value.As<double>() : NAN;
+            if (!(number >= low && number <= high))
+              value.Fail(fmt::format("must be a number from {} to {}, not {}.", low, high, value.Dump()));
+          }};
+}
+
+SettingRule SettingRule::TextsByName(std::string key) {
+  return {std::move(key), [](const Json& value) {
+            if (!value.IsObject()) value.Fail(fmt::format("must be an object of texts, not {}.", value.Dump()));
+            for (const auto& [name, text] : value.Members())
+              if (!text.IsString()) text.Fail(fmt::format("must be a text in quotes, not {}.", text.Dump()));
+          }};
+}
+
+SettingRule SettingRule::OneOf(std::string key, std::vector<std::string> choices) {
+  return {std::move(key), [choices = std::move(choices)](const Json& value) {
+            if (!value.IsString() || std::ranges::find(choices, value.As<std::string>()) == choices.end())
+              value.Fail(fmt::format("must be one of \"{}\", not {}.", fmt::join(choices, "\", \""), value.Dump()));
+          }};
 }
 
 bool Settings::DevMode() { return Shared<Layers>().devMode; }

@@ -1,8 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include "engine/core/json.h"
 
 namespace carbox {
+
+/// What one setting may hold. The programs hold every layer of settings to their rules at start, so that a setting that
+/// cannot be used stops them there, in one sentence that names the file and the field, and not in the middle of play.
+struct SettingRule {
+  std::string key;
+  std::function<void(const Json& value)> check;  ///< throws a DataError about `value`
+
+  static SettingRule Flag(std::string key);
+  static SettingRule Text(std::string key);
+  static SettingRule Whole(std::string key, int64_t low, int64_t high);
+  static SettingRule Number(std::string key, double low, double high);
+  /// An object of texts by name.
+  static SettingRule TextsByName(std::string key);
+  /// One of these texts.
+  static SettingRule OneOf(std::string key, std::vector<std::string> choices);
+};
+
 
 /// Addresses, identifiers and switches of this installation, by dotted key: `Settings::Get("server.port", 5055)`.
 ///
@@ -23,6 +43,9 @@ class Settings {
   static void LoadUserFile();
   /// `value` is JSON, or else plain text.
   static void Override(std::string_view key, std::string_view value);
+  /// Holds every layer to `rules`: a value that one of them refuses throws a DataError that names the layer's file, or
+  /// --set, and the field. Settings without a rule pass.
+  static void Check(std::span<const SettingRule> rules);
 
   /// Whether debug scenes and debug shortcuts are on (`--dev`).
   static bool DevMode();

@@ -79,6 +79,35 @@ TEST_F(Data, LaterSettingsWinAndObjectsMerge) {
   EXPECT_THAT([] { Settings::Get("shop.host", 0); }, ThrowsMessage<DataError>(HasSubstr("--set: shop.host")));
 }
 
+TEST_F(Data, SettingRulesRefuseValuesOfTheWrongKindOrOutOfRangeNamingFileAndField) {
+  const std::tuple<SettingRule, const char*, const char*> refused[] = {
+      {SettingRule::Whole("port", 1, 65535), "70000", "here: port: must be a whole number from 1 to 65535, not 70000."},
+      {SettingRule::Whole("port", 1, 65535), "2.5", "here: port: must be a whole number"},
+      {SettingRule::Whole("cars", 0, 200), "\"many\"", "here: cars: must be a whole number from 0 to 200, not \"many\"."},
+      {SettingRule::Number("hour", 0, 24), "1e300", "here: hour: must be a number from 0 to 24"},
+      {SettingRule::Flag("open"), "\"yes\"", "here: open: must be true or false, not \"yes\"."},
+      {SettingRule::Text("host"), "{\"a\": 1}", "here: host: must be a text"},
+      {SettingRule::OneOf("kind", {"cars", "parts"}), "\"boats\"", "here: kind: must be one of \"cars\", \"parts\""},
+      {SettingRule::TextsByName("ids"), "{\"a\": 1}", "here: ids.a: must be a text"},
+  };
+  for (const auto& [rule, value, says] : refused) {
+    const Json document = Json::Parse(fmt::format(R"({{"{}": {}}})", rule.key, value), "here");
+    EXPECT_THAT([&] { rule.check(document[rule.key]); }, ThrowsMessage<DataError>(HasSubstr(says))) << value;
+  }
+  // --set cannot say that it means a text, so a number or a flag stands for one.
+  EXPECT_NO_THROW(SettingRule::Text("host").check(Json::Parse("123")));
+}
+
+TEST_F(Data, EveryLayerOfSettingsIsHeldToTheRules) {
+  const SettingRule rules[] = {SettingRule::Whole("shop.port", 1, 65535), SettingRule::Flag("shop.open")};
+  Files::Write(Files::DataPath("settings.json"), R"({"shop": {"port": 80, "open": true}})");
+  Settings::LoadUserFile();
+  EXPECT_NO_THROW(Settings::Check(rules));
+  Settings::Override("shop.port", "0");
+  Settings::Override("shop.port", "90");  // a later layer does not mend an earlier one
+  EXPECT_THAT([&] { Settings::Check(rules); }, ThrowsMessage<DataError>(HasSubstr("--set: shop.port: must be")));
+}
+
 TEST_F(Data, FilesStayInsideTheDataFolder) {
   EXPECT_EQ(Files::DataPath("/../logs/../../a.txt"), folder.Path() + "/a.txt");
   EXPECT_TRUE(Files::Append(Files::DataPath("new/a.txt"), "x"));
