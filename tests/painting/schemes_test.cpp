@@ -1,3 +1,4 @@
+#include "engine/store/object_store.h"
 #include "painting/decals/decal_manager.h"
 #include "painting/schemes/car_painting_data.h"
 #include "painting/schemes/painting_manager.h"
@@ -39,6 +40,20 @@ class SchemesTest : public GarageTest {
 
   CarPaintingData& schemes = Starter().PaintingData();
 };
+
+TEST_F(SchemesTest, StoredSchemesOfAnotherCarOrSlotAreThisCarsOwnAndABadFieldCostsOnlyItself) {
+  SaveAsNew("a", 10);
+  const Json stored = Json::Parse(R"([{"showName": "a", "configID": "Blueprint_other", "saveSlotId": "Current",
+                                 "isDefault": true}, {"showName": 5}])");
+  ObjectStore::Save("CarPaintingData" + Starter().id, stored);
+  CarPaintingData loaded = AfterRestart();
+  EXPECT_THAT(Names(loaded), ElementsAre("默认", "a", "空"));
+  const CarPaintingUnitData& mine = *loaded.UnitList(1);
+  EXPECT_EQ(std::tuple(mine.configID, mine.saveSlotId, mine.isDefault),
+            std::tuple(StarterConfig().ID(), std::string("CustomID0"), false));
+  EXPECT_EQ(loaded.UnitList(1)->runtimeData()->tireDisplayDatas[0].thickness, 10);
+  EXPECT_TRUE(log.Contains("Blueprint_other"));
+}
 
 TEST_F(SchemesTest, SchemesFillEmptySlotsAndKeepTheirBlueprintsWhenOneIsDeleted) {
   EXPECT_THAT(Names(schemes), ElementsAre("默认", "空"));

@@ -53,6 +53,34 @@ TEST_F(CatalogueTest, ABlueprintIsTheFactorysUntilStoredAndSurvivesTheWire) {
   EXPECT_EQ(received->decalStoreData, blueprint.decalStoreData);
 }
 
+TEST_F(CatalogueTest, AStoredBlueprintKeepsWhatThePaintingCouldHaveMadeAndTakesTheFactorysForTheRest) {
+  const std::string config = StarterConfig().ID();
+  const BlueprintRuntimeData factory = RuntimeDatabase::GetBlueprintRuntimeData(config, "7");
+  BlueprintRuntimeData blueprint = factory;
+  blueprint.GetRowData("Body")->materialDisplayData.colors = {{0.1f, 0.2f, 0.3f, 1}};
+  blueprint.GetRowData("WheelHub_0")->materialDisplayData.colors = {{2, 0, 0, 1}};
+  blueprint.tireDisplayDatas[0].thickness = 1e9f;
+  blueprint.tireDisplayDatas[1].thickness = 20;
+  blueprint.decalStoreData.rowDatas = {{.decalId = "near", .position = {1, 0.5f, 0}, .decalSize = 0.5f},
+                                       {.decalId = "far", .position = {1e6f, 0, 0}, .decalSize = 0.5f}};
+  std::string text = Json::From(blueprint).Set("configId", "Blueprint_other").Dump();
+  text.replace(text.find("\"mirror\":false"), 14, "\"mirror\":\"no\"");  // a field of the wrong kind
+  ObjectStore::Save(blueprint.id, Json::Parse(text));
+
+  const BlueprintRuntimeData read = RuntimeDatabase::GetBlueprintRuntimeData(config, "7");
+  EXPECT_EQ(read.configId, config);
+  EXPECT_EQ(read.GetRowData("Body")->materialDisplayData, blueprint.GetRowData("Body")->materialDisplayData);
+  EXPECT_EQ(read.GetRowData("WheelHub_0")->materialDisplayData, factory.GetRowData("WheelHub_0")->materialDisplayData);
+  EXPECT_EQ(read.tireDisplayDatas[0], factory.tireDisplayDatas[0]);
+  EXPECT_EQ(read.tireDisplayDatas[1].thickness, 20);
+  ASSERT_EQ(read.decalStoreData.rowDatas.size(), 2u);
+  EXPECT_EQ(read.decalStoreData.rowDatas[0], blueprint.decalStoreData.rowDatas[0]);
+  EXPECT_EQ(read.decalStoreData.rowDatas[1].decalId, "far");
+  EXPECT_EQ(read.decalStoreData.rowDatas[1].position, Vec3());
+  for (const char* field : {"configId", ".colors", "tireDisplayDatas[0].thickness", "rowDatas[1].position", "mirror"})
+    EXPECT_TRUE(log.Contains(field)) << field;
+}
+
 TEST_F(CatalogueTest, OnlyAnUnownedAffordableCarIsMarkedNew) {
   const CarConfig& config = *CarConfig::Instance();
   CarData& cheapest = *config.carList[1];

@@ -1,5 +1,6 @@
 #include "painting/schemes/car_painting_data.h"
 
+#include "engine/core/json_fields.h"
 #include "engine/core/log.h"
 #include "engine/store/object_store.h"
 #include "engine/store/prefs.h"
@@ -76,7 +77,7 @@ void CarPaintingData::LoadData() {
     factory.configID = ConfigId();
     factory.saveSlotId = kDefaultSlot;
   }
-  customDataList = ObjectStore::Load("CarPaintingData" + carID, std::vector<CarPaintingUnitData>());
+  customDataList = StoredSchemes();
   if (customDataList.empty()) CreateNullData();
   // Deleting a scheme moves the later ones to other slots, so all must be in memory before that.
   for (CarPaintingUnitData& scheme : customDataList) scheme.runtimeData();
@@ -85,6 +86,28 @@ void CarPaintingData::LoadData() {
   if (selected != currentSelectID()) SetCurrentSelectID(selected);
   CopyToWorkingCopy(selected);
   TakeOffWhatAStoppedRunTriedOn();
+}
+
+std::vector<CarPaintingUnitData> CarPaintingData::StoredSchemes() const {
+  const std::string key = "CarPaintingData" + carID;
+  std::vector<CarPaintingUnitData> schemes;
+  const auto refuse = [&](const std::string& field, const Json& value) {
+    Log::Warning("The stored schemes {} have {} {}, which the painting screen never makes; the car's own is used.", key,
+                 field.empty() ? "a list" : field, value.Dump());
+  };
+  if (const std::optional<Json> stored = ObjectStore::Load<Json>(key))
+    ReadFieldByField(*stored, schemes, [](std::string_view, const auto&) { return true; }, refuse);
+  // A custom scheme belongs to this car, and SaveData gives it the slot of its place; the default is never stored.
+  for (size_t i = 0; i < schemes.size(); ++i) {
+    CarPaintingUnitData& scheme = schemes[i];
+    const std::string slot = scheme.IsNull() ? "" : fmt::format("CustomID{}", i);
+    if (scheme.configID == ConfigId() && scheme.saveSlotId == slot && !scheme.isDefault) continue;
+    refuse(fmt::format("[{}]", i), Json::From(scheme));
+    scheme.configID = ConfigId();
+    scheme.saveSlotId = slot;
+    scheme.isDefault = false;
+  }
+  return schemes;
 }
 
 void CarPaintingData::SaveData() {

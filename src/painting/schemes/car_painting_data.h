@@ -77,6 +77,8 @@ class CarPaintingData {
 
  private:
   std::string ConfigId() const;
+  /// The custom schemes as stored, each as this car's, in the slot of its place.
+  std::vector<CarPaintingUnitData> StoredSchemes() const;
   CarPaintingUnitData* CustomUnit(int index);
   /// `index` if it names a scheme with a blueprint, otherwise that of the default scheme.
   int Selectable(int index);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/object_store.h"
+#include "vehicle/blueprint/blueprint_check.h"
 #include "vehicle/catalogue/database.h"
 
 namespace carbox {
@@ -84,7 +85,8 @@ BlueprintRuntimeData RuntimeDatabase::GetBlueprintRuntimeData(std::string_view c
     return {};
   }
   const BlueprintRuntimeData factory = BlueprintRuntimeData().Init(*config, saveSlotId);
-  return ObjectStore::Load(factory.id, factory);
+  const std::optional<Json> stored = ObjectStore::Load<Json>(factory.id);
+  return stored ? CheckedStoredBlueprint(*stored, factory) : factory;
 }
 
 void RuntimeDatabase::SetBlueprintRuntimeData(std::string_view id, const BlueprintRuntimeData& data) {
