@@ -152,6 +152,20 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
   host->Until("<color=#FF0000>大家好", 10);
 }
 
+TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {
+  auto host = NewPlayer(1);
+  GoOnline(*host, "阿宅");
+  OpenLobby(*host);
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_KeyInput", "abc");
+  host->Tap("@L_CreateBtn");
+  host->Until("密码需要4个字", 2);
+  TypeInto(*host, "L_KeyInput", "d");
+  ASSERT_TRUE(host->Sees("密码需要4个字")) << "the hint should still be fading";
+  host->Run("tap @L_CreateBtn");  // at once, as a player would
+  host->Until("阿宅(房主)");
+}
+
 TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   auto host = NewPlayer(3), guest = NewPlayer(4);
   GoOnline(*host, "老司机");

@@ -75,6 +75,7 @@ Node OnlinePage(Handler<> onBack) {
             .Background(theme::kPanel, theme::kRadius)
             .Size(720, 90)
             .At(Anchor::Bottom, {0, 80})
+            .PassThrough()  // it only tells, while the player goes on
             .Hidden(),
         WaitMask("Mask"),
     });
@@ -260,7 +261,8 @@ Node RoomUI() {
                 .Name("HintBox")
                 .Background(kBlack.WithAlpha(0.8f), theme::kRadius)
                 .Size(760, 100)
-                .At(Anchor::Center, {0, -300})});
+                .At(Anchor::Center, {0, -300})
+                .PassThrough()});  // it only tells, while the player goes on
 }
 
 }  // namespace
