@@ -166,6 +166,32 @@ TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {
   host->Until("阿宅(房主)");
 }
 
+TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
+  auto host = NewPlayer(5), guest = NewPlayer(6);
+  GoOnline(*host, "车主");
+  OpenLobby(*host);
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_RNInput", "散场");
+  host->Tap("@L_CreateBtn");
+  host->Until("车主(房主)");
+  GoOnline(*guest, "过客");
+  OpenLobby(*guest);
+  guest->Until("散场");
+  guest->Tap("@L_RandomJoinBtn");
+  guest->Until("车主(房主)");
+  guest->Tap("@R_ConfirmBtn");
+  host->Until("过客");
+  host->Step(1);
+  host->Tap("@R_ConfirmBtn");
+  host->UntilScene("CityScene", 40);
+  guest->UntilScene("CityScene", 40);
+  ASSERT_TRUE(Await(*host, [&] { return CarAt(*host, 2001).has_value(); }));
+
+  guest->Run("key Escape down");  // the phone's back key, which leaves the game at once
+  EXPECT_TRUE(Await(*host, [&] { return !CarAt(*host, 2001); }, 1)) << "the car stays behind its driver";
+  EXPECT_TRUE(CarAt(*host, 1001).has_value());
+}
+
 TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   auto host = NewPlayer(3), guest = NewPlayer(4);
   GoOnline(*host, "老司机");

@@ -16,6 +16,7 @@ constexpr float kLongestFrame = 0.1f;
 struct Hooks {
   std::array<Event<>, static_cast<size_t>(Phase::Count)> phases;
   bool quitRequested = false;
+  bool quitAnnounced = false;
 };
 
 /// Pixel buffers of many megabytes come and go with every car that is built or repainted. Left to itself, the C library
@@ -37,6 +38,12 @@ void Broadcast(const std::function<void(Component&)>& send) {
     if (component->IsAlive()) send(*component);
 }
 
+/// Once: what is to be done on quitting is done as soon as the quit is asked for, whenever the program then ends.
+void AnnounceQuit() {
+  if (std::exchange(Shared<Hooks>().quitAnnounced, true)) return;
+  Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
 }  // namespace
 
 Time::State Time::state;
@@ -54,7 +61,7 @@ World::World() {
 
 World::~World() {
   Quit();
-  Broadcast([](Component& component) { component.OnApplicationQuit(); });
+  AnnounceQuit();
   Shared<Hierarchy>().DestroyEverything();
   On(Phase::Commit)();
   while (!CleanUps().empty()) {
@@ -93,6 +100,7 @@ void World::Step(float realSeconds, bool draw) {
   scheduler.ResumeAll(Wait::Kind::EndOfFrame);
   Shared<Hierarchy>().DestroyDoomed();
   Scenes::Advance();
+  if (QuitRequested()) AnnounceQuit();
   On(Phase::Commit)();
 }
 

@@ -26,7 +26,7 @@ class World {
   World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
-  /// Sends OnApplicationQuit, destroys every object, commits, then ends the services.
+  /// Sends OnApplicationQuit unless a frame has, destroys every object, commits, then ends the services.
   ~World();
 
   /// Runs one frame that took `realSeconds`.
@@ -39,7 +39,7 @@ class World {
   /// `World::On(Phase::Animate).Subscribe(*this, &Tweens::Advance)`
   static Event<>& On(Phase phase);
 
-  /// Asks the program to end after this frame.
+  /// Asks the program to end after this frame, which sends OnApplicationQuit before its commit.
   static void Quit();
   static bool QuitRequested();
   static size_t ObjectCount();

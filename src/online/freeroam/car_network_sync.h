@@ -83,6 +83,7 @@ class CarNetworkSync : public net::RoomCallbacks, public net::Observed {
   void FixedUpdate() override;
   void OnStreamState(net::Stream& stream) override;
   void OnApplicationPause(bool paused) override;
+  /// The creator's car leaves every client with it: destroying an own networked object destroys its copies.
   void OnApplicationQuit() override;
   void GetValues();
 

@@ -57,6 +57,23 @@ TEST_F(LifeCycle, AFrameRunsInTheDocumentedOrder) {
             ".fixed .update .routine new.awake new.enable new.start .late .draw .endOfFrame .disable .destroy commit");
 }
 
+TEST_F(LifeCycle, QuittingIsAnnouncedOnceBeforeTheCommitOfTheFrameThatAsksForIt) {
+  struct Leaver : Probe {
+    void OnApplicationQuit() override { Note("quit"); }
+  };
+  Probe& probe = Spawn<Leaver>();
+  Step();
+  Tracked owner;
+  World::On(Phase::Commit).Subscribe(owner, [] { trace += "commit "; });
+  probe.onUpdate = [] { World::Quit(); };
+  TakeTrace();
+  Step();
+  EXPECT_EQ(TakeTrace(), ".update .quit commit ");
+  probe.onUpdate = {};
+  Step();
+  EXPECT_EQ(TakeTrace(), ".update commit ") << "announced once";
+}
+
 TEST_F(LifeCycle, ATemplateWakesCompleteAndAnInactivePartWaits) {
   GameObject& root = Instantiate(Prefab("Things/Thing", [](GameObject& object) {
     object.Add<Probe>().name = "a";
