@@ -35,8 +35,9 @@ void Serve(const std::string& address, std::optional<uint16_t> port) {
                         limits);
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
   fmt::print("Listening on {}:{}\n", address, server.Port());
-  fmt::print(stderr, "At most {} players and {} rooms, in at most {} MB of memory whatever they send.\n",
-             limits.mostClients, limits.mostRooms, limits.MemoryBound() >> 20);
+  fmt::print(
+      stderr, "At most {} players and {} rooms, in at most {} MB of memory whatever they send, {} MB a player.\n",
+      limits.mostClients, limits.mostRooms, limits.MemoryBound() >> 20, (limits.MemoryEach() + 512 * 1024) >> 20);
   std::fflush(stdout);
   while (!stopRequested) server.Tick();
 }

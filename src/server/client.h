@@ -74,6 +74,8 @@ struct Client {
   Allowance writes;  ///< what its room passes on to everyone
   Allowance chat{2, 10};
   Allowance lists{1, 10};  ///< the game asks on opening the lobby or the free-roam room
+  /// Bytes of pushed lists: a list of a few rooms comes every second, one of hundreds every few seconds.
+  Allowance listBytes{64 << 10, 256 << 10};
 
   void Send(const net::Notice& notice) { Send(net::EncodeNotice(notice)); }
   void Send(net::Bytes notice) {

@@ -17,6 +17,14 @@ constexpr double kStatesEachPlace = 15;
 
 Actor CreatorOf(ViewId view) { return view / kViewsPerActor; }
 
+/// What a kept object takes in memory, which for many small values is several times what it took on the wire.
+size_t MemoryOf(const CreateObject& creation) {
+  size_t bytes = sizeof creation + creation.prefab.capacity() + creation.data.capacity() * sizeof(Value);
+  for (const Value& value : creation.data)
+    if (const auto* text = std::get_if<std::string>(&value)) bytes += text->capacity();
+  return bytes;
+}
+
 }  // namespace
 
 HostedRoom::HostedRoom(std::string name, std::string lobbyName, const RoomOptions& options, const Limits& limits)
@@ -145,8 +153,9 @@ void HostedRoom::Handle(Client& sender, const CreateObject& creation) {
     held += object.bytes;
   }
   if (CreatorOf(creation.view) != sender.actor || creation.owner != sender.actor || made >= kMostObjectsEach) return;
-  const size_t bytes = EncodeNotice(creation).size();
-  if (!MayInstantiate(StandingOf(sender), creation.prefab) || bytes > kLargestObjectData) return;
+  if (!MayInstantiate(StandingOf(sender), creation.prefab) || EncodeNotice(creation).size() > kLargestObjectData)
+    return;
+  const size_t bytes = MemoryOf(creation);
   if (held + bytes > objectBytesEach) return;
   if (!objects.emplace(creation.view, StoredObject{creation, bytes}).second) return;
   for (Client* member : members)

@@ -46,7 +46,7 @@ class HostedRoom {
  private:
   struct StoredObject {
     net::CreateObject creation;
-    size_t bytes;  ///< encoded
+    size_t bytes;  ///< in memory
   };
 
   Standing StandingOf(const Client& client, net::Actor target = 0) const;

@@ -129,7 +129,8 @@ void Hub::Serve(Client& client) {
       }
       client.outgoingBytes -= piece->size();
       outlet.send(client.peer, Channel::Reliable, std::move(piece));
-    } else if (client.listDue && client.lobby == "" && now >= client.nextList && outlet.backlog(client.peer) == 0) {
+    } else if (client.listDue && client.lobby == "" && now >= client.nextList && outlet.backlog(client.peer) == 0 &&
+               client.listBytes.Spend(now, static_cast<double>(std::min(lobbyList->size(), kLargestList)))) {
       // Only once it has taken in the last: a list that waits would be out of date by the time it arrives.
       client.listDue = false;
       client.nextList = now + kListSeconds;

@@ -29,9 +29,8 @@ Limits Limits::FromSettings() {
   };
 }
 
-size_t Limits::MemoryBound() const {
-  const size_t eachClient = kIncomingBytesEach + kInFlightBytesEach + queueBytesEach + objectBytesEach;
-  return kSocketBytes + mostClients * eachClient + mostRooms * kRoomBytes;
-}
+size_t Limits::MemoryEach() const { return kIncomingBytesEach + kInFlightBytesEach + queueBytesEach + objectBytesEach; }
+
+size_t Limits::MemoryBound() const { return kSocketBytes + mostClients * MemoryEach() + mostRooms * kRoomBytes; }
 
 }  // namespace carbox::server

@@ -8,10 +8,11 @@ namespace carbox::server {
 struct Limits {
   size_t mostClients = 2048;  ///< connections
   size_t mostRooms = 500;
-  /// What one player's networked objects may hold in all: a car's data is some 4 KB.
+  /// What one player's networked objects may take in memory in all: a car takes some 4 KB.
   size_t objectBytesEach = 256 << 10;  ///< B
-  /// Notices waiting for a client that takes them in too slowly, beyond which it is dropped.
-  size_t queueBytesEach = 1 << 20;  ///< B
+  /// Notices waiting for a client that takes them in too slowly, beyond which it is dropped. A room of 32 that writes
+  /// all it may fills it in 8 s.
+  size_t queueBytesEach = 512 << 10;  ///< B
   /// The game sends 10 a second for each car that it drives, and a player drives one, two while carrying another.
   double statesPerSecond = 30;
   /// All connections of one address together.
@@ -23,6 +24,8 @@ struct Limits {
   static Limits FromSettings();
   /// The most memory, in bytes, that clients can make the server hold, whatever they send.
   size_t MemoryBound() const;
+  /// The part of it that one connection can take.
+  size_t MemoryEach() const;
 };
 
 }  // namespace carbox::server
