@@ -121,7 +121,7 @@ void ServerWithPlayers(benchmark::State& state) {
   const int cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   TempFolder folder;
   // The players all come from this computer's one address, which alone would be held to what one address may do.
-  Files::Write(folder.Path() + "/settings.json", R"({"server": {"statesPerSecondByAddress": 1e9}})");
+  Files::Write(folder.Path() + "/settings.json", R"({"server": {"statesPerSecondByAddress": 100000}})");
   Process server("carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/log");
   const auto port = static_cast<uint16_t>(ParseInt(Split(server.ReadLine().value(), ':').back()).value());
   Crowd::PinTo(server.Id(), cores - 1);

@@ -22,7 +22,7 @@ std::vector<carbox::SettingRule> SettingRules() {
   rules.push_back(SettingRule::Whole("server.queueBytesEach", 1 << 10, 256 << 20));
   for (const char* key : {"server.statesPerSecond", "server.writesPerSecond"})
     rules.push_back(SettingRule::Number(key, 1, 1000));
-  rules.push_back(SettingRule::Number("server.statesPerSecondByAddress", 1, 10000));
+  rules.push_back(SettingRule::Number("server.statesPerSecondByAddress", 1, 100000));
   return rules;
 }
 

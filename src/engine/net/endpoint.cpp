@@ -9,6 +9,9 @@ namespace {
 constexpr size_t kChannels = static_cast<size_t>(Channel::Count);
 /// A silent peer is given up after this long; the later bound applies while few resends have failed.
 constexpr enet_uint32 kSoonestTimeoutMs = 4000, kLatestTimeoutMs = 8000;
+/// A peer that has been sent nothing reliable for this long is asked for an answer, which is a datagram each way: at
+/// ENet's half a second, a fifth of what a full server sends and receives.
+constexpr enet_uint32 kPingMs = 1000;
 constexpr int kSocketBufferBytes = 4 << 20;
 /// Under a flood, Poll still returns.
 constexpr int kMostReadsPerPoll = 32;
@@ -16,6 +19,7 @@ constexpr int kMostReadsPerPoll = 32;
 /// Only once connected: the handshake fails if the throttle changes under it.
 void Tune(ENetPeer* peer) {
   enet_peer_timeout(peer, 0, kSoonestTimeoutMs, kLatestTimeoutMs);
+  enet_peer_ping_interval(peer, kPingMs);
   // ENet sheds unreliable packets when the round trip wavers; streams are small and must keep coming.
   peer->packetThrottleDeceleration = 0;
 }

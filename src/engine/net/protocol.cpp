@@ -111,7 +111,9 @@ class Reader {
   void Take(std::string& text) { text = TakeBytes(TakeSize()); }
   template <class T>
   void Take(std::vector<T>& list) {
-    for (size_t count = TakeSize(); count > 0 && AnotherElement(); --count) Take(list.emplace_back());
+    size_t count = TakeSize();
+    list.reserve(std::min(count, rest.size()));  // each element takes a byte at least
+    for (; count > 0 && AnotherElement(); --count) Take(list.emplace_back());
   }
   void Take(decltype(Properties::values)& map) {
     for (size_t count = TakeSize(); count > 0 && AnotherElement(); --count) {
