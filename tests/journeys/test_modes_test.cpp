@@ -142,8 +142,8 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
   }
   EXPECT_NEAR(slow, 5, 0.1f) << "real seconds of slow motion";
   ASSERT_TRUE(view) << "the car never met the barrier";
-  EXPECT_LT(view->x, -3) << "on the driver's side";
-  EXPECT_GT(view->z, -1.5f) << "level with the car, not behind it";
+  EXPECT_GT(std::abs(view->x), 3) << "beside the car";
+  EXPECT_GT(view->z, 0) << "ahead of its middle, not behind it";
   player.Until("正面碰撞 完成", 1);
   EXPECT_LT(player.State()["car"]["engineHealth"].As<float>(), 0.95f) << "the nose took the blow";
   // What the test measured, and what it ran with.

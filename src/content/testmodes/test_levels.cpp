@@ -30,7 +30,7 @@ struct Course {
   float targetDelay = 1;           ///< s of game time before it does
   float slowMotionDepth = 3;       ///< m before the impact at which time slows
   float viewFrom = 12;             ///< m before the impact at which the view starts to swing round the car
-  float viewYaw = 100;             ///< degrees round from behind the car, to its left when positive, to watch from
+  float viewYaw = -115;            ///< degrees round from behind the car, to its left when positive, to watch from
   std::vector<float> obstaclesAt;  ///< m along the car's way, of the loose obstacles the setting may set out
 
   void Fields(auto& field) {
