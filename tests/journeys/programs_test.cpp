@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/files.h"
 #include "support/pilot.h"
 
@@ -7,6 +9,7 @@ namespace carbox {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
   TempFolder folder;
@@ -53,6 +56,24 @@ TEST(Programs, ThePilotRefusesBadCommandsAndGoesOn) {
        {"fly", "step", "step soon", "key Banana down", "tap @Nothing", "until 'never' 0.1", "tap 'open"})
     EXPECT_FALSE(player.Try(bad)["ok"].As<bool>()) << bad;
   EXPECT_EQ(player.Run("pref a\\ 'key'  # a comment")["value"].As<std::string>(), "#1");
+  player.Quit();
+}
+
+TEST(Programs, ThePilotFindsSeveralClassesAtOnceAndClassesByTheEndOfTheirNames) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  player.Step(1);
+  player.UntilScene("MenuScene");
+  player.Until("开始游戏");
+  const auto names = [&](const std::string& classes) {
+    std::set<std::string> found;
+    for (const Json& each : player.Find(classes)) found.insert(each["name"].As<std::string>());
+    return found;
+  };
+  EXPECT_EQ(names("*Panel"), (std::set<std::string>{"MainPanel", "TopPanel"}));
+  EXPECT_EQ(names("MainPanel,MenuCanvas"), (std::set<std::string>{"MainPanel", "MenuCanvas"}));
+  EXPECT_EQ(names("*anel,Nothing"), names("*Panel"));
+  for (const char* nothing : {"Panel", "*", "*Nothing", "Main"}) EXPECT_THAT(names(nothing), IsEmpty()) << nothing;
   player.Quit();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/app/pilot_command.h"
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/driving/driving_settings.h"
@@ -40,10 +41,21 @@ Json CarJson(const VehicleController* car) {
       .Set("drifting", car->driftingNow);
 }
 
-bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
-  // A mangled name spells each of its parts as its length and its letters; a namespace's class ends in "E".
+/// Whether a class is called `className`, or ends in what follows the "*" of `*Suffix`.
+bool IsNamed(const std::type_info& type, std::string_view className) {
+  // A mangled name spells each of its parts as its length and its letters; a namespace's class ends in "E". A
+  // template's name ends in its arguments, so a suffix never matches one.
   const std::string_view mangled = type.name();
-  if (mangled.ends_with(fmt::format("{}{}E", className.size(), className))) return true;
+  if (className.starts_with('*')) {
+    const std::string_view suffix = className.substr(1);
+    const std::string_view name = mangled.ends_with('E') ? mangled.substr(0, mangled.size() - 1) : mangled;
+    return !suffix.empty() && name.ends_with(suffix);
+  }
+  return mangled.ends_with(fmt::format("{}{}E", className.size(), className));
+}
+
+bool IsOrDerivesFrom(const std::type_info& type, std::string_view className) {
+  if (IsNamed(type, className)) return true;
   if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
     return IsOrDerivesFrom(*single->__base_type, className);
   if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type))
@@ -77,10 +89,11 @@ void ReportState(Json& answer) {
       .Set("car", CarJson(ActiveVehicle::Player()));
 }
 
-Json ReportObjects(std::string_view className) {
+Json ReportObjects(std::string_view classNames) {
+  const std::vector<std::string> names = Split(classNames, ',');
   Json objects = Json::Array();
   for (const Component* component : GameObject::FindAll<Component>())
-    if (IsOrDerivesFrom(typeid(*component), className))
+    if (std::ranges::any_of(names, [&](const auto& name) { return IsOrDerivesFrom(typeid(*component), name); }))
       objects.Append(PoseJson(component->Object()).Set("name", component->Object().Name()));
   return objects;
 }

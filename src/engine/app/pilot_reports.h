@@ -8,8 +8,9 @@ namespace carbox {
 Json ReportTexts();
 Json ReportButtons();
 void ReportState(Json& answer);
-/// The active components whose class, or a base of it, has this name without its namespace.
-Json ReportObjects(std::string_view className);
+/// The active components whose class, or a base of it, has one of these comma-separated names without its namespace;
+/// `*Suffix` stands for every name that ends so.
+Json ReportObjects(std::string_view classNames);
 Json ReportPref(std::string_view key);
 
 bool IsTextVisible(std::string_view part);
