@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kUsage = R"(carbox-stress RUN [--OPTION VALUE]...
   wander       a random player: --seeds 20 --first-seed 1 --minutes 10 --jobs 4 --logs DIR
+               prints the screens that each seed visited and the places that it never reached
   kills        SIGKILL during purchases, rewards and painting: --count 200 --seed 1
   round-trips  menu to a level and back, with the memory after each: --count 100 --warm-up 5
   storage      a full disk and a read-only data folder (needs root, to mount a small file system)
@@ -63,20 +64,33 @@ int RunWander(const Options& options) {
   workers.clear();
   std::vector<std::string> findings;
   std::set<std::string> scenes, buttons;
+  std::map<std::string, int> screens;  // with the number of seeds that saw each
+  std::map<std::string, int> neverReached;
   float minutes = 0;
   for (const WanderReport& report : reports) {
+    const std::vector<std::string> never = report.NeverReached();
     fmt::print(
-        "seed {} at {}x{}: {:.1f} simulated minutes, {} actions, {} restarts, {} looks for a way out, scenes {}\n",
-        report.seed, report.width, report.height, report.simulatedSeconds / 60, report.actions, report.restarts,
-        report.waysOutLookedFor, fmt::join(report.scenes, " "));
+        "seed {} at {}x{}: {:.1f} simulated minutes, {} actions, {} quits by the back key, {} restarts, {} looks for a "
+        "way out, {} screens, {} of {} places; never reached: {}\n",
+        report.seed, report.width, report.height, report.simulatedSeconds / 60, report.actions, report.quits,
+        report.restarts, report.waysOutLookedFor, report.screens.size(), Places().size() - never.size(),
+        Places().size(), never.empty() ? "nothing" : fmt::format("{}", fmt::join(never, ", ")));
     minutes += report.simulatedSeconds / 60;
     scenes.insert(report.scenes.begin(), report.scenes.end());
     buttons.insert(report.buttonsPressed.begin(), report.buttonsPressed.end());
+    for (const auto& [screen, actions] : report.screens) ++screens[screen.Name()];
+    for (const std::string& place : never) ++neverReached[place];
     for (const std::string& finding : report.findings)
       findings.push_back(fmt::format("seed {}: {}", report.seed, finding));
   }
-  fmt::print("{} seeds, {:.1f} simulated minutes, {} scenes, {} different buttons pressed\n", seeds, minutes,
-             scenes.size(), buttons.size());
+  fmt::print("screens visited, with the number of seeds that saw each:\n");
+  for (const auto& [screen, seen] : screens) fmt::print("  {:3} {}\n", seen, screen);
+  std::vector<std::string> unreached;
+  for (const auto& [place, misses] : neverReached)
+    if (misses == seeds) unreached.push_back(place);
+  fmt::print("{} seeds, {:.1f} simulated minutes, {} scenes, {} screens, {} different buttons pressed\n", seeds,
+             minutes, scenes.size(), screens.size(), buttons.size());
+  fmt::print("places that no seed reached: {}\n", unreached.empty() ? "none" : fmt::format("{}", fmt::join(unreached, ", ")));
   return PrintFindings(findings);
 }
 

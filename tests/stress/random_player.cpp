@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -17,7 +20,8 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr int kMostButtonsTried = 40;
 
-/// Keys that a player at a keyboard reaches for: driving, the on-screen controls, back, confirm, and a few others.
+/// Keys that a player at a keyboard reaches for: driving, the on-screen controls, confirm, and a few others. The back
+/// key, which quits, is pressed on purpose only.
 constexpr const char* kKeys[] = {"W",      "A",     "S",          "D", "Up",        "Down",      "Left",
                                  "Right",  "Space", "Left Shift", "C", "B",         "Backspace", "Tab",
                                  "Return", "F",     "M",          "1", "Page Down", "F1"};
@@ -34,10 +38,101 @@ constexpr const char* kTexts[] = {"车神",
                                   "%s%n",
                                   "名字很长很长很长很长很长很长很长很长很长很长很长"};
 
+/// The classes whose objects make a screen: panels, pop-ups and the online pages, which go by other names.
+constexpr const char* kPanelClasses =
+    "*Panel,*PopUp,*Popup,ReceiveAward,MatchingUI_Base,MatchingUI_ChangeName,MatchingUI_MainGroup";
+/// The class of a level's root object, whose name tells the kind of level.
+constexpr const char* kLevelClass = "LevelUnitController";
+
+/// How often, in a thousand actions, the player presses the back key on a whim, knowing that it quits.
+constexpr int kQuitsInAThousandActions = 3;
+/// Of the button presses: how many in a hundred go where the player has been least, rather than anywhere.
+constexpr int kCuriousInAHundred = 95;
+/// Presses of buttons on one screen after which the player no longer tries its other buttons.
+constexpr int kBoredAfterPresses = 12;
+/// Simulated seconds that the player gives a game scene before it heads elsewhere: long enough to see a level end.
+constexpr float kPlayASceneForSeconds = 100;
+/// Actions without a part of a screen that the player has not seen before, after which it quits and comes back in.
+constexpr int kQuitWhenNothingNewFor = 60;
+
 struct Button {
   std::string name, text;
   float x = 0, y = 0;  ///< the middle, in pixels from the top left
 };
+
+}  // namespace
+
+std::string Screen::Name() const {
+  std::string name = scene;
+  if (!level.empty()) name += " " + level;
+  if (!panels.empty()) name += fmt::format(": {}", fmt::join(panels, " "));
+  return name;
+}
+
+std::string LevelKind(const std::string& levelObject) {
+  const size_t end = levelObject.find_last_not_of("0123456789");
+  if (end == std::string::npos) return "";
+  return levelObject.substr(0, levelObject[end] == '_' ? end : end + 1);
+}
+
+bool Place::Holds(const Screen& screen) const {
+  return screen.scene == scene && (!*level || screen.level == level) && (!*panel || screen.panels.contains(panel));
+}
+
+const std::vector<Place>& Places() {
+  static const std::vector<Place> places = {
+      {"the boot", "LoadingScene", "", ""},
+      {"the privacy consent", "MenuScene", "", "PrivacyPopUp"},
+      {"the main menu", "MenuScene", "", "MainPanel"},
+      {"the car shop", "MenuScene", "", "CarSelecPanel"},
+      {"the drivers", "MenuScene", "", "DriverSelectPanel"},
+      {"the painting workshop", "MenuScene", "", "PaintingSystemPanel"},
+      {"the refit workshop", "MenuScene", "", "CarRefitPanel"},
+      {"the refit's engine", "MenuScene", "", "CarEnginePanel"},
+      {"the refit's gearbox", "MenuScene", "", "CarGearboxPanel"},
+      {"the refit's suspension", "MenuScene", "", "CarSuspensionPanel"},
+      {"the refit's centre of gravity", "MenuScene", "", "CarCogPanel"},
+      {"the settings", "MenuScene", "", "SettingPanel"},
+      {"the gift ladder", "MenuScene", "", "ReceiveAward"},
+      {"the key shop", "MenuScene", "", "KeyShopPopUp"},
+      {"the energy shop", "MenuScene", "", "BuyEnergyPopUp"},
+      {"the coin shop", "MenuScene", "", "CoinShopPopUp"},
+      {"the card boxes", "MenuScene", "", "PaintingCardPopUp"},
+      {"the modes", "MenuScene", "", "SelectModePanel"},
+      {"the level grid", "MenuScene", "", "SelectLevelPanel"},
+      {"the test menu", "MenuScene", "", "CarTestPanel"},
+      {"the online entry", "MenuScene", "", "ChangeNamePanel"},
+      {"the online modes", "MenuScene", "", "MatchingUI_MainGroup"},
+      {"the online lobby", "MenuScene", "", "MatchingUI_LobbyGroup"},
+      {"the transition", "TransitionScene", "", ""},
+      {"a parking level", "CityScene", "Park", ""},
+      {"a timed level", "CityScene", "Time", ""},
+      {"the drift level", "CityScene", "Drift", ""},
+      {"free roam", "CityScene", "Free", ""},
+      {"a level's pause", "CityScene", "", "PausePanel"},
+      {"a level's revive offer", "CityScene", "", "RelivePanel"},
+      {"a level's result", "CityScene", "", "OverPanel"},
+      {"the big map", "CityScene", "", "MiniMapFullPanel"},
+      {"the crash room", "CrashRoomScene", "", ""},
+      {"a crash test's result", "CrashRoomScene", "", "CrashOverPanel"},
+      {"the car-test track", "CarTestScene", "", ""},
+      {"a race's result", "CarTestScene", "", "PKOverPanel"},
+      // These two need a server of rooms.
+      {"the online free-roam room", "CityScene", "FreeOnline", ""},
+      {"the bump arena", "DuiDuiScene", "", ""},
+  };
+  return places;
+}
+
+std::vector<std::string> WanderReport::NeverReached() const {
+  std::vector<std::string> never;
+  for (const Place& place : Places())
+    if (std::ranges::none_of(screens, [&](const auto& seen) { return place.Holds(seen.first); }))
+      never.push_back(place.what);
+  return never;
+}
+
+namespace {
 
 /// One run of the game with the bookkeeping of what it has been seen to do.
 class Wanderer {
@@ -53,13 +148,13 @@ class Wanderer {
     const float seconds = settings.minutes * 60;
     float reported = 0;
     while (report.simulatedSeconds < seconds) {
+      Look();
       Act();
       ++report.actions;
-      Look();
       if (progress && report.simulatedSeconds - reported >= 60) {
         reported = report.simulatedSeconds;
-        *progress << fmt::format("seed {}: {:.0f} s, {} actions, in {}\n", settings.seed, reported, report.actions,
-                                 scene)
+        *progress << fmt::format("seed {}: {:.0f} s, {} actions, {} screens, in {}\n", settings.seed, reported,
+                                 report.actions, report.screens.size(), here.Name())
                   << std::flush;
       }
     }
@@ -84,7 +179,7 @@ class Wanderer {
     try {
       Json answer = player.Try(command);
       if (answer["quit"].Or(false)) {
-        player.Quit();  // the back key on the main menu, say
+        player.Quit();  // the back key, say; the next command starts the game again
         ++report.restarts;
       }
       return answer;
@@ -126,11 +221,21 @@ class Wanderer {
     return buttons;
   }
 
-  /// The scene and the names of what can be pressed: what tells one screen from another.
-  std::string Screen() {
-    scene = Send("state", 0)["scene"].Or(std::string("?"));
+  /// The screen as a player would name it.
+  Screen Where() {
+    Screen where;
+    where.scene = scene = Send("state", 0)["scene"].Or(std::string("?"));
+    for (const Json& panel : Send(fmt::format("find {}", kPanelClasses), 0)["objects"].Items())
+      where.panels.insert(panel["name"].As<std::string>());
+    for (const Json& level : Send(fmt::format("find {}", kLevelClass), 0)["objects"].Items())
+      where.level = LevelKind(level["name"].As<std::string>());
+    return where;
+  }
+
+  /// The scene and the names of what can be pressed: what tells whether a player has moved at all.
+  std::string Controls(const std::vector<Button>& buttons) const {
     std::vector<std::string> names;
-    for (const Button& button : Buttons()) names.push_back(button.name);
+    for (const Button& button : buttons) names.push_back(button.name);
     std::ranges::sort(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return fmt::format("{} [{}]", scene, fmt::join(names, " "));
@@ -144,6 +249,10 @@ class Wanderer {
   const T& Pick(const T (&list)[N]) {
     return list[Below(N)];
   }
+  template <class T>
+  static int Count(const std::vector<T>& list) {
+    return static_cast<int>(list.size());
+  }
 
   float Width() const { return static_cast<float>(settings.width); }
   float Height() const { return static_cast<float>(settings.height); }
@@ -154,43 +263,105 @@ class Wanderer {
   }
 
   void Act() {
+    // Nothing new for long: the player quits, as it knows the back key does, and comes back in at the main menu.
+    if ((++actionsSinceSomewhereNew > kQuitWhenNothingNewFor && !Playing()) ||
+        Below(1000) < kQuitsInAThousandActions)
+      return QuitAndComeBack();
     const int roll = Below(100);
-    if (roll < 45) {
-      const std::vector<Button> buttons = Buttons();
-      if (buttons.empty()) return Step(0.2f);
-      const Button& button = buttons[Below(static_cast<int>(buttons.size()))];
-      report.buttonsPressed.insert(scene + "/" + button.name);
-      if (!button.text.empty() && Below(3) == 0)
-        Send(fmt::format("tap \"{}\"", Escaped(button.text)), 3);
-      else
-        Press(button.x, button.y);
-      return Step(Uniform(0.05f, 0.8f));
-    }
-    if (roll < 53) return Press(Uniform(0, Width()), Uniform(0, Height()));
-    if (roll < 61) return Drag();
-    if (roll < 73) {
+    if (roll < 55) return PressAButton();
+    if (roll < 61) return Press(Uniform(0, Width()), Uniform(0, Height()));
+    if (roll < 67) return Drag();
+    if (roll < 77) {
       const std::string key = fmt::format("\"{}\"", Pick(kKeys));
       Send("key " + key + " down");
       Step(Uniform(0, 2));
       return void(Send("key " + key + " up"));
     }
-    if (roll < 80) {
+    if (roll < 83) {
       static constexpr const char* kAxes[] = {"steer", "throttle", "brake"};
       const std::string axis = Pick(kAxes);
       const float value = Below(4) == 0 ? 0 : axis == "steer" ? Uniform(-1, 1) : Uniform(0, 1);
       Send(fmt::format("axis {} {}", axis, value), 0);
       return Step(Uniform(0.1f, 2));
     }
-    if (roll < 84) return void(Send(fmt::format("type \"{}\"", Escaped(Pick(kTexts)))));
-    if (roll < 87) {
-      Send("key Escape down");
-      return void(Send("key Escape up"));
-    }
-    if (roll < 91) return void(Send(Pick(kReports), 0));
+    if (roll < 87) return void(Send(fmt::format("type \"{}\"", Escaped(Pick(kTexts)))));
+    if (roll < 90) return void(Send(Pick(kReports), 0));
     Step(Below(6) == 0 ? Uniform(5, 30) : Uniform(0.5f, 4));  // a pause to look, or to put the phone down
   }
 
   static constexpr const char* kReports[] = {"texts", "state", "find BaseCar", "pref PlayerMoney", "shot /dev/null"};
+
+  /// Mostly where the player has been least, now and then anywhere.
+  void PressAButton() {
+    if (buttons.empty()) return Step(0.2f);
+    const Button& button = Below(100) < kCuriousInAHundred ? Curious() : buttons[Below(Count(buttons))];
+    report.buttonsPressed.insert(scene + "/" + button.name);
+    pressing = {here.Name(), button.name};
+    ++presses[here.Name()];
+    if (!button.text.empty() && Below(3) == 0)
+      Send(fmt::format("tap \"{}\"", Escaped(button.text)), 3);
+    else
+      Press(button.x, button.y);
+    Step(Uniform(0.05f, 0.8f));
+  }
+
+  /// Where the player has been least: the first button on the shortest known way to a button that it has not tried,
+  /// or else to the screen with a new part that came least often. A button is tried once one of its name has been
+  /// pressed in the scene, and a screen's untried buttons count only for its first presses, so that a screen of many
+  /// buttons, such as the painting workshop, does not keep the player from the rest of the game.
+  const Button& Curious() {
+    std::vector<const Button*> pick;
+    if (const std::optional<std::string> first = FirstStepToLeastSeen(here.Name()))
+      for (const Button& button : buttons)
+        if (button.name == *first) pick.push_back(&button);
+    if (pick.empty()) return buttons[Below(Count(buttons))];
+    return *pick[Below(Count(pick))];
+  }
+
+  /// A breadth-first search of the ways that the player knows, from `start`, for the least seen: an untried button
+  /// first, then a screen whose new part came least often; of those equally seen, the nearest.
+  std::optional<std::string> FirstStepToLeastSeen(const std::string& start) {
+    std::map<std::string, std::string> firstStep{{start, ""}};
+    std::vector<std::string> reached{start};
+    std::vector<std::string> best;
+    int fewest = std::numeric_limits<int>::max();
+    const auto consider = [&](int seen, const std::string& step) {
+      if (seen < fewest) fewest = seen, best.clear();
+      if (seen == fewest && std::ranges::find(best, step) == best.end()) best.push_back(step);
+    };
+    std::set<std::string> names;
+    for (const Button& button : buttons) names.insert(button.name);
+    for (size_t next = 0; next < reached.size() && fewest > 0; ++next) {
+      const std::string node = reached[next];
+      const std::map<std::string, std::string>&known = ways[node], &guessed = ways[SceneAndLevel(node)];
+      const bool curious = presses[node] < kBoredAfterPresses;
+      for (const std::string& button : node == start ? names : offered[node]) {
+        const std::string& step = node == start ? button : firstStep[node];
+        auto led = known.find(button);
+        if (led == known.end() && (led = guessed.find(button)) == guessed.end()) {
+          if (curious) consider(0, step);
+          continue;
+        }
+        const std::string& to = led->second;
+        if (Playing() && sceneOf[to] != sceneOf[start]) continue;
+        if (!firstStep.emplace(to, step).second) continue;
+        reached.push_back(to);
+        consider(Arrivals(to), step);
+      }
+    }
+    if (best.empty()) return std::nullopt;
+    return best[Below(Count(best))];
+  }
+
+  /// The back key quits the game at once, as a phone's does. The player starts it again on the same save.
+  void QuitAndComeBack() {
+    const int restartsBefore = report.restarts;
+    Send("key Escape down");
+    Send("key Escape up");
+    if (report.restarts > restartsBefore) ++report.quits;
+    actionsSinceSomewhereNew = 0;
+    Step(1);
+  }
 
   void Drag() {
     const float x = Uniform(0, Width()), y = Uniform(0, Height());
@@ -215,11 +386,29 @@ class Wanderer {
 
   // ---- Looking for a way out
 
+  /// Where the player is, what it can press, and whether it has been stuck there for long.
   void Look() {
-    const std::string now = Screen();
+    here = Where();
+    buttons = Buttons();
+    ++report.screens[here];
     report.scenes.insert(scene);
-    if (now != lastScreen) {
-      lastScreen = now;
+    const std::string node = here.Name();
+    if (SceneAndLevel(here) != sceneOf[lastNode]) cameAt = report.simulatedSeconds;
+    lastNode = node;
+    std::set<std::string> parts = Parts(here);
+    for (const std::string& part : parts)
+      if (!lastParts.contains(part) && ++arrivals[part] == 1) actionsSinceSomewhereNew = 0;
+    lastParts = std::move(parts);
+    partsOf.emplace(node, lastParts);
+    for (const Button& button : buttons) offered[node].insert(button.name);
+    sceneOf.emplace(node, SceneAndLevel(here));
+    if (pressing) {
+      const auto [from, button] = *std::exchange(pressing, std::nullopt);
+      ways[from][button] = ways[sceneOf[from]][button] = node;
+    }
+    const std::string now = Controls(buttons);
+    if (now != controls) {
+      controls = now;
       stillFor = 0;
       return;
     }
@@ -236,22 +425,51 @@ class Wanderer {
     }
   }
 
-  /// As a stuck player would: the back key, a wait, then every button in turn.
+  /// As a stuck player would who knows that the back key quits: a wait, then every button in turn.
   bool FindWayOut(const std::string& stuck) {
     Send("axis throttle 0", 0);
-    Send("key Escape down");
-    Send("key Escape up");
-    Step(1);
-    if (Screen() != stuck) return true;
     Step(10);
-    if (Screen() != stuck) return true;
-    const std::vector<Button> buttons = Buttons();
-    for (size_t i = 0; i < buttons.size() && i < kMostButtonsTried; ++i) {
-      Press(buttons[i].x, buttons[i].y);
+    if (Moved(stuck)) return true;
+    const std::vector<Button> all = Buttons();
+    for (size_t i = 0; i < all.size() && i < kMostButtonsTried; ++i) {
+      Press(all[i].x, all[i].y);
       Step(2);
-      if (Screen() != stuck) return true;
+      if (Moved(stuck)) return true;
     }
     return false;
+  }
+
+  /// What a screen is made of: each of its panels in its scene, or the scene alone. A pop-up over any page is one
+  /// part, so that the player does not take it over each page for somewhere new.
+  static std::set<std::string> Parts(const Screen& screen) {
+    const std::string place = screen.level.empty() ? screen.scene : screen.scene + " " + screen.level;
+    if (screen.panels.empty()) return {place};
+    std::set<std::string> parts;
+    for (const std::string& panel : screen.panels) parts.insert(place + " " + panel);
+    return parts;
+  }
+
+  /// Whether the player is still giving the game scene that it came to a while, as one does a level, before it
+  /// thinks of leaving.
+  bool Playing() const {
+    return here.scene != "MenuScene" && here.scene != "LoadingScene" &&
+           report.simulatedSeconds - cameAt < kPlayASceneForSeconds;
+  }
+
+  static std::string SceneAndLevel(const Screen& screen) { return screen.scene + " " + screen.level; }
+  std::string SceneAndLevel(const std::string& node) { return sceneOf[node]; }
+
+  /// How often the least common part of a screen that is not on this one came; none when it holds nothing more.
+  int Arrivals(const std::string& node) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const std::string& part : partsOf[node])
+      if (!lastParts.contains(part)) fewest = std::min(fewest, arrivals[part]);
+    return fewest;
+  }
+
+  bool Moved(const std::string& from) {
+    Where();
+    return Controls(Buttons()) != from;
   }
 
   const WanderSettings& settings;
@@ -259,8 +477,25 @@ class Wanderer {
   std::mt19937_64 random;
   Player player;
   WanderReport report;
-  std::string scene, lastScreen;
-  int stillFor = 0;
+  std::string scene;
+  Screen here;
+  std::vector<Button> buttons;  ///< on `here`
+  std::string controls;         ///< of `here`, as `Controls` names them
+  int stillFor = 0;             ///< actions since the controls last changed
+  /// What the player has learnt of the game: how often each part of a screen came, the parts and the buttons of each
+  /// screen, and where each button last led from each screen and, under the scene's own name, from anywhere in the
+  /// scene. That a button not yet pressed on a screen does what another of its name did is a guess, as a person's
+  /// would be.
+  std::map<std::string, int> arrivals;
+  std::map<std::string, std::set<std::string>> partsOf, offered;
+  std::map<std::string, std::string> sceneOf;
+  std::set<std::string> lastParts;
+  std::map<std::string, std::map<std::string, std::string>> ways;
+  std::optional<std::pair<std::string, std::string>> pressing;  ///< the screen and the button just pressed
+  std::map<std::string, int> presses;  ///< of buttons, on each screen
+  std::string lastNode;
+  float cameAt = 0;  ///< to the scene, in simulated seconds
+  int actionsSinceSomewhereNew = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,23 +19,57 @@ struct WanderSettings {
   std::vector<std::string> pilotOptions;
 };
 
+/// A screen as a player would name it: the scene, the kind of level being played in it, and the panels and pop-ups
+/// that are open, by their object names.
+struct Screen {
+  std::string scene;
+  std::string level;  ///< "Park", "Time", "Crash"…; empty outside a level
+  std::set<std::string> panels;
+
+  /// "CityScene Park: GamePanel PausePanel".
+  std::string Name() const;
+  auto operator<=>(const Screen&) const = default;
+};
+
+/// The kind of a level from the name of its root object: "Park_07" is a "Park".
+std::string LevelKind(const std::string& levelObject);
+
+/// A place in the game that a player can reach, and that each long run should.
+struct Place {
+  const char* what;    ///< "the refit's gearbox page"
+  const char* scene;   ///< "MenuScene"
+  const char* level;   ///< the level's kind; any when empty
+  const char* panel;   ///< open on the screen; any when empty
+  bool Holds(const Screen& screen) const;
+};
+
+/// Every scene, every kind of level and every panel that a player reaches without a server of rooms.
+const std::vector<Place>& Places();
+
 /// What a random player saw.
 struct WanderReport {
   uint64_t seed = 0;
   int width = 0, height = 0;
   float simulatedSeconds = 0;
   int actions = 0;
-  int restarts = 0;  ///< the game quit by itself and was started again on the same save
+  int quits = 0;     ///< the player pressed the back key, which quits, and started the game again
+  int restarts = 0;  ///< the game ended, by the back key or otherwise, and was started again on the same save
   int waysOutLookedFor = 0;
+  std::map<Screen, int> screens;  ///< with the number of actions taken on each
   std::set<std::string> scenes;
   std::set<std::string> buttonsPressed;
   std::vector<std::string> findings;  ///< a crash, a sanitizer report, or a screen that could not be left
+
+  /// The places of `Places()` that none of `screens` holds.
+  std::vector<std::string> NeverReached() const;
 };
 
-/// Plays the real game through the pilot as someone who knows nothing of it: taps on visible buttons and anywhere,
-/// drags, keys held for a while, the gamepad's axes, typing, pauses and the back key, all chosen by a random source of
-/// the given seed. After a long stretch on one screen it looks for a way out as a person would: the back key, waiting,
-/// then each button in turn. A screen that none of these leaves is a finding.
+/// Plays the real game through the pilot as someone who knows nothing of it but that the back key quits: taps on
+/// visible buttons and anywhere, drags, keys held for a while, the gamepad's axes, typing, pauses, and now and then the
+/// back key, after which it starts the game again. It leans towards the buttons that it has pressed least on a screen
+/// and towards those that led to the screens that it has seen least, so that it goes deep into the game; all of it is
+/// chosen by a random source of the given seed. After a long stretch on one screen it looks for a way out as a person
+/// would: waiting, then each button in turn. A screen that none of these leaves is a finding.
 WanderReport Wander(const WanderSettings& settings, std::ostream* progress = nullptr);
 
 }  // namespace carbox::stress

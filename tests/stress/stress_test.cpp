@@ -1,6 +1,8 @@
 // Short forms of the stress runs; `carbox-stress` plays them at full length.
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "stress/kills.h"
 #include "stress/random_player.h"
 #include "stress/round_trips.h"
@@ -9,16 +11,60 @@
 namespace carbox::stress {
 namespace {
 
-TEST(RandomPlayer, ThreeSeedsOfTwoMinutesAtThreeSizesNeitherCrashNorGetStuck) {
-  const WanderSettings runs[] = {{.seed = 11, .minutes = 2, .width = 1280, .height = 720},
-                                 {.seed = 12, .minutes = 2, .width = 1024, .height = 768},
-                                 {.seed = 13, .minutes = 2, .width = 2560, .height = 1080}};
+TEST(RandomPlayer, ThreeSeedsOfFourMinutesAtThreeSizesGoDeepWithoutCrashingOrGettingStuck) {
+  const WanderSettings runs[] = {{.seed = 11, .minutes = 4, .width = 2560, .height = 1080},
+                                 {.seed = 12, .minutes = 4, .width = 1280, .height = 720},
+                                 {.seed = 13, .minutes = 4, .width = 1024, .height = 768}};
+  std::set<std::string> neverReached;
+  for (const auto& [what, scene, level, panel] : Places()) neverReached.insert(what);
   for (const WanderSettings& run : runs) {
     const WanderReport report = Wander(run);
     EXPECT_THAT(report.findings, testing::IsEmpty()) << "seed " << run.seed;
-    EXPECT_GE(report.simulatedSeconds, 120);
-    EXPECT_GT(report.scenes.size(), 1u) << "seed " << run.seed << " never left the first scene";
+    EXPECT_GE(report.simulatedSeconds, 240);
+    const std::vector<std::string> never = report.NeverReached();
+    std::erase_if(neverReached, [&](const std::string& place) { return std::ranges::count(never, place) == 0; });
   }
+  // A player that quits through the back key on every whim and presses any button sees about twenty places in all.
+  EXPECT_LE(neverReached.size(), Places().size() - 22) << testing::PrintToString(neverReached);
+  EXPECT_FALSE(std::ranges::all_of(std::vector<std::string>{"a parking level", "a timed level", "the drift level",
+                                                            "free roam", "the crash room", "the car-test track"},
+                                   [&](const std::string& place) { return neverReached.contains(place); }))
+      << "no game scene";
+}
+
+TEST(RandomPlayer, TheSameSeedPlaysTheSameGame) {
+  const WanderSettings run{.seed = 5, .minutes = 1.5f};
+  const WanderReport first = Wander(run), second = Wander(run);
+  EXPECT_EQ(first.actions, second.actions);
+  EXPECT_EQ(first.screens, second.screens);
+  EXPECT_EQ(first.buttonsPressed, second.buttonsPressed);
+}
+
+TEST(RandomPlayer, NamesAScreenByItsSceneLevelAndPanelsAndTellsWhatItNeverReached) {
+  struct Case {
+    Screen screen;
+    const char* name;
+  };
+  const Case cases[] = {
+      {{"LoadingScene", "", {}}, "LoadingScene"},
+      {{"MenuScene", "", {"TopPanel", "MainPanel"}}, "MenuScene: MainPanel TopPanel"},
+      {{"CityScene", LevelKind("Park_07"), {"PausePanel", "GamePanel"}}, "CityScene Park: GamePanel PausePanel"},
+      {{"CityScene", LevelKind("Free"), {}}, "CityScene Free"},
+      {{"CityScene", LevelKind("FreeOnline"), {}}, "CityScene FreeOnline"},
+      {{"CarTestScene", LevelKind("Race_01"), {}}, "CarTestScene Race"},
+  };
+  WanderReport report;
+  for (const Case& each : cases) {
+    EXPECT_EQ(each.screen.Name(), each.name);
+    ++report.screens[each.screen];
+  }
+  const std::vector<std::string> never = report.NeverReached();
+  for (const char* reached : {"the boot", "the main menu", "a parking level", "a level's pause", "free roam",
+                              "the online free-roam room", "the car-test track"})
+    EXPECT_THAT(never, testing::Not(testing::Contains(reached)));
+  for (const char* unreached : {"the modes", "a timed level", "a race's result", "the crash room"})
+    EXPECT_THAT(never, testing::Contains(unreached));
+  EXPECT_EQ(never.size() + 7, Places().size());
 }
 
 TEST(RandomPlayer, FindsAScreenThatCannotBeLeft) {
