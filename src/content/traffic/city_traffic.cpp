@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "content/traffic/block_loop.h"
@@ -197,8 +198,19 @@ TLGraphicsControl& AddTrafficLight(GameObject& parent, Vec2 at, Vec2 facing) {
   return control;
 }
 
+/// Where in its cycle the nth junction with lights starts, so that the city's junctions do not all switch at once: a
+/// spread of the green of either way, stepped by the golden ratio so that neighbours in the list differ widely.
+void StaggerStart(SemaphoreSimulator& simulator, int nth) {
+  constexpr double kGolden = 0.6180339887498949;
+  const double share = std::fmod(0.5 + nth * kGolden, 1.0) * 2;  // 0 to 2: the first or the second way's green
+  simulator.blockForward = share >= 1;
+  // A timer of 0 would keep the first flow for good.
+  simulator.greenTimer = std::max(0.5f, simulator.greenTime * static_cast<float>(1 - std::fmod(share, 1.0)));
+}
+
 void AddSignals(GameObject& lights, const RoadGraph& graph, const TrafficTuning::Lights& tuning) {
   std::map<int, std::vector<const Crossing*>> byJunction;
+  int signalled = 0;
   for (const Crossing& crossing : graph.Crossings()) byJunction[crossing.junction].push_back(&crossing);
   for (const auto& [index, crossings] : byJunction) {
     const Junction& junction = graph.Junctions()[index];
@@ -212,6 +224,7 @@ void AddSignals(GameObject& lights, const RoadGraph& graph, const TrafficTuning:
     simulator.greenTime = simulator.greenTimer = tuning.greenTime;
     simulator.yellowTime = simulator.yellowTimer = tuning.yellowTime;
     simulator.redTime = simulator.redTimer = tuning.redTime;
+    StaggerStart(simulator, signalled++);
     for (const Crossing* crossing : crossings) {
       const bool forwardGroup = crossing->group == 0;
       // Its x axis points across the half of the road by which cars arrive.
