@@ -3,6 +3,7 @@
 
 #include "content/traffic/traffic.h"
 #include "engine/core/scenes.h"
+#include "engine/render/effects/lens_flare.h"
 #include "support/world_test.h"
 #include "world/traffic/semaphore.h"
 
@@ -46,6 +47,33 @@ TEST_F(CityTrafficTest, TheJunctionsSwitchAtTimesOfTheirOwn) {
   for (const auto& [second, count] : switchesBySecond) busiest = std::max(busiest, count);
   EXPECT_GT(switchesBySecond.size(), junctions.size()) << "seconds in which some junction switched";
   EXPECT_LE(busiest, 4) << "junctions that switched in the same second";
+}
+
+// Each lit lamp glows and each dark one does not, as the lights go through their cycle.
+TEST_F(CityTrafficTest, EveryLitLampAndOnlyALitOneHasItsGlow) {
+  const auto lights = GameObject::FindAll<TLGraphicsControl>();
+  ASSERT_GT(lights.size(), 80u);
+  const auto check = [&](const char* when) {
+    for (const TLGraphicsControl* light : lights) {
+      const struct {
+        const Ref<GameObject>& flare;
+        bool lit;
+        const char* lamp;
+      } lamps[] = {{light->greenFlare, light->greenOn && (!light->flickerGreen || light->flickerGreenCurrent), "green"},
+                   {light->yellowFlare, light->yellowOn, "yellow"},
+                   {light->redFlare, light->redOn, "red"}};
+      for (const auto& lamp : lamps) {
+        ASSERT_TRUE(lamp.flare) << "no " << lamp.lamp << " glow, " << when;
+        ASSERT_NE(lamp.flare->Get<LensFlare>(), nullptr);
+        EXPECT_EQ(lamp.flare->ActiveSelf(), lamp.lit) << lamp.lamp << ", " << when;
+      }
+    }
+  };
+  check("at the start");
+  for (int second = 1; second <= 60; second += 7) {
+    RunFor(7);
+    check(fmt::format("after {} s", second + 6).c_str());
+  }
 }
 
 }  // namespace

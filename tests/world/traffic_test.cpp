@@ -176,6 +176,34 @@ TEST_F(TrafficTest, APooledCarComesBackWithoutItsOldTimers) {
   EXPECT_FALSE(driver->npcCarBehaviour->controllerArea);
 }
 
+TEST_F(TrafficTest, ADestroyedPathGivesItsCarsBackToThePool) {
+  GameObject& managers = GameObject::Create("Managers");
+  managers.Add<GamePoolManager>();
+  auto& settings = managers.Add<TrafficCarManager>();
+  settings.CarList = {Prefab("Traffic/Test", [](GameObject& root) {
+    root.Add<Rigidbody>(1000).SetKinematic();
+    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4));
+    root.Add<MovePath>();
+    root.Add<CarAIController>();
+  })};
+  GameObject& tile = GameObject::Create("Tile");  // a path goes with whatever holds it
+  auto& path = tile.AddChild("Road").Add<CarWalkPath>();
+  path.pathPoint = {{0, 0, 0}, {0, 0, 100}};
+  path.PathStartInit();
+  Step();
+  path.SpawnOnePeople(0, true);
+  Step();
+  ASSERT_EQ(CarAIController::All().size(), 1u);
+  const Ref<GameObject> car = &CarAIController::All().front()->Object();
+  Destroy(tile);
+  Step();
+  ASSERT_TRUE(car) << "the car went down with its path";
+  ObjectPool& pool = *GamePoolManager::CarPool();
+  EXPECT_EQ(car->Parent(), &pool.Object());
+  EXPECT_FALSE(car->ActiveSelf());
+  EXPECT_EQ(&pool.Spawn(settings.CarList.front(), kZero, kIdentity), car.Get());
+}
+
 TEST_F(TrafficTest, APlateShowsTheCityAndFiveCharacters) {
   auto& plate = Spawn<NPCLicensePlate>();
   EXPECT_EQ(plate.letterList.size(), 23u);

@@ -12,6 +12,7 @@
 #include "engine/geometry/mesh_ops.h"
 #include "engine/geometry/shapes.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/lens_flare.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -186,7 +187,8 @@ TLGraphicsControl& AddTrafficLight(GameObject& parent, Vec2 at, Vec2 facing) {
   auto& control = light.Add<TLGraphicsControl>();
   Ref<MeshRenderer>* lamps[] = {&control.mshR, &control.mshY, &control.mshG};
   for (int i = 0; i < 3; ++i) {
-    GameObject& lamp = light.AddChild("Lamp", {0, kLightHeight + 0.32f - 0.32f * i, -0.28f});
+    // Turned to face the traffic that the light is for, as their glows do.
+    GameObject& lamp = light.AddChild("Lamp", {0, kLightHeight + 0.32f - 0.32f * i, -0.28f}, Euler(0, 180, 0));
     auto& renderer = lamp.Add<MeshRenderer>(kit.lamp, kit.off[i]);
     renderer.maxDistance = 300;
     renderer.castShadows = false;
@@ -206,6 +208,26 @@ void StaggerStart(SemaphoreSimulator& simulator, int nth) {
   simulator.blockForward = share >= 1;
   // A timer of 0 would keep the first flow for good.
   simulator.greenTimer = std::max(0.5f, simulator.greenTime * static_cast<float>(1 - std::fmod(share, 1.0)));
+}
+
+/// The glows of lit lamps, seen only from ahead of them.
+void RegisterFlares(TrafficResourcesManager& resources) {
+  const struct {
+    const char* path;
+    Color color;
+    Prefab TrafficResourcesManager::*slot;
+  } flares[] = {{"Traffic/Flares/Red", {1, 0.2f, 0.12f}, &TrafficResourcesManager::redLightLensFlare},
+                {"Traffic/Flares/Yellow", {1, 0.72f, 0.2f}, &TrafficResourcesManager::yellowLightLensFlare},
+                {"Traffic/Flares/Green", {0.3f, 1, 0.55f}, &TrafficResourcesManager::greenLightLensFlare}};
+  for (const auto& flare : flares) {
+    if (!Resources::FindPrefab(flare.path))
+      Resources::Register(flare.path, [color = flare.color](GameObject& root) {
+        auto& glow = root.Add<LensFlare>(color.WithAlpha(0.85f), 0.9f);
+        glow.directional = true;
+        glow.maxDistance = 250;
+      });
+    resources.*flare.slot = Resources::FindPrefab(flare.path);
+  }
 }
 
 void AddSignals(GameObject& lights, const RoadGraph& graph, const TrafficTuning::Lights& tuning) {
@@ -280,6 +302,7 @@ void AddCityTraffic(SceneBuilder& scene) {
     people.targetMask = traffic::kPeopleViewMask;
     people.peoplePrefabs = PeopleTemplates();
     root.Add<GamePoolManager>();
+    RegisterFlares(root.Add<TrafficResourcesManager>());
     auto& holders = root.Add<TrafficCreateHelper>();
     AddSignals(holders.semaphoreLightParent(), graph, tuning.lights);
 

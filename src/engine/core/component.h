@@ -48,6 +48,9 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   /// Only if Awake has run.
   virtual void OnDestroy() {}
+  /// Its object, or one above it, is about to be destroyed, and everything is still whole: the one moment at which it
+  /// may move children elsewhere to keep them. Only if Awake has run.
+  virtual void OnDestroying() {}
   /// The game goes to the background, or comes back.
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -83,6 +86,7 @@ class Component : public Tracked {
   bool hasAwoken = false;
   std::array<bool, kTickCount> ticks{};
   bool hearsPose = true;  ///< false where OnPoseChanged is Component's own, which does nothing
+  bool hearsDestroying = true;  ///< likewise for OnDestroying
   std::array<int, kTickCount> tickSlots{kNotListed, kNotListed, kNotListed};
   int routineCount = 0;
 };

@@ -188,8 +188,23 @@ std::vector<GameObject*> GameObject::FindAllWithTag(std::string_view wanted) {
 
 void Destroy(GameObject& object, float delay) { Shared<Hierarchy>().Doom(object, delay); }
 
-// All are disabled before any is told of its destruction, and handles hold until the last has been told.
+void GameObject::WarnOfDestruction() {
+  std::vector<Ref<Component>> listeners;
+  Visit(
+      [&](GameObject& each) {
+        for (const auto& component : each.components)
+          if (component->hearsDestroying && component->hasAwoken) listeners.emplace_back(*component);
+      },
+      Inactive::Include);
+  for (const Ref<Component>& listener : listeners)
+    if (listener) listener->OnDestroying();
+}
+
+// All are disabled before any is told of its destruction, and handles hold until the last has been told. Before
+// that, while all is whole, some may move children out of harm's way.
 void DestroyNow(GameObject& object) {
+  if (object.dying) return;
+  object.WarnOfDestruction();
   if (object.dying) return;
   std::vector<Component*> components;
   object.Visit(

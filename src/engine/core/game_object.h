@@ -212,6 +212,9 @@ class GameObject final : public Tracked {
 static_cast<Component&>(added).hearsPose = !requires {
   { &T::OnPoseChanged } -> std::same_as<Inherited>;
 };
+static_cast<Component&>(added).hearsDestroying = !requires {
+  { &T::OnDestroying } -> std::same_as<Inherited>;
+};
 Adopt(std::move(component));
 return added;
 }  // namespace carbox
@@ -222,6 +225,8 @@ void Collect(std::vector<T*>& found) const {
 }
 void Adopt(std::unique_ptr<Component> component);
 std::unique_ptr<Component> Release(Component& component);
+/// Sends OnDestroying through the hierarchy below, itself included.
+void WarnOfDestruction();
 
 void Link(GameObject* newParent);
 void Unlink();

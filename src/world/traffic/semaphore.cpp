@@ -5,6 +5,7 @@
 #include "world/traffic/car_ai_controller.h"
 #include "world/traffic/passersby.h"
 #include "world/traffic/riders.h"
+#include "world/traffic/traffic_managers.h"
 #include "world/traffic/traffic_tags.h"
 
 namespace carbox {
@@ -23,6 +24,27 @@ T* InParents(Collider& other) {
 
 void TLGraphicsControl::Start() {
   if (!SS) SS = Object().GetInParent<SemaphoreSimulator>();
+  CreateFlares();
+}
+
+void TLGraphicsControl::CreateFlares() {
+  const TrafficResourcesManager* resources = TrafficResourcesManager::Instance();
+  if (!resources) return;
+  // The controller may have set the lamps already, at its own start.
+  const bool greenLit = greenOn && (!flickerGreen || flickerGreenCurrent);
+  const struct {
+    const Ref<MeshRenderer>& lamp;
+    const Prefab& flareTemplate;
+    Ref<GameObject>& flare;
+    bool lit;
+  } lamps[] = {{mshG, resources->greenLightLensFlare, greenFlare, greenLit},
+               {mshY, resources->yellowLightLensFlare, yellowFlare, yellowOn},
+               {mshR, resources->redLightLensFlare, redFlare, redOn}};
+  for (const auto& each : lamps) {
+    if (each.flare || !each.lamp || !each.flareTemplate) continue;
+    each.flare = Instantiate(each.flareTemplate, &each.lamp->Object());
+    each.flare->SetActive(each.lit);
+  }
 }
 
 void TLGraphicsControl::Show(const Ref<MeshRenderer>& lamp, const std::shared_ptr<Material>& material,

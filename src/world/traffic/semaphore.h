@@ -21,7 +21,7 @@ class TLGraphicsControl : public Component {
   std::shared_ptr<Material> green, yellow, red, greenG, yellowG, redG;  ///< unlit, then lit
   Ref<MeshRenderer> mshG, mshY, mshR;
   bool hasArrow = false;
-  Ref<GameObject> greenFlare, yellowFlare, redFlare;
+  Ref<GameObject> greenFlare, yellowFlare, redFlare;  ///< made at each lamp from the scene's flare templates
   Ref<SemaphoreSimulator> SS;
 
   void SetGreen(bool on);
@@ -37,6 +37,8 @@ class TLGraphicsControl : public Component {
  private:
   void Show(const Ref<MeshRenderer>& lamp, const std::shared_ptr<Material>& material, const Ref<GameObject>& flare,
             bool lit);
+  /// The glows of the lamps, from the templates of `TrafficResourcesManager`, shown as the lamps now are.
+  void CreateFlares();
 };
 
 /// A zebra crossing: cars may pass while `carCan`, people may cross while `peopleCan`.

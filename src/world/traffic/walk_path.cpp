@@ -283,8 +283,8 @@ void CarWalkPath::Start() {
   if (_ignorePeople) Physics::IgnoreLayerCollision(traffic::kCarLayer, traffic::kPeopleLayer);
 }
 
-void CarWalkPath::OnDestroy() {
-  // The cars under the path go with it.
+void CarWalkPath::OnDestroying() {
+  for (CarAIController* car : Object().GetAllInChildren<CarAIController>()) car->Despawn();
 }
 
 void CarWalkPath::CarInitialize(CarAIController& car) {

@@ -147,7 +147,8 @@ class CarWalkPath : public WalkPath {
   bool SpawnOneWhere(const std::function<bool(Vec3)>& allowed, int tries);
 
   void Start() override;
-  void OnDestroy() override;
+  /// Its cars go back to the pool rather than down with it.
+  void OnDestroying() override;
 
  private:
   /// A car from the pool or a new one, parented and placed on lane `w`.

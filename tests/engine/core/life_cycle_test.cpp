@@ -129,6 +129,33 @@ TEST_F(LifeCycle, ObjectsMayBeDestroyedFromInsideTheirOwnCallbacks) {
   EXPECT_EQ(World::ObjectCount(), 1u);
 }
 
+// A holder warned of its destruction, from above it, before anything is disabled, may send a child elsewhere.
+TEST_F(LifeCycle, AComponentWarnedOfItsDestructionMayKeepAChild) {
+  struct Holder : Probe {
+    using Probe::Probe;
+    void OnDestroying() override { Note("destroying", onDestroying); }
+    Action onDestroying;
+  };
+  GameObject& top = GameObject::Create("Top");
+  Holder& holder = top.AddChild("Holder").Add<Holder>("holder");
+  const Ref<GameObject> kept = holder.Object().AddChild("Kept"), shelter = GameObject::Create("Shelter");
+  kept->Add<Probe>("kept");
+  holder.Object().AddChild("Lost").Add<Probe>("lost");
+  holder.onDestroying = [&] { kept->SetParent(shelter.Get()); };
+  Step();
+  TakeTrace();
+  Destroy(top);
+  Step();
+  EXPECT_EQ(TakeTrace(),
+            "holder.update kept.update lost.update "
+            "holder.destroying holder.disable lost.disable holder.destroy lost.destroy ");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->Parent(), shelter.Get());
+  EXPECT_TRUE(kept->ActiveInHierarchy());
+  DestroyNow(*shelter);
+  TakeTrace();
+}
+
 TEST_F(LifeCycle, AnEventCallsASnapshotOfItsLivingSubscribers) {
   Event<int> event;
   Tracked steady;
