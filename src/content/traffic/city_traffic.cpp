@@ -45,6 +45,21 @@ class CityTrafficSwitch : public Component {
   }
 };
 
+/// The points with more put into each long piece, so that none is more than `longest` from the next. A car steers
+/// for the next point of its lane, and one that the road has put off its line, by a turn or a knock, finds it again
+/// within a few car lengths only if that point is near.
+std::vector<Vec2> Densified(const std::vector<Vec2>& points, float longest, bool loop) {
+  std::vector<Vec2> dense;
+  for (size_t i = 0; i < points.size(); ++i) {
+    dense.push_back(points[i]);
+    if (i + 1 == points.size() && !loop) break;
+    const Vec2 from = points[i], to = points[(i + 1) % points.size()];
+    const int pieces = static_cast<int>(std::ceil(Distance(from, to) / longest));
+    for (int piece = 1; piece < pieces; ++piece) dense.push_back(Lerp(from, to, static_cast<float>(piece) / pieces));
+  }
+  return dense;
+}
+
 /// One street's centre line through all its junctions, from the mouth of its first to that of its last.
 struct StreetLine {
   std::vector<Vec2> points;
@@ -72,6 +87,8 @@ std::vector<StreetLine> StreetLines(const RoadGraph& graph) {
       const float to = graph.ArmOf({static_cast<int>(last), false}).mouth;
       line.points = whole.Slice(from, whole.Length() - to).Points();
     }
+    constexpr float kLongestPiece = 20;  // m
+    line.points = Densified(line.points, kLongestPiece, line.loop);
     lines.push_back(std::move(line));
     first = last + 1;
   }
