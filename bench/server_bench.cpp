@@ -152,7 +152,7 @@ void ServerWithPlayers(benchmark::State& state) {
   state.counters["statesPerSecond"] = static_cast<double>(delays.size()) / kMeasuredSeconds;
   state.counters["serverMb"] = PeakMegabytes(server.Id());
 }
-BENCHMARK(ServerWithPlayers)->ArgName("players")->Arg(1000)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ServerWithPlayers)->ArgName("players")->Arg(1000)->Arg(1500)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace carbox::net
