@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "stress/abuse.h"
 #include "stress/kills.h"
 #include "stress/random_player.h"
 #include "stress/round_trips.h"
@@ -22,6 +23,20 @@ constexpr const char* kUsage = R"(carbox-stress RUN [--OPTION VALUE]...
   kills        SIGKILL during purchases, rewards and painting: --count 200 --seed 1
   round-trips  menu to a level and back, with the memory after each: --count 100 --warm-up 5
   storage      a full disk and a read-only data folder (needs root, to mount a small file system)
+  abuse ATTACK one process on loopback against carbox-server, within what it allows one client (ATTACK all: each):
+    snapshot   a room filled with objects, then a late joiner: --attackers 28 --per-address 4 --object-kb 255
+               --members 2 --car-kb 8 --settle 3 --join-bound 3
+    memory     the same, watching the server's memory, and after the attackers left: --attackers 28 --per-address 4
+               --object-kb 255 --members 2 --car-kb 8 --settle 3 --after-wait 5 --after-mb 64 --memory-mb BOUND
+    lobby      rooms with the longest listed properties renamed before listeners: --rooms 500 --listeners 100
+               --per-address 4 --seconds 10 --renames 5 --list-bound 5 --list-kbps 100 --greeting-bound 2
+               --memory-mb BOUND
+    streams    players streaming as the game does beside clients streaming as fast as allowed: --players 500
+               --room-size 16 --rate 10 --abusers 64 --abuse-rate 250 --per-address 4 --seconds 10 --extra-ms 15
+               --share-drop 0.01
+    places     one address takes every connection and room it can: --connections 2048 --rooms 500
+               --greeting-bound 3 --idle-seconds 0
+    BOUND is the memory bound that the server states at start, or else 256 (MB).
 Each prints what it did and exits 1 when it found something.
 )";
 
@@ -117,6 +132,19 @@ int RunRoundTrips(const Options& options) {
   return 0;
 }
 
+int RunAbuse(const std::string& attack, const Options& options) {
+  if (attack != "all" && std::find(std::begin(kAttacks), std::end(kAttacks), attack) == std::end(kAttacks))
+    throw std::runtime_error(fmt::format("There is no attack \"{}\" (see --help).", attack));
+  std::vector<std::string> findings;
+  for (const char* each : kAttacks) {
+    if (attack != "all" && attack != each) continue;
+    fmt::print("{}:\n", each);
+    for (const std::string& finding : Abuse(each, options, &std::cout).findings)
+      findings.push_back(fmt::format("{}: {}", each, finding));
+  }
+  return PrintFindings(findings);
+}
+
 int RunStorage() {
   const StorageReport report = TryStorageTrouble();
   if (!report.skipped.empty()) {
@@ -136,17 +164,27 @@ int main(int argc, char** argv) {
     fmt::print("{}", kUsage);
     return argc < 2 ? 2 : 0;
   }
+  const std::string run = argv[1];
+  const int first = run == "abuse" ? 3 : 2;  // after the attack
+  if (run == "abuse" && argc < 3) {
+    fmt::print(stderr, "abuse needs an attack (see --help).\n");
+    return 2;
+  }
   Options options;
-  for (int i = 2; i + 1 < argc; i += 2) {
+  for (int i = first; i < argc; i += 2) {
     const std::string name = argv[i];
     if (!name.starts_with("--")) {
       fmt::print(stderr, "{} is not an option (see --help).\n", name);
       return 2;
     }
+    if (i + 1 == argc) {
+      fmt::print(stderr, "{} needs a value.\n", name);
+      return 2;
+    }
     options[name.substr(2)] = argv[i + 1];
   }
-  const std::string run = argv[1];
   try {
+    if (run == "abuse") return RunAbuse(argv[2], options);
     if (run == "wander") return RunWander(options);
     if (run == "kills") return RunKills(options);
     if (run == "round-trips") return RunRoundTrips(options);

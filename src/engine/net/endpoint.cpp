@@ -69,8 +69,10 @@ std::unique_ptr<Endpoint> Endpoint::Listen(const std::string& address, uint16_t 
   return std::unique_ptr<Endpoint>(new Endpoint(host));
 }
 
-std::unique_ptr<Endpoint> Endpoint::Open(size_t mostPeers) {
-  ENetHost* host = enet_host_create(nullptr, mostPeers, kChannels, 0, 0);
+std::unique_ptr<Endpoint> Endpoint::Open(size_t mostPeers, const std::string& localAddress) {
+  ENetAddress local{.port = 0};
+  if (!localAddress.empty() && enet_address_set_host(&local, localAddress.c_str()) != 0) return nullptr;
+  ENetHost* host = enet_host_create(localAddress.empty() ? nullptr : &local, mostPeers, kChannels, 0, 0);
   if (!host) return nullptr;
   host->maximumPacketSize = kLargestNoticePacket;
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);

@@ -26,8 +26,8 @@ class Endpoint {
 
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used.
   static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers);
-  /// For making connections.
-  static std::unique_ptr<Endpoint> Open(size_t mostPeers = 1);
+  /// For making connections, from `localAddress` when one is given (this computer has many, 127.0.0.0/8 among them).
+  static std::unique_ptr<Endpoint> Open(size_t mostPeers = 1, const std::string& localAddress = {});
   Endpoint(const Endpoint&) = delete;
   /// Says goodbye to every peer.
   ~Endpoint();

@@ -1,0 +1,35 @@
+// Short forms of the attacks on the room server; `carbox-stress abuse` plays them at full length.
+#include <gmock/gmock.h>
+
+#include "stress/abuse.h"
+
+namespace carbox::stress {
+namespace {
+
+void ExpectHolds(const std::string& attack, const std::map<std::string, std::string>& sizes) {
+  const AbuseReport report = Abuse(attack, sizes);
+  EXPECT_THAT(report.findings, testing::IsEmpty()) << testing::PrintToString(report.seen);
+}
+
+// Until the server holds against an attack, its short form waits here under DISABLED_.
+
+TEST(ServerAttacks, DISABLED_ALateJoinerGetsARoomFullOfObjectsAndItsMembersAgreeOnThem) {
+  ExpectHolds("snapshot", {{"attackers", "12"}, {"settle", "2"}});
+}
+
+TEST(ServerAttacks, DISABLED_TheServersMemoryStaysBoundedUnderARoomFullOfObjectsAndComesBack) {
+  ExpectHolds("memory", {{"attackers", "12"}, {"settle", "2"}, {"after-wait", "3"}});
+}
+
+TEST(ServerAttacks, DISABLED_LobbyListenersHearOfRenamedRoomsAtABoundedCostAndNewcomersAreGreeted) {
+  ExpectHolds("lobby", {{"listeners", "40"}, {"seconds", "5"}});
+}
+
+TEST(ServerAttacks, DISABLED_StreamingAsFastAsAllowedDoesNotDelayOtherRooms) {
+  ExpectHolds("streams", {{"players", "96"}, {"abusers", "64"}, {"seconds", "3"}});
+}
+
+TEST(ServerAttacks, DISABLED_OneAddressCannotTakeEveryPlace) { ExpectHolds("places", {}); }
+
+}  // namespace
+}  // namespace carbox::stress
