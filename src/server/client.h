@@ -15,8 +15,11 @@ class Allowance {
  public:
   Allowance(double perSecond, double burst) : perSecond(perSecond), burst(burst) {}
 
-  bool Has(double now, double amount = 1) const { return Debt(now) + amount <= burst; }
+  // Spending exactly what is left must not fail on the last digit of a rounding.
+  bool Has(double now, double amount = 1) const { return Debt(now) + amount <= burst + 1e-9; }
   bool IsUnused(double now) const { return Debt(now) == 0; }
+  /// What has been spent and has not come back yet.
+  double Debt(double now) const { return std::max(0.0, paidOff - now) * perSecond; }
   /// False, and nothing is spent, when there is not enough.
   bool Spend(double now, double amount = 1) {
     if (!Has(now, amount)) return false;
@@ -25,11 +28,12 @@ class Allowance {
   }
 
  private:
-  double Debt(double now) const { return std::max(0.0, paidOff - now) * perSecond; }
-
   double perSecond, burst;
   double paidOff = 0;  ///< when all that was spent will have come back
 };
+
+/// Three wrong room passwords, then one every five seconds.
+inline constexpr double kGuessesPerSecond = 0.2, kFreeGuesses = 3;
 
 /// One connected game.
 struct Client {
@@ -76,6 +80,9 @@ struct Client {
   Allowance lists{1, 10};  ///< the game asks on opening the lobby or the free-roam room
   /// Bytes of pushed lists: a list of a few rooms comes every second, one of hundreds every few seconds.
   Allowance listBytes{64 << 10, 256 << 10};
+  /// Of room passwords: a connection's own, so that one guesser does not slow down another player at the same address.
+  Allowance guesses{kGuessesPerSecond, kFreeGuesses};
+  double lastInPlace = 0;  ///< when it was last in a room or in the lobby that lists them
 
   void Send(const net::Notice& notice) { Send(net::EncodeNotice(notice)); }
   void Send(net::Bytes notice) {

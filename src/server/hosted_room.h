@@ -43,6 +43,8 @@ class HostedRoom {
   /// None once destroyed.
   const net::CreateObject* Object(net::ViewId view) const;
 
+  uint32_t founder = 0;  ///< the address that made it
+
  private:
   struct StoredObject {
     net::CreateObject creation;

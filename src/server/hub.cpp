@@ -16,6 +16,11 @@ constexpr double kListPushSeconds = 0.2, kListSeconds = 1;
 /// What one list may hold; rooms beyond it are not listed. 500 rooms with names and listed texts of 32 characters
 /// take less.
 constexpr size_t kLargestList = 256 << 10;
+/// A greeted game is always in a room or in the lobby that lists them, but for the moments between: the lobby page
+/// joins it half a second after connecting, and again on leaving a room, and a game that goes back to the menu from
+/// either stays there. One that is in neither for this long only holds a place.
+constexpr double kIdleSeconds = 60;
+constexpr double kCrowdedLogSeconds = 60;
 constexpr int kMostPlayers = 32;
 /// What ENet may hold for a client, sent and not yet acknowledged, before it is handed more.
 constexpr size_t kWindowBytes = 256 << 10;
@@ -25,8 +30,6 @@ constexpr size_t kMostNoticesEachPiece = 4096;
 /// 16, so a packet holds two or three, and the server makes a third of the datagrams that one each would take.
 constexpr double kLongestStateWait = 0.012;
 constexpr size_t kChallengeBytes = 16;
-/// Three wrong passwords, then one every five seconds.
-constexpr double kGuessesPerSecond = 0.2, kFreeGuesses = 3;
 /// A list is large, so asking for one counts as this many requests.
 constexpr double kListCost = 30;
 
@@ -37,14 +40,39 @@ Hub::Hub(std::string key, Outlet packetOutlet, Limits serverLimits)
 
 void Hub::Connected(Peer peer, uint32_t address) {
   Closed(peer);
-  clients.emplace(std::piecewise_construct, std::forward_as_tuple(peer),
-                  std::forward_as_tuple(peer, address, now, limits));
+  Client& client = clients
+                       .emplace(std::piecewise_construct, std::forward_as_tuple(peer),
+                                std::forward_as_tuple(peer, address, now, limits))
+                       .first->second;
+  client.lastInPlace = now;
+  if (++connectionsFrom[address] > kMostConnectionsPerAddress) {
+    outlet.copy(peer, Channel::Reliable, EncodeNotice(Refused{Operation::Connect, Refusal::ServerFull}));
+    client.closing = true;
+    outlet.close(peer, Farewell::None);
+    if (const auto logged = crowdedLogged.find(address);
+        logged == crowdedLogged.end() || now > logged->second + kCrowdedLogSeconds) {
+      Log::Warning("Connection {} was refused: its address holds {} already.", peer, kMostConnectionsPerAddress);
+      crowdedLogged[address] = now;
+    }
+    return;
+  }
+  // A guesser who comes back takes up the most that a connection from there still owes.
+  const auto [first, last] = guessesLeft.equal_range(address);
+  const auto owed = std::max_element(
+      first, last, [&](const auto& a, const auto& b) { return a.second.Debt(now) < b.second.Debt(now); });
+  if (owed != last) {
+    client.guesses = owed->second;
+    guessesLeft.erase(owed);
+  }
 }
 
 void Hub::Closed(Peer peer) {
   const auto found = clients.find(peer);
   if (found == clients.end()) return;
-  TakeOutOfRoom(found->second);
+  Client& client = found->second;
+  TakeOutOfRoom(client);
+  if (!client.guesses.IsUnused(now)) guessesLeft.emplace(client.address, client.guesses);
+  if (--connectionsFrom[client.address] == 0) connectionsFrom.erase(client.address);
   clients.erase(found);
   shrunk = true;
 }
@@ -106,11 +134,14 @@ void Hub::Tick(double time) {
   PushLobbyLists();
   for (auto& [peer, client] : clients) {
     if (!client.greeted && now > client.connectedAt + kGreetingSeconds) Expel(client, "no greeting");
+    if (client.room || client.lobby == "" || client.isOperator) client.lastInPlace = now;
+    if (now > client.lastInPlace + kIdleSeconds) Expel(client, "idle");
     if (client.closing) continue;
     Serve(client);
     if (now + tick - client.statesSince > kLongestStateWait) SendStates(client);  // the next tick would be too late
   }
-  std::erase_if(guesses, [&](const auto& entry) { return entry.second.IsUnused(now); });
+  std::erase_if(guessesLeft, [&](const auto& entry) { return entry.second.IsUnused(now); });
+  std::erase_if(crowdedLogged, [&](const auto& entry) { return now > entry.second + kCrowdedLogSeconds; });
   std::erase_if(shares, [&](const auto& entry) { return entry.second.streams.IsUnused(now); });
 }
 
@@ -233,7 +264,10 @@ void Hub::Handle(Client& client, const ListRooms& request) {
 
 std::optional<Refusal> Hub::CheckCreation(const Client& creator, const CreateRoom& creation) const {
   const RoomOptions& options = creation.options;
-  if (creator.room || creation.name.empty() || creation.name.size() > kLongestName) return Refusal::BadRequest;
+  // The lobby lists a room's name, so it is held to what any other text of a room may be.
+  if (creator.room || creation.name.empty() || creation.name.size() > kLongestName ||
+      creation.name != CleanText(creation.name, kMostNameCharacters))
+    return Refusal::BadRequest;
   if (options.maxPlayers < 1 || options.maxPlayers > kMostPlayers) return Refusal::BadRequest;
   for (const auto& [key, value] : options.properties.values)
     if (!MayCreateWith(key, value)) return Refusal::BadRequest;
@@ -242,17 +276,19 @@ std::optional<Refusal> Hub::CheckCreation(const Client& creator, const CreateRoo
     return Refusal::NotAllowed;
   if (rooms.contains(creation.name)) return Refusal::RoomExists;
   if (!creator.isOperator && rooms.size() >= limits.mostRooms) return Refusal::ServerFull;
+  const auto founded = std::count_if(rooms.begin(), rooms.end(),
+                                     [&](const auto& room) { return room.second.founder == creator.address; });
+  if (!creator.isOperator && static_cast<size_t>(founded) >= kMostRoomsPerAddress) return Refusal::ServerFull;
   return {};
 }
 
 void Hub::Handle(Client& client, const CreateRoom& creation) {
   if (const auto refusal = CheckCreation(client, creation)) return client.Send(Refused{Operation::Create, *refusal});
-  rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options, limits)
-      .first->second.Admit(client);
-}
-
-Allowance& Hub::GuessesOf(const Client& client) {
-  return guesses.try_emplace(client.address, kGuessesPerSecond, kFreeGuesses).first->second;
+  HostedRoom& room =
+      rooms.try_emplace(creation.name, creation.name, client.lobby.value_or(""), creation.options, limits)
+          .first->second;
+  room.founder = client.address;
+  room.Admit(client);
 }
 
 std::optional<Refusal> Hub::TryJoin(Client& client, const JoinRoom& join) {
@@ -261,9 +297,9 @@ std::optional<Refusal> Hub::TryJoin(Client& client, const JoinRoom& join) {
   if (found == rooms.end()) return Refusal::NoSuchRoom;
   HostedRoom& room = found->second;
   if (const auto obstacle = room.Obstacle()) return obstacle;
-  if (room.IsLocked() && !GuessesOf(client).Has(now)) return Refusal::TooManyGuesses;
+  if (room.IsLocked() && !client.guesses.Has(now)) return Refusal::TooManyGuesses;
   if (room.IsLocked() && !room.HasPassword(join.password)) {
-    GuessesOf(client).Spend(now);
+    client.guesses.Spend(now);
     return Refusal::WrongPassword;
   }
   room.Admit(client);
@@ -273,13 +309,13 @@ std::optional<Refusal> Hub::TryJoin(Client& client, const JoinRoom& join) {
 std::optional<Refusal> Hub::TryJoin(Client& client, const JoinRandomRoom& join) {
   const bool guessing = !join.password.empty();
   if (client.room || join.password.size() > kLongestName) return Refusal::BadRequest;
-  if (guessing && !GuessesOf(client).Has(now)) return Refusal::TooManyGuesses;
+  if (guessing && !client.guesses.Has(now)) return Refusal::TooManyGuesses;
   std::vector<HostedRoom*> candidates;
   for (const RoomInfo& info : List(client.lobby.value_or(""), join.expected).rooms)
     if (HostedRoom& room = rooms.at(info.name); !room.Obstacle() && room.HasPassword(join.password))
       candidates.push_back(&room);
   if (candidates.empty()) {
-    if (guessing) GuessesOf(client).Spend(now);
+    if (guessing) client.guesses.Spend(now);
     return Refusal::NoMatch;
   }
   random.Pick(candidates)->Admit(client);

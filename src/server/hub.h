@@ -7,6 +7,10 @@
 
 namespace carbox::server {
 
+// What one address may hold at once. Players behind one router share an address, so these leave room for a household.
+inline constexpr size_t kMostConnectionsPerAddress = 16;
+inline constexpr size_t kMostRoomsPerAddress = 8;
+
 /// The service without its socket: clients, lobbies and rooms. Packets and the time go in; packets come out.
 class Hub {
  public:
@@ -25,6 +29,7 @@ class Hub {
 
   Hub(std::string operatorKey, Outlet outlet, Limits limits = {});
 
+  /// One too many from the same address is refused and closed.
   void Connected(Peer peer, uint32_t address);
   /// A client whose packet is malformed, or that sends too much, is closed.
   void Received(Peer peer, net::Channel channel, std::string_view packet);
@@ -51,7 +56,6 @@ class Hub {
   /// Every so often, or `atOnce`, when rooms have changed.
   void PushLobbyLists(bool atOnce = false);
   net::RoomList List(std::string_view lobby, const net::Properties& expected) const;
-  Allowance& GuessesOf(const Client& client);
   std::optional<net::Refusal> CheckCreation(const Client& creator, const net::CreateRoom& creation) const;
   std::optional<net::Refusal> TryJoin(Client& client, const net::JoinRoom& join);
   std::optional<net::Refusal> TryJoin(Client& client, const net::JoinRandomRoom& join);
@@ -77,9 +81,12 @@ class Hub {
   double now = 0;
   std::unordered_map<Peer, Client> clients;
   std::map<std::string, HostedRoom, std::less<>> rooms;
-  /// By address, so that reconnecting gains nothing.
-  std::unordered_map<uint32_t, Allowance> guesses;
   std::unordered_map<uint32_t, AddressShare> shares;
+  std::unordered_map<uint32_t, size_t> connectionsFrom;
+  /// What closed connections still owed for wrong passwords, by address, so that reconnecting gains nothing.
+  std::unordered_multimap<uint32_t, Allowance> guessesLeft;
+  /// When the hub last said that an address was refused a connection, so that a flood of them is one line a minute.
+  std::unordered_map<uint32_t, double> crowdedLogged;
   bool listChanged = true;
   double nextListPush = 0;
   std::shared_ptr<const net::Bytes> lobbyList;  ///< encoded once for all who wait for it

@@ -31,6 +31,62 @@ TEST_F(Abuse, AClientMustGreetFirstSoonAndInOurVersion) {
   for (const Peer peer : {1, 2, 3}) EXPECT_TRUE(inboxes[peer].closed);
 }
 
+TEST_F(Abuse, OneAddressHoldsAtMostItsShareOfConnectionsAndRooms) {
+  // Peers 7, 107, 207, … share an address.
+  const auto fromSeven = [](size_t index) { return Peer{100 * index + 7}; };
+  for (size_t i = 0; i < kMostConnectionsPerAddress; ++i) Arrive(fromSeven(i));
+  for (size_t i = 0; i < kMostConnectionsPerAddress; ++i) {
+    const Peer peer = fromSeven(i);
+    EXPECT_EQ(RefusalOf(peer, CreateRoom{fmt::format("r{}", i), {.maxPlayers = 4}}),
+              i < kMostRoomsPerAddress ? std::nullopt : std::optional(Refusal::ServerFull))
+        << i;
+    EXPECT_FALSE(inboxes[peer].closed);
+  }
+
+  const Peer oneTooMany = fromSeven(kMostConnectionsPerAddress);
+  hub.Connected(oneTooMany, 7);
+  Wait(0.1);
+  ASSERT_EQ(inboxes[oneTooMany].packets.size(), 1u);
+  const auto refused = std::get<Refused>(inboxes[oneTooMany].packets[0].at(0));
+  EXPECT_EQ(refused.operation, Operation::Connect);
+  EXPECT_EQ(refused.reason, Refusal::ServerFull);
+  EXPECT_TRUE(inboxes[oneTooMany].closed);
+
+  Arrive(8);  // from another address
+  EXPECT_EQ(RefusalOf(8, CreateRoom{"theirs", {.maxPlayers = 4}}), std::nullopt);
+  hub.Closed(oneTooMany);
+  hub.Closed(fromSeven(0));  // a place is free again, and so is the room it held
+  Arrive(oneTooMany);
+  EXPECT_FALSE(inboxes[oneTooMany].closed);
+  EXPECT_EQ(RefusalOf(oneTooMany, CreateRoom{"again", {.maxPlayers = 4}}), std::nullopt);
+}
+
+TEST_F(Abuse, AGameThatJoinsNothingIsLetGoButOneInTheLobbyOrARoomStays) {
+  Arrive(1, "FreeMode");  // only passing through, on the way to the free-roam room
+  Arrive(2);              // the lobby page, or the menu after it
+  Arrive(3);
+  Say(3, {CreateRoom{"r", {.maxPlayers = 4}}});
+  hub.Connected(4, 4);
+  Say(4, {Hello{}});
+  Arrive(5, "FreeMode", "secret");
+  Wait(55);
+  for (const Peer peer : {1, 2, 3, 4, 5}) EXPECT_FALSE(inboxes[peer].closed) << peer;
+  Wait(10);
+  for (const Peer peer : {1, 4}) EXPECT_TRUE(inboxes[peer].closed) << peer;
+  Say(3, {LeaveRoom{}, JoinLobby{}});
+  Wait(600);
+  for (const Peer peer : {2, 3, 5}) EXPECT_FALSE(inboxes[peer].closed) << peer;
+}
+
+TEST_F(Abuse, ARoomsNameIsOneShortLineOfVisibleCharacters) {
+  Arrive(1);
+  const std::string names[] = {"\x1B[2J\r\n\u202E\u200B" + std::string(116, 'x'), std::string(33, 'x'), "a\u202Eb",
+                               "a\nb", "\xE5\x91"};
+  for (const std::string& name : names)
+    EXPECT_EQ(RefusalOf(1, CreateRoom{name, {.maxPlayers = 4}}), Refusal::BadRequest) << name;
+  EXPECT_EQ(RefusalOf(1, CreateRoom{std::string(32, 'f'), {.maxPlayers = 4}}), std::nullopt);
+}
+
 TEST_F(Abuse, TheOperatorMayWriteEveryFrame) {
   Arrive(1, "FreeMode", "secret");
   Say(1, {CreateRoom{"ServerRm", {.maxPlayers = 21}}});

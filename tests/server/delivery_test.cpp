@@ -122,9 +122,11 @@ TEST_F(Delivery, AListOfManyRoomsKeepsToABoundedSize) {
   const std::vector<std::string> keys{"RoomID", "Mode", "Map", "C0", "RoomName", "MasterName"};
   RoomOptions options{.maxPlayers = 2, .listedKeys = keys};
   for (const std::string& key : keys) options.properties.Set(key, longest);
+  std::string wide;  // a name's longest, at 32 characters
+  for (int i = 0; i < 28; ++i) wide += "\U0001F697";
   for (Peer peer = 1; peer <= 500; ++peer) {
     Arrive(peer);
-    Say(peer, {CreateRoom{fmt::format("{:x>128}", peer), options}});
+    Say(peer, {CreateRoom{fmt::format("{:04}{}", peer, wide), options}});
   }
   ASSERT_EQ(hub.RoomCount(), 500u);
   Arrive(501);

@@ -46,19 +46,47 @@ TEST_F(Lobbies, FreeModeNeedsTheOperatorKeyAndAnswersOnlyPlainFilters) {
     EXPECT_EQ(RefusalOf(1, ListRooms{"FreeMode", filter}), Refusal::BadRequest) << filter;
 }
 
-TEST_F(Lobbies, APasswordIsNeverSentOutAndGuessingIsSlowedByAddress) {
+TEST(Allowance, TheWholeBurstMayBeSpentAtOnceWhateverTheRoundingOfTheClock) {
+  // At these times a sum of five-second steps rounds up, which left two guesses where three were meant.
+  for (const double time : {0.0, 10.53, 118.17, 127.23, 1019.57}) {
+    Allowance guesses(kGuessesPerSecond, kFreeGuesses);
+    for (int guess = 0; guess < 3; ++guess) EXPECT_TRUE(guesses.Spend(time)) << time << ", guess " << guess;
+    EXPECT_FALSE(guesses.Spend(time)) << time;
+    EXPECT_FALSE(guesses.Spend(time + 4.9)) << time;
+    EXPECT_TRUE(guesses.Spend(time + 5)) << time;
+  }
+}
+
+TEST_F(Lobbies, APasswordIsNeverSentOutAndAGuesserIsSlowedAloneAndForGood) {
   Arrive(1);
   Arrive(2);
+  Arrive(102);  // the same computer
   Say(1, {CreateRoom{"a", Named("x", "k3y!")}});
   Wait(1);
   EXPECT_TRUE(Heard<RoomList>(2).back().rooms.at(0).locked);
   EXPECT_EQ(RefusalOf(2, JoinRandomRoom{}), Refusal::NoMatch);
-  for (const char* guess : {"", "0000", "0001"}) EXPECT_EQ(RefusalOf(2, JoinRoom{"a", guess}), Refusal::WrongPassword);
-  Arrive(102);  // the same computer again
-  EXPECT_EQ(RefusalOf(102, JoinRoom{"a", "k3y!"}), Refusal::TooManyGuesses);
+
+  // Three at once, then one every five seconds, the right one too.
+  hub.Received(2, Channel::Reliable,
+               EncodeRequest(JoinRoom{"a", ""}) + EncodeRequest(JoinRoom{"a", "0000"}) +
+                   EncodeRequest(JoinRoom{"a", "0001"}) + EncodeRequest(JoinRoom{"a", "k3y!"}));
+  Wait(0.1);
+  std::vector<Refusal> reasons;
+  for (const Refused& refused : Heard<Refused>(2)) reasons.push_back(refused.reason);
+  EXPECT_EQ(reasons, (std::vector{Refusal::WrongPassword, Refusal::WrongPassword, Refusal::WrongPassword,
+                                  Refusal::TooManyGuesses}));
+  EXPECT_EQ(RefusalOf(2, JoinRandomRoom{{}, "k3y!"}), Refusal::TooManyGuesses);
   Wait(5);
-  EXPECT_EQ(RefusalOf(2, JoinRandomRoom{{{{"RoomName", std::string("x")}}}, "k3y!"}), std::nullopt);
-  EXPECT_EQ(RefusalOf(102, JoinRoom{"a", "k3y!"}), Refusal::RoomFull);
+  EXPECT_EQ(RefusalOf(2, JoinRoom{"a", "0002"}), Refusal::WrongPassword);
+  EXPECT_EQ(RefusalOf(2, JoinRoom{"a", "k3y!"}), Refusal::TooManyGuesses);
+
+  // Coming back gains the guesser nothing; another player on that computer was never held up.
+  hub.Closed(2);
+  Arrive(202);
+  EXPECT_EQ(RefusalOf(202, JoinRoom{"a", "k3y!"}), Refusal::TooManyGuesses);
+  EXPECT_EQ(RefusalOf(102, JoinRoom{"a", "k3y!"}), std::nullopt);
+  Arrive(302);
+  EXPECT_EQ(RefusalOf(302, JoinRandomRoom{{{{"RoomName", std::string("x")}}}, "k3y!"}), Refusal::NoMatch);  // full
   for (const auto& [peer, inbox] : inboxes) EXPECT_EQ(inbox.raw.find("k3y!"), Bytes::npos);
 }
 

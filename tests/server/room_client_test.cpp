@@ -122,8 +122,8 @@ TEST_F(Loopback, AServerThatGoesAwayEndsTheRoom) {
 
 TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFrames) {
   // One takes the connection and says nothing; on the other port nobody listens, and nothing answers at all.
-  const std::unique_ptr<Endpoint> silent = Endpoint::Listen("127.0.0.1", 0, 4);
-  const uint16_t nobody = Endpoint::Listen("127.0.0.1", 0, 1)->Port();
+  const std::unique_ptr<Endpoint> silent = Endpoint::Listen("127.0.0.1", 0, 4, 4);
+  const uint16_t nobody = Endpoint::Listen("127.0.0.1", 0, 1, 1)->Port();
   for (const uint16_t port : {silent->Port(), nobody}) {
     diary.cause.reset();
     Settings::Override("online.port", std::to_string(port));
@@ -135,6 +135,27 @@ TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFr
     EXPECT_EQ(diary.cause, DisconnectCause::Unreachable) << port;
     EXPECT_FALSE(Rooms().IsConnected());
   }
+  EXPECT_EQ(diary.text, "");
+}
+
+TEST_F(Loopback, AComputerThatHoldsAllItsPlacesIsToldSo) {
+  // The other player holds one place of this computer's address already.
+  const std::unique_ptr<Endpoint> more = Endpoint::Open(server::kMostConnectionsPerAddress);
+  for (size_t i = 1; i < server::kMostConnectionsPerAddress; ++i) more->Connect("127.0.0.1", server->Port());
+  size_t connected = 0;
+  const auto serveMore = [&] {
+    more->Poll(0, [&](Endpoint::Event&& event) { connected += event.kind == Endpoint::Event::Kind::Connected; });
+  };
+  ASSERT_TRUE(Await([&] {
+    serveMore();
+    return connected == server::kMostConnectionsPerAddress - 1;
+  }));
+  Rooms().Connect();
+  ASSERT_TRUE(Await([&] {
+    serveMore();
+    return diary.cause.has_value();
+  }));
+  EXPECT_EQ(diary.cause, DisconnectCause::ServerFull);
   EXPECT_EQ(diary.text, "");
 }
 

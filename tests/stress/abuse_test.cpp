@@ -29,7 +29,7 @@ TEST(ServerAttacks, DISABLED_StreamingAsFastAsAllowedDoesNotDelayOtherRooms) {
   ExpectHolds("streams", {{"players", "96"}, {"abusers", "64"}, {"seconds", "3"}});
 }
 
-TEST(ServerAttacks, DISABLED_OneAddressCannotTakeEveryPlace) { ExpectHolds("places", {}); }
+TEST(ServerAttacks, OneAddressCannotTakeEveryPlace) { ExpectHolds("places", {}); }
 
 }  // namespace
 }  // namespace carbox::stress

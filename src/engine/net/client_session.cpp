@@ -128,7 +128,8 @@ void ClientSession::Apply(const Refused& refused) {
     Tell(callback, refused.reason);
   };
   switch (refused.operation) {
-    case Operation::Connect: return End(DisconnectCause::WrongVersion);
+    case Operation::Connect:
+      return End(refused.reason == Refusal::WrongVersion ? DisconnectCause::WrongVersion : DisconnectCause::ServerFull);
     case Operation::Prove: return Log::Error("The server does not accept this operator key.");
     case Operation::Create: return failJoin(&RoomCallbacks::OnCreateRoomFailed);
     case Operation::Join: return failJoin(&RoomCallbacks::OnJoinRoomFailed);

@@ -58,12 +58,14 @@ ENetPacket* PacketOver(std::shared_ptr<const Bytes> bytes, enet_uint32 flags, si
 
 Endpoint::Endpoint(_ENetHost* host) : host(host), backlogs(host->peerCount) {}
 
-std::unique_ptr<Endpoint> Endpoint::Listen(const std::string& address, uint16_t port, size_t mostPeers) {
+std::unique_ptr<Endpoint> Endpoint::Listen(const std::string& address, uint16_t port, size_t mostPeers,
+                                           size_t mostPerAddress) {
   ENetAddress local{.port = port};
   const bool known = enet_address_set_host(&local, address.c_str()) == 0;
   ENetHost* host = known ? enet_host_create(&local, mostPeers, kChannels, 0, 0) : nullptr;
   if (!host) throw std::runtime_error(fmt::format("UDP port {} of {} cannot be listened on.", port, address));
   host->maximumPacketSize = kLargestRequestPacket;
+  host->duplicatePeers = mostPerAddress;
   host->maximumWaitingData = 2 * kLargestRequestPacket;
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
   return std::unique_ptr<Endpoint>(new Endpoint(host));

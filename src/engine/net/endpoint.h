@@ -24,8 +24,10 @@ class Endpoint {
     Farewell farewell = Farewell::None;  ///< of a Closed event, when the other side said why
   };
 
-  /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used.
-  static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers);
+  /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used. Connections from an address
+  /// that holds `mostPerAddress` already, those still being made among them, are ignored.
+  static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers,
+                                          size_t mostPerAddress);
   /// For making connections, from `localAddress` when one is given (this computer has many, 127.0.0.0/8 among them).
   static std::unique_ptr<Endpoint> Open(size_t mostPeers = 1, const std::string& localAddress = {});
   Endpoint(const Endpoint&) = delete;

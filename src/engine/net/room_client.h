@@ -11,6 +11,7 @@ enum class DisconnectCause {
   Lost,          ///< the server went away, or ended the connection
   WrongVersion,  ///< the server speaks another version
   TooSlow,       ///< the server ended the connection, as this client took in less than it had to send
+  ServerFull,    ///< it has no place now, or none more for this computer's address
 };
 
 /// A component that hears of the service's events while it is enabled. They arrive at the start of a frame, never

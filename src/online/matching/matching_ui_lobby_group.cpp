@@ -303,7 +303,7 @@ void MatchingUI_LobbyGroup::OnJoinedRoom() {
 
 void MatchingUI_LobbyGroup::OnCreateRoomFailed(net::Refusal reason) {
   Mask(false);
-  Hint("创建房间失败");
+  Hint(reason == net::Refusal::ServerFull ? "房间太多了，请稍后再试" : "创建房间失败");
   Log::Error("创建房间失败 {}", net::Describe(reason));
 }
 
@@ -334,7 +334,7 @@ void MatchingUI_LobbyGroup::OnJoinRandomFailed(net::Refusal reason) {
 
 void MatchingUI_LobbyGroup::OnDisconnected(net::DisconnectCause cause) {
   Mask(false);
-  Hint(cause == net::DisconnectCause::TooSlow ? "网络太慢，跟不上房间，请稍后再试" : "无法连接服务器");
+  Hint(online::DisconnectHint(cause));
   unreachable = true;
   rooms.clear();  // they were the server's, and can no longer be joined
   FreshRoomList();

@@ -131,9 +131,7 @@ void MatchingUI_MainGroup::OnJoinRoomFailed(net::Refusal reason) {
 
 void MatchingUI_MainGroup::OnDisconnected(net::DisconnectCause cause) {
   if (!joining) return;
-  Fail(cause == net::DisconnectCause::WrongVersion ? "请更新游戏后再联机"
-       : cause == net::DisconnectCause::TooSlow    ? "网络太慢，跟不上房间，请稍后再试"
-                                                   : "无法连接服务器");
+  Fail(online::DisconnectHint(cause));
 }
 
 void MatchingUI_MainGroup::Fail(std::string hint) {

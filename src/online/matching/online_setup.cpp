@@ -21,4 +21,13 @@ GameObject* OpenRoomUI(GameObject& opener) {
   return &root;
 }
 
+const char* DisconnectHint(net::DisconnectCause cause) {
+  switch (cause) {
+    case net::DisconnectCause::WrongVersion: return "请更新游戏后再联机";
+    case net::DisconnectCause::ServerFull: return "服务器人数已满，请稍后再试";
+    case net::DisconnectCause::TooSlow: return "网络太慢，跟不上房间，请稍后再试";
+    default: return "无法连接服务器";
+  }
+}
+
 }  // namespace carbox::online

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "engine/net/room_client.h"
 
 // What the online screens ask of the game around them.
 namespace carbox::online {
@@ -12,5 +13,8 @@ inline constexpr std::string_view kRoomUIPrefab = "Online/RoomUI";
 void PrepareOnlineCar();
 /// Opens the room lobby over the canvas that holds `opener`; none when it is missing.
 GameObject* OpenRoomUI(GameObject& opener);
+
+/// What the player is told when the server cannot be reached or has let go of them.
+const char* DisconnectHint(net::DisconnectCause cause);
 
 }  // namespace carbox::online
