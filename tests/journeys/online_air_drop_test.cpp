@@ -1,6 +1,5 @@
 #include <future>
 
-#include "engine/core/files.h"
 #include "online_fixture.h"
 
 namespace carbox {
@@ -43,7 +42,7 @@ TEST_F(OnlineAirDrop, ThreePlayersSignUpTheCrateFallsIsTakenAndStolenAndEachIsPa
   // The operator is the game too; it speaks with the key that the server made in its own folder.
   Player operatorClient({"--realtime", "--dev", "--set", "scene=OperatorScene", "--set", "operator=true", "--set",
                          "operatorAutoStart=true", "--set", "online.port=" + port});
-  Files::Write(operatorClient.DataFolder() + "/operator.key", Files::Read(serverFolder.Path() + "/operator.key").value());
+  GiveOperatorKey(operatorClient);
   operatorClient.StorePref("Server_Duobao_ActCD", 3);
   operatorClient.StorePref("Server_Duobao_readyTime", 12);
   operatorClient.StorePref("Server_Duobao_takeTime", 90);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/pilot.h"
 
 namespace carbox {
@@ -54,6 +56,14 @@ class OnlineJourney : public testing::Test {
   }
 
   static std::vector<Json> Cars(Player& player) { return player.Find("CarNetworkSync"); }
+
+  /// The key that the server made in its folder, copied for the operator's game as a host would, for its owner alone.
+  void GiveOperatorKey(Player& operatorClient) const {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(operatorClient.DataFolder()) / "operator.key";
+    fs::copy_file(fs::path(serverFolder.Path()) / "operator.key", copy, fs::copy_options::overwrite_existing);
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+  }
 
   TempFolder serverFolder;
   std::unique_ptr<Process> server = std::make_unique<Process>(

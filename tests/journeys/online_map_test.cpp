@@ -1,4 +1,3 @@
-#include "engine/core/files.h"
 #include "online_fixture.h"
 
 namespace carbox {
@@ -9,7 +8,7 @@ using OnlineMap = OnlineJourney;
 TEST_F(OnlineMap, TheFreeRoamMapOpensFullScreenAndCloses) {
   Player operatorClient({"--realtime", "--dev", "--set", "scene=OperatorScene", "--set", "operator=true", "--set",
                          "operatorAutoStart=true", "--set", "online.port=" + port});
-  Files::Write(operatorClient.DataFolder() + "/operator.key", Files::Read(serverFolder.Path() + "/operator.key").value());
+  GiveOperatorKey(operatorClient);
   operatorClient.UntilScene("CityScene", 60);
   auto player = NewPlayer(21);
   GoOnline(*player, "看地图");

@@ -159,13 +159,33 @@ TEST_F(Loopback, AComputerThatHoldsAllItsPlacesIsToldSo) {
   EXPECT_EQ(diary.text, "");
 }
 
-TEST_F(Loopback, TheOperatorKeyIsMadeOnceForItsOwnerAlone) {
+TEST_F(Loopback, TheOperatorKeyIsMadeOnceForItsOwnerAloneAndRefusedWhenOthersCanReadItOrItIsShort) {
   const std::string key = OperatorKey();
   EXPECT_EQ(key.size(), 64u);
   EXPECT_EQ(OperatorKey(), key);
+  const std::string path = Files::DataPath("operator.key");
   struct stat file {};
-  stat(Files::DataPath("operator.key").c_str(), &file);
+  stat(path.c_str(), &file);
   EXPECT_EQ(file.st_mode & 0777, 0600u);
+
+  const auto refusal = [] {
+    try {
+      OperatorKey();
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  chmod(path.c_str(), 0644);
+  EXPECT_THAT(refusal(), testing::HasSubstr("chmod 600"));
+  chmod(path.c_str(), 0600);
+  Files::Write(path, "ab\n");
+  chmod(path.c_str(), 0600);
+  EXPECT_THAT(refusal(), testing::HasSubstr("too short"));
+  Settings::Override("online.operatorKey", "abc");
+  EXPECT_THAT(refusal(), testing::HasSubstr("online.operatorKey"));
+  Settings::Override("online.operatorKey", key);
+  EXPECT_EQ(OperatorKey(), key);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/net/secrets.h"
 
+#include <fmt/format.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +15,8 @@ namespace carbox::net {
 namespace {
 
 constexpr size_t kOperatorKeyBytes = 32;
+/// Shorter than this, a key could be guessed: each connection may try one.
+constexpr size_t kShortestOperatorKey = 16;
 
 const unsigned char* Raw(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
@@ -59,11 +63,29 @@ bool SecretsEqual(std::string_view a, std::string_view b) {
 }
 
 std::string OperatorKey() {
-  if (std::string key = Settings::Text("online.operatorKey"); !key.empty()) return key;
+  if (std::string key = Settings::Text("online.operatorKey"); !key.empty()) {
+    if (key.size() < kShortestOperatorKey)
+      throw std::runtime_error(
+          fmt::format("The setting online.operatorKey is too short to be a secret: it needs at "
+                      "least {} characters.",
+                      kShortestOperatorKey));
+    return key;
+  }
   const std::string path = Files::DataPath("operator.key");
   if (!Files::Exists(path)) MakeKeyFile(path);
+  struct stat file {};
+  if (stat(path.c_str(), &file) == 0 && (file.st_mode & (S_IRWXG | S_IRWXO)))
+    throw std::runtime_error(
+        fmt::format("The operator key {} can be read or changed by others: let only its owner "
+                    "use it (chmod 600 {}).",
+                    path, path));
   std::string key(Trim(Files::Read(path).value_or("")));
   if (key.empty()) throw std::runtime_error("The operator key " + path + " cannot be made or read.");
+  if (key.size() < kShortestOperatorKey)
+    throw std::runtime_error(
+        fmt::format("The operator key {} is too short to be a secret: remove it, and the "
+                    "server makes a new one.",
+                    path));
   return key;
 }
 

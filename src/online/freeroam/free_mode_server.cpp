@@ -45,7 +45,13 @@ void FreeMode_Server::CreateRoom() {
   creating = true;
   Status("正在连接……");
   net::Rooms().SetNickname(Settings::Text("online.operatorName", "空投管理员"));
-  net::Rooms().ConnectAsOperator();
+  try {
+    net::Rooms().ConnectAsOperator();
+  } catch (const std::runtime_error& error) {  // a key that others can read, or too short to keep anyone out
+    creating = false;
+    Log::Error("{}", error.what());
+    Status("管理员密钥不可用");
+  }
 }
 
 void FreeMode_Server::OnReadyForMatchmaking() {
