@@ -81,11 +81,14 @@ class ServerUnderTest {
       if (index >= 14) ticks += std::stod(field);  // user and system time
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
-  /// The bound on its memory that the server states when it starts, in a line that speaks of memory and ends its
-  /// figure with " MB".
+  /// The bound on its memory that the server states when it starts, on its output or in its log, in a line that speaks
+  /// of memory and ends its figure with " MB".
   std::optional<double> StatedMegabytes() const {
     static const std::regex kBound(R"((\d+(\.\d+)?) MB)");
-    for (const std::string& line : start) {
+    std::vector<std::string> lines = start;
+    std::istringstream log(process.Log());
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    for (const std::string& line : lines) {
       std::string lower = line;
       std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
       if (std::smatch match; lower.find("memory") != lower.npos && std::regex_search(line, match, kBound))
@@ -235,7 +238,8 @@ class Crowd {
     bot.bytesHeard += static_cast<double>(event.packet.size());
     if (event.channel == Channel::Stream) {
       if (!onStream) return;
-      if (auto state = DecodeStream(event.packet)) onStream(bot, std::move(*state));
+      if (auto states = DecodeStreams(event.packet))
+        for (StreamState& state : *states) onStream(bot, std::move(state));
       return;
     }
     const auto notices = DecodeNotices(event.packet);
@@ -515,7 +519,7 @@ class LobbyAttack : public Attack {
               perAddress = sizes.Count("per-address", 4);
     const double seconds = sizes("seconds", 10), renamesPerSecond = sizes("renames", 5),
                  listBound = sizes("list-bound", 5), greetingBound = sizes("greeting-bound", 2),
-                 listKbps = sizes("list-kbps", 100), bound = MemoryBound();
+                 listKbps = sizes("list-kbps", 260), bound = MemoryBound();
     sizes.CheckAllKnown();
 
     std::vector<Bot*> creators = crowd.Group(roomCount, perAddress, "房");

@@ -11,21 +11,19 @@ void ExpectHolds(const std::string& attack, const std::map<std::string, std::str
   EXPECT_THAT(report.findings, testing::IsEmpty()) << testing::PrintToString(report.seen);
 }
 
-// Until the server holds against an attack, its short form waits here under DISABLED_.
-
-TEST(ServerAttacks, DISABLED_ALateJoinerGetsARoomFullOfObjectsAndItsMembersAgreeOnThem) {
+TEST(ServerAttacks, ALateJoinerGetsARoomFullOfObjectsAndItsMembersAgreeOnThem) {
   ExpectHolds("snapshot", {{"attackers", "12"}, {"settle", "2"}});
 }
 
-TEST(ServerAttacks, DISABLED_TheServersMemoryStaysBoundedUnderARoomFullOfObjectsAndComesBack) {
+TEST(ServerAttacks, TheServersMemoryStaysBoundedUnderARoomFullOfObjectsAndComesBack) {
   ExpectHolds("memory", {{"attackers", "12"}, {"settle", "2"}, {"after-wait", "3"}});
 }
 
-TEST(ServerAttacks, DISABLED_LobbyListenersHearOfRenamedRoomsAtABoundedCostAndNewcomersAreGreeted) {
+TEST(ServerAttacks, LobbyListenersHearOfRenamedRoomsAtABoundedCostAndNewcomersAreGreeted) {
   ExpectHolds("lobby", {{"listeners", "40"}, {"seconds", "5"}});
 }
 
-TEST(ServerAttacks, DISABLED_StreamingAsFastAsAllowedDoesNotDelayOtherRooms) {
+TEST(ServerAttacks, StreamingAsFastAsAllowedDoesNotDelayOtherRooms) {
   ExpectHolds("streams", {{"players", "96"}, {"abusers", "64"}, {"seconds", "3"}});
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kUsage = R"(carbox-stress RUN [--OPTION VALUE]...
     memory     the same, watching the server's memory, and after the attackers left: --attackers 28 --per-address 4
                --object-kb 255 --members 2 --car-kb 8 --settle 3 --after-wait 5 --after-mb 64 --memory-mb BOUND
     lobby      rooms with the longest listed properties renamed before listeners: --rooms 500 --listeners 100
-               --per-address 4 --seconds 10 --renames 5 --list-bound 5 --list-kbps 100 --greeting-bound 2
+               --per-address 4 --seconds 10 --renames 5 --list-bound 5 --list-kbps 260 --greeting-bound 2
                --memory-mb BOUND
     streams    players streaming as the game does beside clients streaming as fast as allowed: --players 500
                --room-size 16 --rate 10 --abusers 64 --abuse-rate 250 --per-address 4 --seconds 10 --extra-ms 15
