@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/math/random.h"
 #include "engine/core/time.h"
+#include "engine/net/peer_text.h"
 #include "engine/net/secrets.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/button.h"
@@ -224,7 +225,8 @@ void MatchingUI_LobbyGroup::OpenCreatePanel() {
 }
 
 void MatchingUI_LobbyGroup::CreateRoom() {
-  const std::string typedName = InputText("L_RNInput");
+  // The server keeps only what it would pass on, so a name that it would have to mend is mended here.
+  const std::string typedName = net::CleanText(InputText("L_RNInput"), net::kMostNameCharacters);
   const std::string roomName = typedName.empty() ? roomID : typedName;
   const std::string password = InputText("L_KeyInput");
   if (!password.empty() && CharacterCount(password) != kPasswordLength) {

@@ -1,6 +1,7 @@
 #include "online/matching/matching_ui_room_group.h"
 
 #include "engine/core/log.h"
+#include "engine/net/peer_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -70,7 +71,8 @@ void MatchingUI_RoomGroup::Init(const std::vector<std::any>&) {
     SetText("R_ModeBtnText", MatchingUtils::GetModeName(*mode));
   if (ui::InputField* input = InputOf("R_RNInput")) {
     input->onEndEdit.Clear();
-    input->onEndEdit.Subscribe(*this, [](const std::string& text) {
+    input->onEndEdit.Subscribe(*this, [](const std::string& typed) {
+      const std::string text = net::CleanText(typed, net::kMostNameCharacters);  // as the server would keep it
       if (!text.empty()) net::Rooms().SetRoomProperty("RoomName", text);
     });
   }
