@@ -45,13 +45,13 @@ void Hub::Connected(Peer peer, uint32_t address) {
                                 std::forward_as_tuple(peer, address, now, limits))
                        .first->second;
   client.lastInPlace = now;
-  if (++connectionsFrom[address] > kMostConnectionsPerAddress) {
+  if (++connectionsFrom[address] > limits.connectionsPerAddress) {
     outlet.copy(peer, Channel::Reliable, EncodeNotice(Refused{Operation::Connect, Refusal::ServerFull}));
     client.closing = true;
     outlet.close(peer, Farewell::None);
     if (const auto logged = crowdedLogged.find(address);
         logged == crowdedLogged.end() || now > logged->second + kCrowdedLogSeconds) {
-      Log::Warning("Connection {} was refused: its address holds {} already.", peer, kMostConnectionsPerAddress);
+      Log::Warning("Connection {} was refused: its address holds {} already.", peer, limits.connectionsPerAddress);
       crowdedLogged[address] = now;
     }
     return;
@@ -278,7 +278,7 @@ std::optional<Refusal> Hub::CheckCreation(const Client& creator, const CreateRoo
   if (!creator.isOperator && rooms.size() >= limits.mostRooms) return Refusal::ServerFull;
   const auto founded = std::count_if(rooms.begin(), rooms.end(),
                                      [&](const auto& room) { return room.second.founder == creator.address; });
-  if (!creator.isOperator && static_cast<size_t>(founded) >= kMostRoomsPerAddress) return Refusal::ServerFull;
+  if (!creator.isOperator && static_cast<size_t>(founded) >= limits.roomsPerAddress) return Refusal::ServerFull;
   return {};
 }
 

@@ -7,10 +7,6 @@
 
 namespace carbox::server {
 
-// What one address may hold at once. Players behind one router share an address, so these leave room for a household.
-inline constexpr size_t kMostConnectionsPerAddress = 16;
-inline constexpr size_t kMostRoomsPerAddress = 8;
-
 /// The service without its socket: clients, lobbies and rooms. Packets and the time go in; packets come out.
 class Hub {
  public:

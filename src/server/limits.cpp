@@ -21,6 +21,8 @@ Limits Limits::FromSettings() {
   return {
       .mostClients = Settings::Get("server.mostClients", defaults.mostClients),
       .mostRooms = Settings::Get("server.mostRooms", defaults.mostRooms),
+      .connectionsPerAddress = Settings::Get("server.connectionsPerAddress", defaults.connectionsPerAddress),
+      .roomsPerAddress = Settings::Get("server.roomsPerAddress", defaults.roomsPerAddress),
       .objectBytesEach = Settings::Get("server.objectBytesEach", defaults.objectBytesEach),
       .queueBytesEach = Settings::Get("server.queueBytesEach", defaults.queueBytesEach),
       .statesPerSecond = Settings::Get("server.statesPerSecond", defaults.statesPerSecond),

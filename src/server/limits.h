@@ -8,6 +8,10 @@ namespace carbox::server {
 struct Limits {
   size_t mostClients = 2048;  ///< connections
   size_t mostRooms = 500;
+  /// What one address may hold at once. Players behind one router share an address, so these leave room for a
+  /// household; beyond them a connection or a room is refused, saying that the server is full.
+  size_t connectionsPerAddress = 16;
+  size_t roomsPerAddress = 8;
   /// What one player's networked objects may take in memory in all: a car takes some 4 KB.
   size_t objectBytesEach = 256 << 10;  ///< B
   /// Notices waiting for a client that takes them in too slowly, beyond which it is dropped. A room of 32 that writes

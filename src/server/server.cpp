@@ -7,9 +7,6 @@
 namespace carbox::server {
 namespace {
 
-/// The hub refuses one too many from an address, and says why; this stops those that would not let go of their
-/// place while being refused, or never finish connecting.
-constexpr size_t kMostPeersPerAddress = 2 * kMostConnectionsPerAddress;
 /// Working in ticks lets one datagram carry several notices; states wait a little longer for each other.
 constexpr std::chrono::milliseconds kTick{5};
 /// Memory that the departed leave behind is handed back to the system at most this often.
@@ -20,7 +17,9 @@ constexpr int kOwnPagesFrom = 64 << 10;
 }  // namespace
 
 Server::Server(const std::string& address, uint16_t port, std::string operatorKey, const Limits& limits)
-    : endpoint(net::Endpoint::Listen(address, port, limits.mostClients, kMostPeersPerAddress)),
+    // The hub refuses one too many from an address, and says why; twice as many stops those that would not let go of
+    // their place while being refused, or never finish connecting.
+    : endpoint(net::Endpoint::Listen(address, port, limits.mostClients, 2 * limits.connectionsPerAddress)),
       hub(std::move(operatorKey),
           {.send =
                [this](auto peer, auto channel, auto packet) {

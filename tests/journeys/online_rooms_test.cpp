@@ -1,4 +1,9 @@
+#include <atomic>
 #include <future>
+#include <thread>
+
+#include "engine/net/endpoint.h"
+#include "server/limits.h"
 
 #include "online_fixture.h"
 
@@ -36,6 +41,31 @@ TEST_F(OnlineRooms, WithNoServerThereAPlayerIsToldSoWithinSecondsAndCanGoBack) {
   player.Tap("@L_ReturnBtn");
   player.Tap("@BackButton");
   player.Until("选择模式", 5);
+}
+
+TEST_F(OnlineRooms, APlayerOnAComputerThatHoldsAllItsPlacesIsToldTheServerIsFull) {
+  // Another program here holds every connection that one address may have, greeted and kept alive.
+  std::atomic<int> held = 0;
+  std::jthread squatter([&](const std::stop_token& stop) {
+    const auto endpoint = net::Endpoint::Open(server::Limits().connectionsPerAddress);
+    for (size_t i = 0; i < server::Limits().connectionsPerAddress; ++i)
+      endpoint->Connect("127.0.0.1", static_cast<uint16_t>(std::stoi(port)));
+    while (!stop.stop_requested()) {
+      endpoint->Poll(5, [&](net::Endpoint::Event&& event) {
+        if (event.kind != net::Endpoint::Event::Kind::Connected) return;
+        endpoint->Send(event.peer, net::Channel::Reliable, net::EncodeRequest(net::Hello{}));
+        ++held;
+      });
+    }
+  });
+  while (held < static_cast<int>(server::Limits().connectionsPerAddress)) std::this_thread::yield();
+
+  auto player = NewPlayer(3);
+  GoOnline(*player, "晚来的");
+  player->Tap("@M_Model_3");
+  player->Until("服务器人数已满", 10);
+  if (const char* shots = std::getenv("CARBOX_JOURNEY_SHOTS")) player->Shot(std::string(shots) + "/server_full.png");
+  EXPECT_TRUE(player->CanTap("@M_Model_3")) << "the wait is over";
 }
 
 TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {
@@ -107,7 +137,8 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   const Vec3 driven = guest->State()["car"]["position"].As<Vec3>();
   EXPECT_GT(Distance(start, driven), 3);
   EXPECT_LT(Distance(CarAt(*host, 2001).value_or(kZero), driven), 1)
-      << "the guest stopped at " << Text(driven) << ", the host sees it at " << Text(CarAt(*host, 2001).value_or(kZero));
+      << "the guest stopped at " << Text(driven) << ", the host sees it at "
+      << Text(CarAt(*host, 2001).value_or(kZero));
   EXPECT_EQ(host->Find("TextMesh").size(), 2u) << "each car has a name label";
 
   host->Tap("@R_MsgBtn");
@@ -120,7 +151,9 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   }
 
   guest->Kill();
-  EXPECT_TRUE(Await(*host, [&] { return !CarAt(*host, 2001); }, 15)) << "a client that vanishes takes its car along";
+  EXPECT_TRUE(Await(
+      *host, [&] { return !CarAt(*host, 2001); }, 15))
+      << "a client that vanishes takes its car along";
   server->Kill();
   host->Until("与服务器的连接已断开", 15);
   host->Tap("返回菜单");

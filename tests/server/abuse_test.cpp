@@ -34,16 +34,16 @@ TEST_F(Abuse, AClientMustGreetFirstSoonAndInOurVersion) {
 TEST_F(Abuse, OneAddressHoldsAtMostItsShareOfConnectionsAndRooms) {
   // Peers 7, 107, 207, … share an address.
   const auto fromSeven = [](size_t index) { return Peer{100 * index + 7}; };
-  for (size_t i = 0; i < kMostConnectionsPerAddress; ++i) Arrive(fromSeven(i));
-  for (size_t i = 0; i < kMostConnectionsPerAddress; ++i) {
+  for (size_t i = 0; i < Limits().connectionsPerAddress; ++i) Arrive(fromSeven(i));
+  for (size_t i = 0; i < Limits().connectionsPerAddress; ++i) {
     const Peer peer = fromSeven(i);
     EXPECT_EQ(RefusalOf(peer, CreateRoom{fmt::format("r{}", i), {.maxPlayers = 4}}),
-              i < kMostRoomsPerAddress ? std::nullopt : std::optional(Refusal::ServerFull))
+              i < Limits().roomsPerAddress ? std::nullopt : std::optional(Refusal::ServerFull))
         << i;
     EXPECT_FALSE(inboxes[peer].closed);
   }
 
-  const Peer oneTooMany = fromSeven(kMostConnectionsPerAddress);
+  const Peer oneTooMany = fromSeven(Limits().connectionsPerAddress);
   hub.Connected(oneTooMany, 7);
   Wait(0.1);
   ASSERT_EQ(inboxes[oneTooMany].packets.size(), 1u);

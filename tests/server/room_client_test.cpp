@@ -140,15 +140,15 @@ TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFr
 
 TEST_F(Loopback, AComputerThatHoldsAllItsPlacesIsToldSo) {
   // The other player holds one place of this computer's address already.
-  const std::unique_ptr<Endpoint> more = Endpoint::Open(server::kMostConnectionsPerAddress);
-  for (size_t i = 1; i < server::kMostConnectionsPerAddress; ++i) more->Connect("127.0.0.1", server->Port());
+  const std::unique_ptr<Endpoint> more = Endpoint::Open(server::Limits().connectionsPerAddress);
+  for (size_t i = 1; i < server::Limits().connectionsPerAddress; ++i) more->Connect("127.0.0.1", server->Port());
   size_t connected = 0;
   const auto serveMore = [&] {
     more->Poll(0, [&](Endpoint::Event&& event) { connected += event.kind == Endpoint::Event::Kind::Connected; });
   };
   ASSERT_TRUE(Await([&] {
     serveMore();
-    return connected == server::kMostConnectionsPerAddress - 1;
+    return connected == server::Limits().connectionsPerAddress - 1;
   }));
   Rooms().Connect();
   ASSERT_TRUE(Await([&] {
