@@ -7,7 +7,10 @@
 #include "engine/ui/text.h"
 #include "foundation/canvas/menu_canvas.h"
 #include "foundation/wallet/player_energy_data_manager.h"
+#include "foundation/canvas/game_canvas.h"
+#include "foundation/panels/game_panel.h"
 #include "modes/levels/game_controller.h"
+#include "modes/levels/hud/start_time_pane.h"
 #include "modes/levels/hud/info_panes.h"
 #include "modes/levels/level_data_manager.h"
 #include "modes/testmodes/car_test_config.h"
@@ -231,6 +234,29 @@ TEST_F(CourseTest, ATargetSlowsTimeWhenItArrivesAndNotWhenAZoneThatItCarriesDoes
   EXPECT_FALSE(slow.isStart) << "only the trolley's reach has come to the gate";
   EXPECT_TRUE(track.RunUntil([&] { return slow.isStart; }, 2) < 2);
   EXPECT_LT(target.Object().Position().z, 3.5f) << "the trolley itself has come";
+}
+
+TEST_F(CourseTest, TheWaitBeforeACrashHoldsOnceTheCarStandsAndTheTargetsDelayCountsFromTheStart) {
+  GameObject& hud = GameObject::Create("GamePanel");
+  auto& panel = hud.Add<GamePanel>();
+  panel.startWaitPane = hud.AddChild("StartWaitPane").Add<StartWaitPane>();
+  GameCanvas::Instance()->gamePanel = panel;
+  MoveBodyController& target = Trolley(MoveBodyController::StopType::Player);
+  target.delayTime = 1;
+  Body().SetVelocity({0, -1, 0});  // as if just put down
+  panel.startWaitPane->Show();
+  track.Run(0.05f);
+  EXPECT_EQ(Time::Scale(), 1) << "not before it has stood still";
+  EXPECT_EQ(Body().Constraints(), Freeze::PositionX | Freeze::PositionZ) << "held where it was put down";
+  track.Run(2);
+  EXPECT_LT(Time::Scale(), 0.001f);
+  track.Run(3);
+  EXPECT_FLOAT_EQ(target.delayTime, 1) << "the target set off while the player was not ready";
+  panel.startWaitPane->Close();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Body().Constraints(), Freeze::None);
+  track.Run(1.1f);
+  EXPECT_GT(Length(target.rig->Velocity()), 4) << "it sets off a second after the start";
 }
 
 TEST_F(CourseTest, AClimbThatNeverRisesEndsJustOverASecondLaterWithNoHeight) {

@@ -128,7 +128,7 @@ void StartWaitPane::Show() {
 // A new car is put down a moment after it is built, in game time, so pausing at once would leave it where it was
 // assembled, its wheels not yet on.
 Routine StartWaitPane::SettleThenHold() {
-  for (;;) {
+  for (float waited = 0; waited < longestSettle; waited += Time::RealDelta()) {
     const PlayerController* player = PlayerController::Instance();
     if (player && player->rigid && !player->rigid->IsKinematic()) break;
     co_await EndOfFrame();

@@ -41,7 +41,7 @@ class StartTimePane : public Component {
 class StartWaitPane : public Component {
  public:
   float stillFor = 0.3f;    ///< s that the car must have stood still before the pause holds
-  float longestSettle = 3;  ///< s from the car being put down after which the pause holds anyway
+  float longestSettle = 3;  ///< s to wait for the car to be put down, and then to stand still, before holding anyway
 
   void Show();
   void Close();
