@@ -10,16 +10,28 @@ using namespace ui;
 
 namespace {
 
+constexpr float kListWidth = 280;
+
 Node StationList(RadioController& radio) {
   return Widget<RadioListController>("RadioList", [&radio](RadioListController& list) {
     list.radioItemPrefab = Widget<RadioListItem>("Station", [](RadioListItem& item) {
+                             const Node chosen = Box({Node("Bar").Size(6, 36).Background(theme::kAccent, 3).At(Anchor::Left, {12, 0})})
+                                                     .Name("Chosen")
+                                                     .Fill()
+                                                     .Border(theme::kAccent)
+                                                     .Radius(theme::kRadius)
+                                                     .Tint(kClear)
+                                                     .PassThrough()
+                                                     .Hidden()
+                                                     .Bind(item.mark);
                              return SecondaryButton("Station", "电台")
                                  .Height(68)
                                  .Stretch()
                                  .OneLine()
                                  .Verbatim()
                                  .Bind(item.play)
-                                 .Bind(item.title);
+                                 .Bind(item.title)
+                                 .Add({chosen});
                            }).AsPrefab();
     return Panel({
                      ScrollList().Height(310).Part("Content", Node().Gap(12).Bind(list.rootList)),
@@ -39,7 +51,7 @@ Node StationList(RadioController& radio) {
 Node RadioPane() {
   return Widget<RadioController>("RadioPane", [](RadioController& radio) {
     radio.stateSP = {"mute", "music"};
-    radio.radioSP = {"radio", "pause"};
+    radio.radioSP = {"radio", "radio_on"};  // not a pause sign, which the game's own button beside it is
     return Row({
                    HudDisc("ToggleRadio", radio.radioSP[0], 84)
                        .OnClick({radio, &RadioController::ToggleRadio})
@@ -67,7 +79,12 @@ Node RadioPane() {
                        .Grow()
                        .Background(theme::kGlass, Shape::kRound)
                        .OnClick({radio, &RadioController::ToggleChannel}),
-                   StationList(radio).Width(400).At(Anchor::Top, {0, -96}).Hidden().Bind(radio.radioListController),
+                   // Under the station's name, and clear of the key counter and the map below the buttons.
+                   StationList(radio)
+                       .Width(kListWidth)
+                       .At(Anchor::TopRight, {0, -96})
+                       .Hidden()
+                       .Bind(radio.radioListController),
                })
         .Gap(12)
         .Size(400, 84);

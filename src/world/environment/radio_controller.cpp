@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "foundation/utility/transform_util.h"
 #include "services/analytics/kv_analyst.h"
 
@@ -40,6 +41,7 @@ void RadioListController::Awake() {
 
 void RadioListController::CreateList() {
   TransformUtil::RemoveAllChildren(*rootList);
+  rows.clear();
   models = Manager ? Manager->PlayersByName() : decltype(models)();
   Log::Info("models = {}", models.size());
   for (int index = 0; index < std::ssize(models); ++index) {
@@ -51,7 +53,17 @@ void RadioListController::CreateList() {
     RadioListItem& row = *Instantiate(radioItemPrefab, rootList.Get()).Get<RadioListItem>();
     row.Init(player);
     row.play->onClick.Subscribe(*this, [this, index] { PlayRadio(index); });
+    rows.emplace_back(row);
   }
+  MarkChosen();
+}
+
+void RadioListController::MarkChosen() {
+  for (int index = 0; index < std::ssize(rows); ++index)
+    if (RadioListItem* row = rows[index].Get()) {
+      if (row->mark) row->mark->SetActive(index == currentIdx);
+      if (row->title) row->title->color = index == currentIdx ? ui::theme::kAccent : ui::theme::kText;
+    }
 }
 
 RadioPlayer* RadioListController::currentPlayer() const {
@@ -90,6 +102,7 @@ void RadioListController::SetOn(bool on) {
   radioController->stateImg->sprite = radioController->stateSP[on];
   radioController->radioImg->sprite = radioController->radioSP[on];
   radioController->switchTitle->SetText(currentPlayer()->Station().name);
+  MarkChosen();
 }
 
 void RadioListController::Update() {

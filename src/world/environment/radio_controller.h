@@ -10,6 +10,7 @@
 namespace carbox {
 
 class RadioListController;
+class RadioListItem;
 
 /// The radio on the HUD: a power button, a status line, and a list of stations with the volume.
 class RadioController : public Component {
@@ -60,10 +61,12 @@ class RadioListController : public Component {
 
  private:
   void SetOn(bool on);
+  void MarkChosen();
 
   Ref<RadioManager> Manager;
   Ref<RadioController> radioController;
   std::vector<Ref<RadioPlayer>> models;
+  std::vector<Ref<RadioListItem>> rows;  ///< in the order of `models`
   int currentIdx = -1;
   bool isOn = false;
 };
@@ -73,6 +76,7 @@ class RadioListItem : public Component {
  public:
   Ref<ui::Text> title;
   Ref<ui::Button> play;
+  Ref<GameObject> mark;  ///< shown on the chosen station's row
 
   void Init(const RadioPlayer& player);
 };
