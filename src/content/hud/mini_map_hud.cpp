@@ -140,7 +140,9 @@ Node MiniMapHud() {
                       .Bind(pane.toggleSizeButton)});
     });
     const Node bubble = Widget<MiniMapChallengePop>("MiniMapChallengePop", [](MiniMapChallengePop&) {
-      return Chip("pin", "去这里看看").Tint(theme::kGlass).Pivot({0.5f, 0}).Height(60);
+      // It stands on the icon that was tapped, with a tip that points down at it.
+      const Node tip = Icon("tip", 36).Tint(theme::kGlass).At(Anchor::Bottom, {0, -36});
+      return Chip("pin", "去这里看看").Tint(theme::kGlass).Height(60).Add({tip}).At(Anchor::Center).Pivot({0.5f, 0});
     });
     const auto fullPanel = [bubble]<typename Panel>(const char* name, std::string_view title) {
       return Widget<Panel>(name, [bubble, title](Panel& panel) {

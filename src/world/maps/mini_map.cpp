@@ -177,7 +177,9 @@ void MiniMapIconController::OnPointerClick(const ui::PointerEvent&) {
   // A tap in the small map has no bubble to show.
   if (!canvas || !canvas->fullPanel || !canvas->fullPanel->Object().ActiveSelf() || !canvas->fullPanel->challengePop)
     return;
-  canvas->fullPanel->challengePop->Show(Object().Position());
+  // Over the icon rather than on it, which is what it tells about.
+  const Rect icon = ui::RectOf(Object()).ScreenRect();
+  canvas->fullPanel->challengePop->Show({icon.Center().x, icon.max.y + icon.Size().y * 0.4f, 0});
 }
 
 // ---- MinMapCamera
