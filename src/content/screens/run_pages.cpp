@@ -95,7 +95,9 @@ Node ReviveOffer() {
                    SecondaryButton("CancleButton", "放弃", {panel, &RelivePanel::CancleButton})
                        .Height(68)
                        .Tint(theme::kWell)})
-        .Part("Pane", Node().Gap(24))
+        // To one side, so that the camera's circle around the car stays in view.
+        .Tint(theme::kScrim.WithAlpha(0.3f))
+        .Part("Pane", Node().Gap(24).At(Anchor::Right, {-theme::kMargin, 0}).Bind(panel.pane))
         .Add({BalancePill(GameDataType::Key, /*topUp=*/false).At(Anchor::TopRight, Vec2(-theme::kMargin))})
         .Opacity(0)
         .Bind(panel.canvasGroup)

@@ -1,12 +1,16 @@
 #include "modes/levels/results/relive_panel.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/tweens.h"
 #include "foundation/wallet/player_data_manager.h"
 #include "modes/levels/game_controller.h"
 #include "modes/levels/level_data_manager.h"
+#include "modes/levels/results/over_panel.h"
 #include "services/analytics/kv_analyst.h"
 #include "services/video/game_video_button.h"
+#include "vehicle/camera/player_camera_controller.h"
 
 namespace carbox {
 
@@ -43,6 +47,12 @@ void RelivePanel::Update() {
   remainTime -= Time::RealDelta();
   timeBar->fillAmount = remainTime / waitTime;
   if (remainTime <= 0) CancleButton();
+}
+
+void RelivePanel::LateUpdate() {
+  auto* rig = PlayerCameraController::Instance();
+  if (pane && rig && canvasGroup->alpha > 0)
+    rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
 }
 
 void RelivePanel::CancleButton() {

@@ -18,6 +18,7 @@ class RelivePanel : public Component {
   Ref<ui::Image> timeBar;
   Ref<ui::CanvasGroup> canvasGroup;
   Ref<GameVideoButton> videoButton;
+  Ref<ui::RectTransform> pane;  ///< the offer's box, beside which the circling camera keeps the car in view
   float waitTime = 10;  ///< real seconds that the offer stands
 
   /// Goes straight to the result when there is nothing to offer.
@@ -31,6 +32,7 @@ class RelivePanel : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   int& ReliveTimes();
