@@ -65,5 +65,18 @@ TEST(HudJourney, TheMapsBubbleStandsAboveTheIconThatWasTapped) {
   EXPECT_LE(bubble->Bottom(), icon.y) << "the bubble covers the icon";
 }
 
+TEST(HudJourney, FromTheDriversSeatTheDashboardTakesOverFromTheDial) {
+  Player player;
+  EnterFreeRoam(player);
+  player.Step(3);
+  ASSERT_TRUE(player.Sees("km/h"));
+  player.Tap("@ChangeCameraButton");  // into the driver's seat
+  player.Step(1);
+  EXPECT_FALSE(player.Sees("km/h")) << "the dial covers the cockpit's screen";
+  player.Tap("@ChangeCameraButton");
+  player.Step(1);
+  EXPECT_TRUE(player.Sees("km/h"));
+}
+
 }  // namespace
 }  // namespace carbox

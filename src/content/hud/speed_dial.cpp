@@ -50,7 +50,9 @@ Node SpeedDial(bool isOnline) {
             Heading("N").Tint(theme::kAccent).At(Anchor::Center, {0, -84}).Bind(pane.gearText),
             ProgressBar(1).Tint(theme::kInfo).Size(92, 9).At(Anchor::Center, {0, -119}).Bind(pane.boostBar),
         })
-        .PassThrough();
+        .PassThrough()
+        .Opacity(1)
+        .Bind(pane.group);
   });
 }
 

@@ -4,9 +4,12 @@
 #include "engine/driving/driving_settings.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/net/room_client.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mini_map.h"
 #include "engine/ui/text.h"
+#include "vehicle/camera/player_camera_controller.h"
 
 namespace carbox {
 
@@ -15,6 +18,12 @@ void CarSpeedPane::Start() {
 }
 
 void CarSpeedPane::LateUpdate() {
+  constexpr float kFadeSeconds = 0.25f;
+  if (group) {
+    const PlayerCameraController* rig = PlayerCameraController::Instance();
+    const bool inside = rig && rig->IsFirstPersonMode() && rig->cameraStage == PlayerCameraStage::Driving;
+    group->alpha = MoveTowards(group->alpha, inside ? 0.f : 1.f, Time::RealDelta() / kFadeSeconds);
+  }
   const VehicleController* car = ActiveVehicle::Player();
   if (!car) return;
   const int gear = car->DisplayGear();

@@ -12,6 +12,7 @@ class CarSpeedPane : public Component {
   Ref<ui::Text> speedText, gearText;
   Ref<ui::Image> boostBar;
   Ref<GameObject> RPMNeedle;
+  Ref<ui::CanvasGroup> group;  ///< fades the dial out in the first-person view, whose dashboard reads the same
   Ref<ui::MiniMap> map;  ///< follows the player's car whenever it has nothing else to follow
   float RPMNeedleScale = 25;    ///< rpm for each degree
   float RPMNeedleRotation = 0;  ///< degrees clockwise
