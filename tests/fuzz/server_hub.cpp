@@ -1,6 +1,7 @@
 // The room server as clients drive it: a few connections that come and go and send whatever they like, on both
 // channels, as time passes. Whatever the hub sends must decode, reach only connected clients, and no room may outlive
 // its last member.
+#include <cstdlib>
 #include <set>
 
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ struct Model {
   std::map<server::Hub::Peer, Bytes> challenges;
   /// What each peer has not acknowledged yet; a tick delivers all of it.
   std::map<server::Hub::Peer, size_t> backlogs;
+  std::map<server::Hub::Peer, Actor> actors;
 
   // The socket takes no packet over these sizes, so one that the hub makes larger would never arrive.
   void Sent(server::Hub::Peer peer, Channel channel, std::string_view packet) {
@@ -33,8 +35,10 @@ struct Model {
     const auto notices = DecodeNotices(packet);
     FUZZ_CHECK(notices.has_value());
     backlogs[peer] += packet.size();
-    for (const Notice& notice : *notices)
+    for (const Notice& notice : *notices) {
       if (const auto* welcome = std::get_if<Welcome>(&notice)) challenges[peer] = welcome->challenge;
+      if (const auto* joined = std::get_if<JoinedRoom>(&notice)) actors[peer] = joined->actor;
+    }
   }
 };
 
@@ -94,8 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case 6:  // one well-formed request, so that sound packets are common
         if (connected)
-          if (const auto requests = DecodeRequests(input.Piece()); requests && !requests->empty())
+          if (auto requests = DecodeRequests(input.Piece()); requests && !requests->empty()) {
+            // An object is made the sender's own and large, as the fuzzer would not find those by itself.
+            if (auto* creation = std::get_if<CreateObject>(&requests->front())) {
+              creation->owner = model.actors[peer];
+              creation->view = creation->owner * kViewsPerActor + std::abs(creation->view % kViewsPerActor);
+              creation->data.emplace_back(std::string(input.Byte() * size_t{1024}, 'x'));
+            }
             hub.Received(peer, Channel::Reliable, EncodeRequest(requests->front()));
+          }
         break;
       default:
         hub.Tick(now += 0.05);

@@ -120,6 +120,35 @@ TEST_F(Loopback, AServerThatGoesAwayEndsTheRoom) {
   EXPECT_FALSE(GameObject::FindFirst<Gauge>());
 }
 
+TEST_F(Loopback, AGameThatFallsFarBehindIsToldSoAsTheServerLetsItGo) {
+  server.reset();
+  server.emplace("127.0.0.1", 0, "key", server::Limits{.queueBytesEach = 1 << 10});
+  Settings::Override("online.port", std::to_string(server->Port()));
+  Rooms().Connect();
+  ASSERT_TRUE(Await([] { return Rooms().IsReadyForMatchmaking(); }));
+  Rooms().CreateRoom("r", {.maxPlayers = 2});
+  ASSERT_TRUE(Await([] { return Rooms().InRoom(); }));
+
+  // The operator may write as fast as it likes, which is more than one tick can hand to the game.
+  Connection operatorLine{"127.0.0.1", server->Port()};
+  operatorLine.Send(Channel::Reliable, EncodeRequest(Hello{}));
+  Bytes challenge;
+  ASSERT_TRUE(Await([&] {
+    for (const Bytes& packet : operatorLine.Collect().packets) {
+      const std::vector<Notice> notices = DecodeNotices(packet).value();
+      for (const Notice& notice : notices)
+        if (const auto* welcome = std::get_if<Welcome>(&notice)) challenge = welcome->challenge;
+    }
+    return !challenge.empty();
+  }));
+  Bytes flood = EncodeRequest(ProveOperator{KeyedHash("key", challenge)}) + EncodeRequest(JoinRoom{"r"});
+  for (int i = 0; i < 10000; ++i)
+    flood += EncodeRequest(SetProperty{Rooms().LocalActor(), "Duobao_Reward", std::string(30, 'x')});
+  operatorLine.Send(Channel::Reliable, flood);
+  ASSERT_TRUE(Await([&] { return diary.cause.has_value(); }));
+  EXPECT_EQ(diary.cause, DisconnectCause::TooSlow);
+}
+
 TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFrames) {
   // One takes the connection and says nothing; on the other port nobody listens, and nothing answers at all.
   const std::unique_ptr<Endpoint> silent = Endpoint::Listen("127.0.0.1", 0, 4, 4);

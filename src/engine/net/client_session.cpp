@@ -134,7 +134,9 @@ void ClientSession::Apply(const Refused& refused) {
     case Operation::Create: return failJoin(&RoomCallbacks::OnCreateRoomFailed);
     case Operation::Join: return failJoin(&RoomCallbacks::OnJoinRoomFailed);
     case Operation::JoinRandom: return failJoin(&RoomCallbacks::OnJoinRandomFailed);
-    default: return Log::Error("The room list was refused: {}.", Describe(refused.reason));
+    default:
+      Log::Error("The room list was refused: {}.", Describe(refused.reason));
+      return Tell(&RoomCallbacks::OnRoomListFailed, refused.reason);
   }
 }
 

@@ -23,6 +23,8 @@ class RoomCallbacks : public Component {
   virtual void OnDisconnected(DisconnectCause) {}
   virtual void OnJoinedLobby() {}
   virtual void OnRoomList(const std::vector<RoomInfo>&) {}
+  /// The server would not list the rooms asked for, as when asked too often.
+  virtual void OnRoomListFailed(Refusal) {}
   virtual void OnJoinedRoom() {}
   virtual void OnCreateRoomFailed(Refusal) {}
   virtual void OnJoinRoomFailed(Refusal) {}

@@ -117,6 +117,12 @@ void MatchingUI_MainGroup::OnRoomList(const std::vector<net::RoomInfo>& rooms) {
   Fail("房间人数已满");
 }
 
+void MatchingUI_MainGroup::OnRoomListFailed(net::Refusal reason) {
+  if (!joining) return;
+  Log::Error("没有拿到房间列表 {}", net::Describe(reason));
+  Fail(reason == net::Refusal::Busy ? "服务器繁忙，请稍后再试" : "加入房间失败");
+}
+
 void MatchingUI_MainGroup::OnJoinedRoom() {
   if (std::exchange(joining, false)) Log::Info("加入了自由模式房间");
 }

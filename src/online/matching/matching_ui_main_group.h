@@ -19,6 +19,7 @@ class MatchingUI_MainGroup : public net::RoomCallbacks {
   void OnReadyForMatchmaking() override;
   void OnJoinedLobby() override;
   void OnRoomList(const std::vector<net::RoomInfo>& rooms) override;
+  void OnRoomListFailed(net::Refusal reason) override;
   void OnJoinedRoom() override;
   void OnJoinRoomFailed(net::Refusal reason) override;
   void OnDisconnected(net::DisconnectCause cause) override;
