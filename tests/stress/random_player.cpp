@@ -50,14 +50,24 @@ constexpr int kQuitsInAThousandActions = 3;
 constexpr int kCuriousInAHundred = 95;
 /// Presses of buttons on one screen after which the player no longer tries its other buttons.
 constexpr int kBoredAfterPresses = 12;
-/// Simulated seconds that the player gives a game scene before it heads elsewhere: long enough to see a level end.
+/// Simulated seconds that the player gives a game scene, while its clock runs, before it heads elsewhere: long enough
+/// to see a level end. Meanwhile it mostly drives.
 constexpr float kPlayASceneForSeconds = 100;
+/// A pause sets the time scale to 0.0001; a crash test's slow motion, to a tenth.
+constexpr float kPausedTimeScale = 0.01f;
 /// Actions without a part of a screen that the player has not seen before, after which it quits and comes back in.
 constexpr int kQuitWhenNothingNewFor = 60;
 
 struct Button {
   std::string name, text;
   float x = 0, y = 0;  ///< the middle, in pixels from the top left
+
+  /// What a player knows a button by: its name and what it says, but for the figures, which come and go.
+  std::string Known() const {
+    std::string words = text;
+    std::erase_if(words, [](char c) { return c >= '0' && c <= '9'; });
+    return name + " " + words;
+  }
 };
 
 }  // namespace
@@ -224,7 +234,9 @@ class Wanderer {
   /// The screen as a player would name it.
   Screen Where() {
     Screen where;
-    where.scene = scene = Send("state", 0)["scene"].Or(std::string("?"));
+    const Json state = Send("state", 0);
+    where.scene = scene = state["scene"].Or(std::string("?"));
+    running = state["timeScale"].Or(1.f) > kPausedTimeScale;
     for (const Json& panel : Send(fmt::format("find {}", kPanelClasses), 0)["objects"].Items())
       where.panels.insert(panel["name"].As<std::string>());
     for (const Json& level : Send(fmt::format("find {}", kLevelClass), 0)["objects"].Items())
@@ -268,6 +280,7 @@ class Wanderer {
         Below(1000) < kQuitsInAThousandActions)
       return QuitAndComeBack();
     const int roll = Below(100);
+    if (roll < 55 && Playing() && Below(3) > 0) return Drive();
     if (roll < 55) return PressAButton();
     if (roll < 61) return Press(Uniform(0, Width()), Uniform(0, Height()));
     if (roll < 67) return Drag();
@@ -296,7 +309,7 @@ class Wanderer {
     if (buttons.empty()) return Step(0.2f);
     const Button& button = Below(100) < kCuriousInAHundred ? Curious() : buttons[Below(Count(buttons))];
     report.buttonsPressed.insert(scene + "/" + button.name);
-    pressing = {here.Name(), button.name};
+    pressing = {here.Name(), button.Known()};
     ++presses[here.Name()];
     if (!button.text.empty() && Below(3) == 0)
       Send(fmt::format("tap \"{}\"", Escaped(button.text)), 3);
@@ -306,14 +319,14 @@ class Wanderer {
   }
 
   /// Where the player has been least: the first button on the shortest known way to a button that it has not tried,
-  /// or else to the screen with a new part that came least often. A button is tried once one of its name has been
-  /// pressed in the scene, and a screen's untried buttons count only for its first presses, so that a screen of many
+  /// or else to the screen with a new part that came least often. A button is tried once one of its name and words has
+  /// been pressed in the scene, and a screen's untried buttons count only for its first presses, so that a screen of many
   /// buttons, such as the painting workshop, does not keep the player from the rest of the game.
   const Button& Curious() {
     std::vector<const Button*> pick;
     if (const std::optional<std::string> first = FirstStepToLeastSeen(here.Name()))
       for (const Button& button : buttons)
-        if (button.name == *first) pick.push_back(&button);
+        if (button.Known() == *first) pick.push_back(&button);
     if (pick.empty()) return buttons[Below(Count(buttons))];
     return *pick[Below(Count(pick))];
   }
@@ -330,7 +343,7 @@ class Wanderer {
       if (seen == fewest && std::ranges::find(best, step) == best.end()) best.push_back(step);
     };
     std::set<std::string> names;
-    for (const Button& button : buttons) names.insert(button.name);
+    for (const Button& button : buttons) names.insert(button.Known());
     for (size_t next = 0; next < reached.size() && fewest > 0; ++next) {
       const std::string node = reached[next];
       const std::map<std::string, std::string>&known = ways[node], &guessed = ways[SceneAndLevel(node)];
@@ -351,6 +364,13 @@ class Wanderer {
     }
     if (best.empty()) return std::nullopt;
     return best[Below(Count(best))];
+  }
+
+  /// What one does in a level: the gamepad's throttle and steering for a moment.
+  void Drive() {
+    Send(fmt::format("axis throttle {}", Below(5) == 0 ? 0 : Uniform(0.3f, 1)), 0);
+    Send(fmt::format("axis steer {}", Uniform(-1, 1)), 0);
+    Step(Uniform(0.5f, 3));
   }
 
   /// The back key quits the game at once, as a phone's does. The player starts it again on the same save.
@@ -393,14 +413,16 @@ class Wanderer {
     ++report.screens[here];
     report.scenes.insert(scene);
     const std::string node = here.Name();
-    if (SceneAndLevel(here) != sceneOf[lastNode]) cameAt = report.simulatedSeconds;
+    if (SceneAndLevel(here) != sceneOf[lastNode]) playedFor = 0;
+    if (running) playedFor += report.simulatedSeconds - lastLookAt;
+    lastLookAt = report.simulatedSeconds;
     lastNode = node;
     std::set<std::string> parts = Parts(here);
     for (const std::string& part : parts)
       if (!lastParts.contains(part) && ++arrivals[part] == 1) actionsSinceSomewhereNew = 0;
     lastParts = std::move(parts);
     partsOf.emplace(node, lastParts);
-    for (const Button& button : buttons) offered[node].insert(button.name);
+    for (const Button& button : buttons) offered[node].insert(button.Known());
     sceneOf.emplace(node, SceneAndLevel(here));
     if (pressing) {
       const auto [from, button] = *std::exchange(pressing, std::nullopt);
@@ -452,8 +474,7 @@ class Wanderer {
   /// Whether the player is still giving the game scene that it came to a while, as one does a level, before it
   /// thinks of leaving.
   bool Playing() const {
-    return here.scene != "MenuScene" && here.scene != "LoadingScene" &&
-           report.simulatedSeconds - cameAt < kPlayASceneForSeconds;
+    return here.scene != "MenuScene" && here.scene != "LoadingScene" && playedFor < kPlayASceneForSeconds;
   }
 
   static std::string SceneAndLevel(const Screen& screen) { return screen.scene + " " + screen.level; }
@@ -494,7 +515,9 @@ class Wanderer {
   std::optional<std::pair<std::string, std::string>> pressing;  ///< the screen and the button just pressed
   std::map<std::string, int> presses;  ///< of buttons, on each screen
   std::string lastNode;
-  float cameAt = 0;  ///< to the scene, in simulated seconds
+  bool running = true;  ///< the game's clock, which a pause all but stops
+  float playedFor = 0;  ///< simulated seconds in the scene while its clock ran
+  float lastLookAt = 0;
   int actionsSinceSomewhereNew = 0;
 };
 

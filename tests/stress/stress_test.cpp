@@ -11,20 +11,22 @@
 namespace carbox::stress {
 namespace {
 
-TEST(RandomPlayer, ThreeSeedsOfFourMinutesAtThreeSizesGoDeepWithoutCrashingOrGettingStuck) {
-  const WanderSettings runs[] = {{.seed = 11, .minutes = 4, .width = 2560, .height = 1080},
-                                 {.seed = 12, .minutes = 4, .width = 1280, .height = 720},
-                                 {.seed = 13, .minutes = 4, .width = 1024, .height = 768}};
+TEST(RandomPlayer, ThreeSeedsOfFiveMinutesAtThreeSizesGoDeepWithoutCrashingOrGettingStuck) {
+  const WanderSettings runs[] = {{.seed = 11, .minutes = 5, .width = 2560, .height = 1080},
+                                 {.seed = 12, .minutes = 5, .width = 1280, .height = 720},
+                                 {.seed = 13, .minutes = 5, .width = 1024, .height = 768}};
   std::set<std::string> neverReached;
   for (const auto& [what, scene, level, panel] : Places()) neverReached.insert(what);
   for (const WanderSettings& run : runs) {
     const WanderReport report = Wander(run);
     EXPECT_THAT(report.findings, testing::IsEmpty()) << "seed " << run.seed;
-    EXPECT_GE(report.simulatedSeconds, 240);
+    EXPECT_GE(report.simulatedSeconds, 300);
+    // It quits through the back key now and then, not at every whim.
+    EXPECT_LE(report.quits, 6) << "seed " << run.seed;
     const std::vector<std::string> never = report.NeverReached();
     std::erase_if(neverReached, [&](const std::string& place) { return std::ranges::count(never, place) == 0; });
   }
-  // A player that quits through the back key on every whim and presses any button sees about twenty places in all.
+  // A player that presses any button, and the back key at every whim, sees about twenty places in all.
   EXPECT_LE(neverReached.size(), Places().size() - 22) << testing::PrintToString(neverReached);
   EXPECT_FALSE(std::ranges::all_of(std::vector<std::string>{"a parking level", "a timed level", "the drift level",
                                                             "free roam", "the crash room", "the car-test track"},
