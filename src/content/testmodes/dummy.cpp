@@ -167,18 +167,24 @@ std::pair<Vec3, float> HeadOf(const std::vector<Limb>& limbs) {
   return {head->joint + head->direction * 0.17f, 0.125f};
 }
 
-/// A seat's lean and the size of the dummy on it: back as far as the car's seat leans, then, where the roof is still
-/// too low for a full-size dummy, a smaller one, as the back seats of a low car take.
-Pose SeatFor(Vec3 hip, float recline, const Volume& cabin, float& scale) {
+/// How a dummy sits on a seat.
+struct SeatFit {
+  Quat lean;
+  float scale = 1;
+};
+
+/// Back as far as the car's seat leans, then, where the roof is still too low for a full-size dummy, a smaller one,
+/// as the back seats of a low car take.
+SeatFit FitSeat(Vec3 hip, float recline, const Volume& cabin) {
   constexpr float kHeadroom = 0.03f, kSmallest = 0.7f;
   const auto [head, radius] = HeadOf(Limbs());
-  const Quat lean = Euler(-Clamp(recline - OwnRecline(), 0.f, 12.f), 0, 0);
+  SeatFit fit{.lean = Euler(-Clamp(recline - OwnRecline(), 0.f, 12.f), 0, 0)};
   const auto fits = [&](float size) {
-    const Vec3 middle = hip + lean * head * size;
+    const Vec3 middle = hip + fit.lean * head * size;
     return middle.y + radius * size <= cabin.TopAt(std::abs(middle.x) + 0.08f * size, middle.z) - kHeadroom;
   };
-  for (scale = 1; scale > kSmallest && !fits(scale); scale -= 0.01f) {}
-  return {hip, lean};
+  while (fit.scale > kSmallest && !fits(fit.scale)) fit.scale -= 0.01f;
+  return fit;
 }
 
 }  // namespace
@@ -194,10 +200,9 @@ void AddRagdollSeats(GameObject& root, const CarCockpit& cockpit, std::string_vi
     for (const float side : {1.f, -1.f}) seats.emplace_back(side * driver.x * 0.95f, driver.y + 0.06f, driver.z - 0.82f);
   const CarKit& kit = CarKit::Of(carId);
   for (const Vec3& seat : seats) {
-    float scale = 1;
-    const Pose pose = SeatFor(seat, kit.shell.car.interior.recline, kit.shell.cabin, scale);
-    GameObject& point = group.AddChild("RagdollPoint", pose.position, pose.rotation);
-    point.SetLocalScale(Vec3(scale));
+    const SeatFit fit = FitSeat(seat, kit.shell.car.interior.recline, kit.shell.cabin);
+    GameObject& point = group.AddChild("RagdollPoint", seat, fit.lean);
+    point.SetLocalScale(Vec3(fit.scale));
     point.Add<RagdollPointUnit>();
   }
 }

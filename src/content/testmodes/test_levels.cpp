@@ -108,9 +108,8 @@ void AddBarrierVariant(GameObject& obstacle, const char* name, float left, float
   back.Add<BoxCollider>(Vec3(width + 1, 2.4f, 0.6f), Vec3(0, 1.2f, 0));
 }
 
-/// The finish of a crash: controls away, and the view swings round to watch the impact from beside the car, holding
-/// its heading, and so its place, while the car is thrown about.
-/// Its box stands on the ground at `center`.
+/// The finish of a crash, a box on the ground at `center`: controls away, and the view swings round to watch the
+/// impact from beside the car, holding its heading, and so its place, while the car is thrown about.
 void AddCrashFinish(GameObject& parent, Vec3 center, Vec3 size, bool hideControls, float viewYaw) {
   auto& finish = AddTrigger(parent, "Finish", kZero, size, center + kUp * (size.y / 2)).Add<CarTirggerController>();
   finish.hideControllerUI = hideControls;
@@ -195,7 +194,7 @@ void BuildSled(GameObject& root, const Course& course) {
   AddTrigger(trolley, "SlowMotion", kZero, {60, 3, course.slowMotionDepth * 2},
              {0, 1.5f, 1.7f + course.slowMotionDepth})
       .Add<CarTriggerTimeScale>();
-  // So does the finish, which reaches further ahead, as the view needs longer than time does.
+  // So does the finish, twice as far ahead as on a course that the car drives alone, as the two close on each other.
   AddCrashFinish(trolley, {0, 0, 1.7f + course.viewFrom}, {60, 6, course.viewFrom * 2}, true, course.viewYaw);
 }
 

@@ -45,8 +45,6 @@ class StartWaitPane : public Component {
 
   void Show();
   void Close();
-  /// The car stands at its start and the game is held still.
-  bool IsHolding() const { return holding; }
 
   void LateUpdate() override;
 
