@@ -18,8 +18,6 @@ namespace carbox::net {
 namespace {
 
 constexpr int kRoomSize = 16, kThreads = 4;
-/// The server takes only so many from one address, so the players come from many of this computer's: 127.0.T.N.
-constexpr size_t kPlayersPerAddress = 8;
 /// States sent in the last `kGraceSeconds` of the measure may arrive after it, and are waited for.
 constexpr double kStreamPeriod = 0.1, kSettleSeconds = 3, kMeasuredSeconds = 5, kGraceSeconds = 0.5;
 constexpr int kValuesOfACar = 54;
@@ -29,35 +27,30 @@ double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Players on a few sockets who open and fill rooms, stream their cars, and time what is relayed to them.
+/// Players on one socket who open and fill rooms, stream their cars, and time what is relayed to them.
 class Crowd {
  public:
   Crowd(uint16_t port, int players, int thread, double measureFrom) : from(measureFrom) {
     Random phase(thread);
     for (int i = 0; i < players; ++i)
       if (i / kRoomSize % kThreads == thread) bots.push_back({i / kRoomSize, from - 1 + kStreamPeriod * phase.Value()});
-    for (size_t i = 0; i < bots.size(); i += kPlayersPerAddress) {
-      auto& endpoint = endpoints.emplace_back(
-          Endpoint::Open(kPlayersPerAddress, fmt::format("127.0.{}.{}", 10 + thread, 1 + endpoints.size())));
-      for (size_t peer = 0; peer < kPlayersPerAddress && i + peer < bots.size(); ++peer)
-        bots[i + peer].peer = endpoint->Connect("127.0.0.1", port).value();
-    }
+    endpoint = Endpoint::Open(bots.size());
+    for (size_t i = 0; i < bots.size(); ++i) endpoint->Connect("127.0.0.1", port);
   }
 
   void Run(int cpu) {
     PinTo(0, cpu);
     while (Now() < from + kMeasuredSeconds + kGraceSeconds) {
-      for (size_t site = 0; site < endpoints.size(); ++site)
-        endpoints[site]->Poll(
-            site == 0, [&](Endpoint::Event&& event) { Handle(bots[site * kPlayersPerAddress + event.peer], event); });
-      for (Bot& bot : bots) {
+      endpoint->Poll(1, [this](Endpoint::Event&& event) { Handle(event); });
+      for (size_t peer = 0; peer < bots.size(); ++peer) {
+        Bot& bot = bots[peer];
         if (bot.view == 0 || Now() < bot.nextState || Now() >= from + kMeasuredSeconds) continue;
         if (bot.nextState >= from) expected += kRoomSize - 1;
         bot.nextState += kStreamPeriod;
         const std::vector<Value> values(kValuesOfACar, static_cast<float>(Now()));
-        EndpointOf(bot).Send(bot.peer, Channel::Stream, EncodeStream({bot.view, values}));
+        endpoint->Send(peer, Channel::Stream, EncodeStream({bot.view, values}));
       }
-      for (const auto& endpoint : endpoints) endpoint->Flush();
+      endpoint->Flush();
     }
   }
 
@@ -77,16 +70,12 @@ class Crowd {
     int room;
     double nextState;
     ViewId view = 0;
-    Endpoint::Peer peer = 0;
   };
 
-  Endpoint& EndpointOf(const Bot& bot) {
-    return *endpoints[static_cast<size_t>(&bot - bots.data()) / kPlayersPerAddress];
-  }
-
-  void Handle(Bot& bot, const Endpoint::Event& event) {
+  void Handle(const Endpoint::Event& event) {
+    Bot& bot = bots[event.peer];
     const auto say = [&](const Request& request) {
-      EndpointOf(bot).Send(bot.peer, Channel::Reliable, EncodeRequest(request));
+      endpoint->Send(event.peer, Channel::Reliable, EncodeRequest(request));
     };
     if (event.kind == Endpoint::Event::Kind::Connected) {
       say(Hello{});
@@ -108,7 +97,7 @@ class Crowd {
 
   double from;
   std::vector<Bot> bots;
-  std::vector<std::unique_ptr<Endpoint>> endpoints;
+  std::unique_ptr<Endpoint> endpoint;
 };
 
 double PeakMegabytes(int pid) {
@@ -131,8 +120,11 @@ void ServerWithPlayers(benchmark::State& state) {
   const int players = static_cast<int>(state.range(0));
   const int cores = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
   TempFolder folder;
-  // The players all come from this computer's one address, which alone would be held to what one address may do.
-  Files::Write(folder.Path() + "/settings.json", R"({"server": {"statesPerSecondByAddress": 100000}})");
+  // The players all come from this computer's one address, which alone would be held to what one address may do. A
+  // socket of their own for every few would measure the crowd's threads, not the server.
+  Files::Write(folder.Path() + "/settings.json",
+               R"({"server": {"connectionsPerAddress": 2048, "roomsPerAddress": 500,
+                              "statesPerSecondByAddress": 100000}})");
   Process server("carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/log");
   const auto port = static_cast<uint16_t>(ParseInt(Split(server.ReadLine().value(), ':').back()).value());
   Crowd::PinTo(server.Id(), cores - 1);
