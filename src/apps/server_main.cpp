@@ -35,9 +35,12 @@ void Serve(const std::string& address, std::optional<uint16_t> port) {
                         limits);
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
   fmt::print("Listening on {}:{}\n", address, server.Port());
-  fmt::print(
-      stderr, "At most {} players and {} rooms, in at most {} MB of memory whatever they send, {} MB a player.\n",
-      limits.mostClients, limits.mostRooms, limits.MemoryBound() >> 20, (limits.MemoryEach() + 512 * 1024) >> 20);
+  constexpr size_t kMegabyte = 1 << 20;
+  fmt::print(stderr,
+             "At most {} players and {} rooms, in at most {} MB of memory whatever they send: {} MB a player, {} MB an "
+             "address.\n",
+             limits.mostClients, limits.mostRooms, limits.MemoryBound() / kMegabyte,
+             (limits.MemoryEach() + kMegabyte - 1) / kMegabyte, (limits.MemoryByAddress() + kMegabyte - 1) / kMegabyte);
   std::fflush(stdout);
   while (!stopRequested) server.Tick();
 }

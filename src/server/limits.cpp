@@ -33,6 +33,8 @@ Limits Limits::FromSettings() {
 
 size_t Limits::MemoryEach() const { return kIncomingBytesEach + kInFlightBytesEach + queueBytesEach + objectBytesEach; }
 
+size_t Limits::MemoryByAddress() const { return connectionsPerAddress * MemoryEach() + roomsPerAddress * kRoomBytes; }
+
 size_t Limits::MemoryBound() const { return kSocketBytes + mostClients * MemoryEach() + mostRooms * kRoomBytes; }
 
 }  // namespace carbox::server

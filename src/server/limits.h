@@ -30,6 +30,8 @@ struct Limits {
   size_t MemoryBound() const;
   /// The part of it that one connection can take.
   size_t MemoryEach() const;
+  /// The part of it that all connections of one address can take.
+  size_t MemoryByAddress() const;
 };
 
 }  // namespace carbox::server
