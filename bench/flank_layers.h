@@ -14,7 +14,7 @@ inline void AddFlankLayers(BlueprintRuntimeData& blueprint, int count, const std
   const Quat atFlank = Euler(0, 270, 0);
   for (int i = 0; i < count; ++i) {
     const Vec3 point(0.85f, 0.45f + 0.15f * (i % 3), Lerp(-1.7f, 1.7f, (i + 0.5f) / count));
-    blueprint.decalStoreData.rowDatas.push_back({.decalId = picture(i),
+    blueprint.decalStoreData->rowDatas.push_back({.decalId = picture(i),
                                                  .position = point + kRight * 6.f,
                                                  .rotation = atFlank,
                                                  .cameraTargetPosition = point,

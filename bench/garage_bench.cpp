@@ -48,7 +48,7 @@ class PaintedShowroom {
     blueprint.GetRowData(kBodyRowId)->materialDisplayData.wrapId = Catalogue().wrapDatas.back()->ID();
     const auto& decals = Catalogue().decalDatas;
     for (int i = 0; i < kDecalCount; ++i)
-      blueprint.decalStoreData.rowDatas.push_back({.decalId = decals[i % decals.size()]->ID(),
+      blueprint.decalStoreData->rowDatas.push_back({.decalId = decals[i % decals.size()]->ID(),
                                                    .position = {2, 0.5f + 0.25f * (i % 2), -1.5f + 0.15f * i},
                                                    .rotation = LookRotation(-kRight),
                                                    .color = kWhite,

@@ -94,7 +94,7 @@ TEST_F(SchemesTest, WhatIsNotPaidForComesOffAndTheRestStays) {
   tried.GetRowData("Body")->materialDisplayData = {"finish", "wrap"};
   tried.GetRowData("Hood")->itemEntityId = DearPart("Hood").ID();
   tried.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
-  tried.decalStoreData.rowDatas = {{.decalId = "unpaid"}, {.decalId = "paid"}, {.decalId = "gone"}};
+  tried.decalStoreData->rowDatas = {{.decalId = "unpaid"}, {.decalId = "paid"}, {.decalId = "gone"}};
   Store(tried);
   DecalManager::Instance()->Deserialize(tried.decalStoreData);
   CarPaintingDataManager::SetItemIsUnlock("paid", true);
@@ -105,7 +105,7 @@ TEST_F(SchemesTest, WhatIsNotPaidForComesOffAndTheRestStays) {
   BlueprintRuntimeData expected = FactoryBlueprint();
   expected.GetRowData("Body")->materialDisplayData.colors = {kWhite};
   expected.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
-  expected.decalStoreData.rowDatas = {{.decalId = "paid"}, {.decalId = "gone"}};
+  expected.decalStoreData->rowDatas = {{.decalId = "paid"}, {.decalId = "gone"}};
   EXPECT_EQ(OnShow().ToJson(), expected.ToJson());
   EXPECT_EQ(Mounted(*PaintingManager::Instance()->currentCar, expected.GetRowData("Tail")->slotName),
             TemplateName(DearPart("Tail")));
@@ -121,7 +121,7 @@ TEST_F(SchemesTest, WhatWasTriedOnWhenTheGameStoppedIsOffTheNextRunsCarsAndTheRe
   tried.GetRowData("Body")->materialDisplayData = {"finish", "wrap", {kRed}};
   tried.GetRowData("Hood")->itemEntityId = DearPart("Hood").ID();
   tried.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
-  tried.decalStoreData.rowDatas = {{.decalId = "unpaid"}, {.decalId = "paid"}};
+  tried.decalStoreData->rowDatas = {{.decalId = "unpaid"}, {.decalId = "paid"}};
   Store(tried);
   CarPaintingDataManager::SetItemIsUnlock("paid", true);
   CarPaintingDataManager::SetItemIsUnlock(DearPart("Tail").ID(), true);
@@ -130,7 +130,7 @@ TEST_F(SchemesTest, WhatWasTriedOnWhenTheGameStoppedIsOffTheNextRunsCarsAndTheRe
   BlueprintRuntimeData expected = FactoryBlueprint();
   expected.GetRowData("Body")->materialDisplayData.colors = {kRed};
   expected.GetRowData("Tail")->itemEntityId = DearPart("Tail").ID();
-  expected.decalStoreData.rowDatas = {{.decalId = "paid"}};
+  expected.decalStoreData->rowDatas = {{.decalId = "paid"}};
   EXPECT_EQ(OnShow().ToJson(), expected.ToJson());
 }
 

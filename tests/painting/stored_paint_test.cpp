@@ -71,7 +71,7 @@ TEST(StoredPaint, AWrapAndMirroredDecalsShowOnBothFlanksAfterARestart) {
       blueprint.GetRowData(kBodyRowId)->materialDisplayData.wrapId = Catalogue().wrapDatas.back()->ID();
       const auto& decals = Catalogue().decalDatas;
       for (int i = 0; i < 4; ++i)
-        blueprint.decalStoreData.rowDatas.push_back({.decalId = decals[i % decals.size()]->ID(),
+        blueprint.decalStoreData->rowDatas.push_back({.decalId = decals[i % decals.size()]->ID(),
                                                      .position = {2, 0.6f, -1.2f + 0.8f * i},
                                                      .rotation = LookRotation(-kRight),
                                                      .color = kWhite,

@@ -223,8 +223,8 @@ TEST_F(PaintingScreen, AnEmptyListAndADecalOfNoSizeAreHarmless) {
   RunFor(0.3f);
   decals.Apply();
   RunFor(0.1f);
-  ASSERT_EQ(Stored().decalStoreData.rowDatas.size(), 1u);
-  EXPECT_EQ(Stored().decalStoreData.rowDatas[0].decalSize, 0);
+  ASSERT_EQ(Stored().decalStoreData->rowDatas.size(), 1u);
+  EXPECT_EQ(Stored().decalStoreData->rowDatas[0].decalSize, 0);
 }
 
 TEST_F(PaintingScreen, TheTabsAndPagesFollowThePickedPart) {

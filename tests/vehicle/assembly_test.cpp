@@ -138,10 +138,10 @@ TEST_F(AssemblyTest, WhateverIsWrongWithAPeersBlueprintBecomesTheFactorys) {
       spoiled([](auto& data) {
         data.GetRowData("Body")->materialDisplayData = {"gone", "gone", {}};
       }),
-      spoiled([](auto& data) { data.tireDisplayDatas = {{1e30f}}; }),
+      spoiled([](auto& data) { data.tireDisplayDatas = std::vector<TireDisplayData>{{1e30f}}; }),
       spoiled(
           [&](auto& data) { data.blueprintConfigId = data.itemBlueprintCategoryId = content::BlueprintId(other.id); }),
-      spoiled([](auto& data) { data.decalStoreData.rowDatas = {{.decalId = "gone"}}; }),
+      spoiled([](auto& data) { data.decalStoreData->rowDatas = {{.decalId = "gone"}}; }),
   };
   for (const std::string& json : cases) {
     SCOPED_TRACE(&json - cases);
@@ -181,7 +181,7 @@ TEST_F(AssemblyTest, AStockCarDrivesAndItsCalipersStayStill) {
 
 TEST_F(AssemblyTest, ACarJoinsTheDrivenLayerOnlyAfterThePainterAndTakesNoLayersFromTheCarBefore) {
   BlueprintRuntimeData stickered = FactoryBlueprint();
-  stickered.decalStoreData.rowDatas = {{.decalId = Catalogue().stickerDatas.front()->ID(), .position = {0, 1, 0}}};
+  stickered.decalStoreData->rowDatas = {{.decalId = Catalogue().stickerDatas.front()->ID(), .position = {0, 1, 0}}};
   Store(stickered);
   const Ref<BaseCar> first = BuildPlayerCar();
   for (int frame = 0; frame < 2; ++frame, Step()) EXPECT_NE(first->Object().Layer(), LayerEnum::DrivenCar);

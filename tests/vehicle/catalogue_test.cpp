@@ -43,7 +43,7 @@ TEST_F(CatalogueTest, ABlueprintIsTheFactorysUntilStoredAndSurvivesTheWire) {
   EXPECT_THAT(blueprint.GetRowData("Body")->materialDisplayData.colors, ElementsAre(Starter().carDefaultColor));
 
   blueprint.GetRowData("Body")->materialDisplayData.colors = {{0.1f, 0.2f, 0.3f, 1}};
-  blueprint.decalStoreData.rowDatas = {{.decalId = "x", .position = {1, 2, 3}, .degree = 30, .mirror = true}};
+  blueprint.decalStoreData->rowDatas = {{.decalId = "x", .position = {1, 2, 3}, .degree = 30, .mirror = true}};
   Store(blueprint);
   const auto stored = RuntimeDatabase::GetBlueprintRuntimeData(StarterConfig().ID(), "7");
   const std::string wire = BlueprintCombineData().Init(stored).ToJson();
@@ -61,7 +61,7 @@ TEST_F(CatalogueTest, AStoredBlueprintKeepsWhatThePaintingCouldHaveMadeAndTakesT
   blueprint.GetRowData("WheelHub_0")->materialDisplayData.colors = {{2, 0, 0, 1}};
   blueprint.tireDisplayDatas[0].thickness = 1e9f;
   blueprint.tireDisplayDatas[1].thickness = 20;
-  blueprint.decalStoreData.rowDatas = {{.decalId = "near", .position = {1, 0.5f, 0}, .decalSize = 0.5f},
+  blueprint.decalStoreData->rowDatas = {{.decalId = "near", .position = {1, 0.5f, 0}, .decalSize = 0.5f},
                                        {.decalId = "far", .position = {1e6f, 0, 0}, .decalSize = 0.5f}};
   std::string text = Json::From(blueprint).Set("configId", "Blueprint_other").Dump();
   text.replace(text.find("\"mirror\":false"), 14, "\"mirror\":\"no\"");  // a field of the wrong kind
@@ -73,12 +73,30 @@ TEST_F(CatalogueTest, AStoredBlueprintKeepsWhatThePaintingCouldHaveMadeAndTakesT
   EXPECT_EQ(read.GetRowData("WheelHub_0")->materialDisplayData, factory.GetRowData("WheelHub_0")->materialDisplayData);
   EXPECT_EQ(read.tireDisplayDatas[0], factory.tireDisplayDatas[0]);
   EXPECT_EQ(read.tireDisplayDatas[1].thickness, 20);
-  ASSERT_EQ(read.decalStoreData.rowDatas.size(), 2u);
-  EXPECT_EQ(read.decalStoreData.rowDatas[0], blueprint.decalStoreData.rowDatas[0]);
-  EXPECT_EQ(read.decalStoreData.rowDatas[1].decalId, "far");
-  EXPECT_EQ(read.decalStoreData.rowDatas[1].position, Vec3());
+  ASSERT_EQ(read.decalStoreData->rowDatas.size(), 2u);
+  EXPECT_EQ(read.decalStoreData->rowDatas[0], blueprint.decalStoreData->rowDatas[0]);
+  EXPECT_EQ(read.decalStoreData->rowDatas[1].decalId, "far");
+  EXPECT_EQ(read.decalStoreData->rowDatas[1].position, Vec3());
   for (const char* field : {"configId", ".colors", "tireDisplayDatas[0].thickness", "rowDatas[1].position", "mirror"})
     EXPECT_TRUE(log.Contains(field)) << field;
+}
+
+TEST_F(CatalogueTest, AnAssemblyRecordSharesTheRowsOfItsRuntimeRecordUntilOneIsReplaced) {
+  BlueprintRuntimeData runtime = RuntimeDatabase::GetBlueprintRuntimeData(StarterConfig().ID(), "0");
+  BlueprintCombineData combined;
+  combined.Init(runtime);
+  runtime.GetRowData("Body")->materialDisplayData.colors = {{0.1f, 0.2f, 0.3f, 1}};
+  runtime.tireDisplayDatas[0].thickness = 12;
+  combined.decalStoreData->rowDatas = {{.decalId = "x"}};
+  EXPECT_EQ(combined.GetRowData("Body")->materialDisplayData, runtime.GetRowData("Body")->materialDisplayData);
+  EXPECT_EQ(combined.tireDisplayDatas[0].thickness, 12);
+  EXPECT_EQ(runtime.decalStoreData, combined.decalStoreData);
+
+  const BlueprintCombineData copy = combined;  // a copy is a record of its own
+  runtime.itemBlueprintRowDatas = std::vector<BlueprintRuntimeRowData>();
+  EXPECT_NE(combined.GetRowData("Body"), nullptr) << "a replaced list is the runtime record's alone";
+  runtime.tireDisplayDatas[0].thickness = 13;
+  EXPECT_EQ(copy.tireDisplayDatas[0].thickness, 12);
 }
 
 TEST_F(CatalogueTest, OnlyAnUnownedAffordableCarIsMarkedNew) {

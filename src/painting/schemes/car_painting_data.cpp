@@ -212,8 +212,8 @@ void CarPaintingData::TakeOffWhatAStoppedRunTriedOn() {
   const std::string before = current.ToJson();
   for (BlueprintRuntimeRowData& row : current.itemBlueprintRowDatas)
     if (const auto* saved = runtimeData.GetRowData(row.id)) RevertUnpaid(row, *saved);
-  const auto& saved = runtimeData.decalStoreData.rowDatas;
-  std::erase_if(current.decalStoreData.rowDatas, [&](const DecalStoreRowData& layer) {
+  const auto& saved = runtimeData.decalStoreData->rowDatas;
+  std::erase_if(current.decalStoreData->rowDatas, [&](const DecalStoreRowData& layer) {
     return std::ranges::find(saved, layer) == saved.end() && IsUnpaid(DecalCommandUtil::FromStoreData(layer)->decal);
   });
   if (current.ToJson() != before) RuntimeDatabase::SetBlueprintRuntimeData(key, current);

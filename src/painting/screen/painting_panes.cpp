@@ -362,7 +362,7 @@ void PaintingWheelHubPane::OnSizeChanged(float v) {
   car->SetTireThickness(currentAxe(), std::trunc(v));
   StoreCarOnShow([&](BlueprintRuntimeData& blueprint) {
     const auto axe = static_cast<size_t>(currentAxe());
-    if (blueprint.tireDisplayDatas.size() <= axe) blueprint.tireDisplayDatas.resize(axe + 1);
+    if (blueprint.tireDisplayDatas.size() <= axe) blueprint.tireDisplayDatas->resize(axe + 1);
     blueprint.tireDisplayDatas[axe].thickness = v;
   });
 }

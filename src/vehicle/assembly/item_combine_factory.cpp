@@ -43,7 +43,7 @@ void MountAxle(const BlueprintCombineData& data, int axe, int wheelCount, const 
       const GameObject* part = Mount(data.GetRowData(rowId), slots, kSlotsPerWheel * side);
       if (auto* wheelPart = part ? part->Get<WheelReference>() : nullptr) {
         wheelPart->SetLeft(side == 0);
-        wheelPart->SetTireThickness(data.tireDisplayDatas.at(axe).thickness);
+        wheelPart->SetTireThickness(data.tireDisplayDatas->at(axe).thickness);
       }
     }
 }

@@ -30,12 +30,12 @@ BlueprintRuntimeData& BlueprintRuntimeData::Init(const BlueprintConfigData& item
   id = BlueprintKey(configId, saveSlotId);
   blueprintCategoryId = idOf(itemBlueprintConfigData.itemBlueprintCategory);
 
-  itemBlueprintRowDatas.clear();
+  itemBlueprintRowDatas = std::vector<BlueprintRuntimeRowData>();
   for (const auto& row : itemBlueprintConfigData.itemBlueprintRowDatas)
-    itemBlueprintRowDatas.push_back(
+    itemBlueprintRowDatas->push_back(
         {{row.id}, row.slotName, idOf(row.itemCategory), idOf(row.itemEntity), row.materialDisplayData});
   tireDisplayDatas = itemBlueprintConfigData.tireDisplayDatas;
-  decalStoreData = {};
+  decalStoreData = DecalStoreData();
   return *this;
 }
 
@@ -52,7 +52,9 @@ std::shared_ptr<BlueprintCategory> BlueprintRuntimeData::BlueprintCategory() con
 std::string BlueprintRuntimeData::ToJson() const { return Json::From(*this).Dump(); }
 
 BlueprintCombineData& BlueprintCombineData::Init(const BlueprintRuntimeData& blueprintRuntimeData) {
-  IBlueprintRuntimeData::operator=(blueprintRuntimeData);
+  itemBlueprintRowDatas.ShareWith(blueprintRuntimeData.itemBlueprintRowDatas);
+  tireDisplayDatas.ShareWith(blueprintRuntimeData.tireDisplayDatas);
+  decalStoreData.ShareWith(blueprintRuntimeData.decalStoreData);
   blueprintConfigId = blueprintRuntimeData.configId;
   saveSlotId = blueprintRuntimeData.saveSlotId;
   itemBlueprintCategoryId = blueprintRuntimeData.blueprintCategoryId;
