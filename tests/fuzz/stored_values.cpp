@@ -2,6 +2,8 @@
 // car, holding whatever a damaged or edited save.db can hold (a whole number, a real number or a text, under any key).
 // The car is then built from them as the garage builds it, and must stand in the world.
 #include "engine/store/save_file.h"
+#include "foundation/wallet/player_data_manager.h"
+#include "modes/rewards/receive_data.h"
 #include "fuzz_input.h"
 #include "fuzz_yard.h"
 #include "painting/schemes/car_painting_data.h"
@@ -9,6 +11,10 @@
 #include "vehicle/assembly/painting_car_creater.h"
 #include "vehicle/catalogue/car_config.h"
 #include "vehicle/catalogue/car_data.h"
+#include "vehicle/input/control_setting.h"
+#include "vehicle/input/setting_widgets.h"
+#include "vehicle/tuning/modification_controller.h"
+#include "vehicle/tuning/tuning_check.h"
 
 using namespace carbox;
 
@@ -18,7 +24,7 @@ namespace {
 std::string KeyOf(uint8_t pattern, const CarData& car) {
   const std::string& id = car.id;
   const std::string& config = car.vehicleData->blueprintConfigData->ID();
-  switch (pattern % 14) {
+  switch (pattern % 19) {
     case 0: return "SelectCarID";
     case 1: return "SelectCarIdx";
     case 2: return "carColor" + id;
@@ -32,6 +38,11 @@ std::string KeyOf(uint8_t pattern, const CarData& car) {
     case 10: return BlueprintKey(config, "CustomID1");
     case 11: return "modification_data_" + id;
     case 12: return "MainDriverSelectID";
+    case 13: return "MobileControllerType";
+    case 14: return "DriveMode";
+    case 15: return "FreeOnlineDayPlayTime";
+    case 16: return "FreeOnlineLastDate";
+    case 17: return "curReceiveAwardState0";
     default: return "CopilotSelectID";
   }
 }
@@ -72,8 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     car->PaintingData().LoadData();
     car->PaintingDataOld().LoadData();
   }
+  // A stored choice reads as one of its choices, and a stored number converts to a whole one without harm.
+  const auto control = SettingMobelController::ControllerType();
+  FUZZ_CHECK(control >= MobileController::TouchScreen && control <= MobileController::SteeringWheel);
+  const auto mode = ControlSettingBase::DriveMode();
+  FUZZ_CHECK(mode >= DriveMode::Simulator && mode <= DriveMode::Drift);
+  const auto gift = ReceiveDataManager::GetReceiveAwardState(0);
+  FUZZ_CHECK(gift == GiftState::Open || gift == GiftState::Claimed);
+  PlayerDataManager::CheckFreeOnlineDayTime();
+
   GameObject* built = PaintingCarCreater::Instance()->CreateCar(false, {0, 0.5f, 0}, kIdentity);
   FUZZ_CHECK(built != nullptr);
+  // Whatever was stored, the car is tuned as the game itself could have tuned it.
+  if (const auto* tuning = built->GetInChildren<ModificationController>()) FUZZ_CHECK(!FieldOutOfRange(tuning->data));
   yard.Step(45);
   FUZZ_CHECK(fuzz::IsFinite(built->Position()));
   DestroyNow(*built);
