@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "support/pilot.h"
 
 namespace carbox {
@@ -33,6 +35,14 @@ Vec2 CentreOf(Player& player, const std::string& name, size_t nth = 0) {
   }
   ADD_FAILURE() << name << " is not on screen";
   return {};
+}
+
+/// The rectangle of the first visible control of that name: x, y from the top left, width, height, in pixels.
+Json RectOf(Player& player, const std::string& name) {
+  for (const Json& button : player.Run("buttons")["buttons"].Items())
+    if (button["name"].As<std::string>() == name) return button["rect"];
+  ADD_FAILURE() << name << " is not on screen";
+  return Json::Parse("[0, 0, 0, 0]");
 }
 
 TEST(PaintingJourney, ALockedWrapShowsAtOnceIsRevertedWhenDeclinedAndPaidInCardsWhenAccepted) {
@@ -172,6 +182,28 @@ TEST(PaintingJourney, AStickerIsPlacedMovedSizedTurnedTintedMirroredCopiedReorde
   EXPECT_NE(layers.find("StickerData_circle"), std::string::npos);
 }
 
+TEST(PaintingJourney, TheDecalToolAndTheSidePanesKeepClearOfTheItemList) {
+  Player player;
+  OpenPainting(player);
+  player.Tap("车身涂装");
+  player.Tap("贴纸");
+  player.Tap("@StickerData_circle");
+  player.Step(0.5f);
+  // The ring and its handles lie above the list's sheet, which begins a little above its tabs.
+  const Json tool = RectOf(player, "DecalTool"), tab = RectOf(player, "PaintingTab");
+  EXPECT_LT(tool[1].As<float>() + tool[3].As<float>(), tab[1].As<float>() - 16);
+
+  // The tall list has the screen to itself: the colour pane waits unseen, and comes back as it was.
+  ASSERT_TRUE(player.CanTap("@Swatch3"));
+  player.Tap("@ChangeSizeButton");
+  player.Step(0.5f);
+  EXPECT_FALSE(player.Sees("颜色"));
+  EXPECT_FALSE(player.CanTap("@Swatch3"));
+  player.Tap("@ChangeSizeButton");
+  player.Step(0.5f);
+  EXPECT_TRUE(player.CanTap("@Swatch3"));
+}
+
 /// On the graffiti page, with a layer of each decal, applied one after the other.
 void PaintLayers(Player& player, std::initializer_list<const char*> decals) {
   OpenPainting(player);
@@ -278,8 +310,65 @@ TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnotherAndAllShowFromTheFirstVi
   }
   player.Run("pointer up 400 350");
   player.Step(2);
-  SCOPED_TRACE("from the front");
-  EXPECT_GE(apart(), 4u);
+  {
+    SCOPED_TRACE("from the front");
+    EXPECT_GE(apart(), 4u);
+  }
+  /// The markers on show, by name.
+  const auto shown = [&] {
+    std::set<std::string> names;
+    for (const Json& button : player.Run("buttons")["buttons"].Items())
+      if (button["name"].As<std::string>() == "PartMarker") names.insert(button["text"].As<std::string>());
+    return names;
+  };
+  const auto turn = [&] {
+    player.Run("pointer down 900 350");
+    for (int x = 800; x >= 400; x -= 100) {
+      player.Run("pointer move " + std::to_string(x) + " 350");
+      player.Step(0.05f);
+    }
+    player.Run("pointer up 400 350");
+    player.Step(2);
+  };
+  // The parts along the flanks are on both sides of the car, and so are their markers.
+  turn();
+  {
+    SCOPED_TRACE("from the other side");
+    const std::set<std::string> seen = shown();
+    for (const char* part : {"车身涂装", "车门", "侧裙板", "前轮", "后轮"})
+      EXPECT_TRUE(seen.contains(part)) << part;
+    EXPECT_GE(apart(), 8u);
+  }
+  turn();
+  turn();
+  {
+    SCOPED_TRACE("from behind");
+    const std::set<std::string> seen = shown();
+    for (const char* part : {"后盖", "后包围", "顶部", "后轮", "车身涂装"}) EXPECT_TRUE(seen.contains(part)) << part;
+  }
+}
+
+TEST(PaintingJourney, ThePartMarkersAreGoneUnderTheTallListAndTheSaveQuestion) {
+  Player player;
+  OpenPainting(player);
+  player.Step(1.5f);
+  ASSERT_TRUE(player.Sees("前包围"));
+  player.Tap("@ChangeSizeButton");
+  player.Step(1);
+  EXPECT_FALSE(player.Sees("前包围")) << "under the list";
+  EXPECT_FALSE(player.Sees("侧裙板")) << "under the list";
+  player.Tap("@ChangeSizeButton");
+
+  player.Tap("车身涂装");
+  player.Tap("@WrapData_twin_stripes");
+  player.Tap("@BackButton");
+  player.Step(0.1f);  // the markers would be fading in
+  player.Tap("@BackButton");
+  player.Until("是否保存为新方案");
+  for (int frame = 0; frame < 20; ++frame) {
+    player.Step(0.05f);
+    ASSERT_FALSE(player.Sees("车门") || player.Sees("顶部")) << "over the question, after " << frame << " frames";
+  }
 }
 
 TEST(PaintingJourney, SchemesAreSavedLoadedAndDeleted) {

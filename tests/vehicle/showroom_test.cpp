@@ -1,6 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui.h"
 #include "support/garage_test.h"
 #include "vehicle/parts/part_animation.h"
 #include "vehicle/showroom/car_show_create.h"
@@ -112,6 +113,25 @@ TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
   SetPointer(*hood.partPoint, true);
   SetPointer(CarOnShow(), true);
   EXPECT_TRUE(FocusRotateCameraController::Instance()->rotateCamera->Enabled());
+}
+
+// At 21:9 the painting screen's item list once hid the lower half of the roof's view, which centred the roof.
+TEST_F(ShowroomTest, APickedPartIsFramedInTheRoomThatAPaneOverTheLowerScreenLeaves) {
+  Screen::SetSize(2560, 1080);
+  GameObject& canvas = GameObject::Create("Panes");
+  ui::AddCanvas(canvas);
+  constexpr float kPaneShare = 0.42f;  // of the screen's height, as the item list with its tabs
+  ui::Box().Background(kBlack).Height(1080 * kPaneShare).Dock(ui::Anchor::Bottom).Build(canvas);
+  const auto& roof = Find<FocusPartUnit>(FocusPartType::Roof);
+  FocusRotateCameraController::Instance()->FocusOn(FocusPartType::Roof, *roof.focusCameraPoint);
+  RunFor(4);
+  const Camera& camera = *Camera::Main();
+  const float seen = camera.WorldToViewportPoint(roof.partPoint->Position()).y;
+  EXPECT_GT(seen, kPaneShare + (1 - kPaneShare) / 4) << "well inside the room above the pane";
+  EXPECT_LE(Dot(camera.Object().Position() - roof.focusCameraPoint->Position(), roof.focusCameraPoint->Forward()),
+            1e-3f)
+      << "back from its own point of view, never nearer";
+  Screen::SetSize(1280, 720);
 }
 
 // On a 4:3 screen the floor once showed the reflection of a wheel beside the car, from a narrower view than the

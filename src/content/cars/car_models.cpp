@@ -91,12 +91,11 @@ CarCockpit AddCockpit(GameObject& root, CarKit& kit) {
   return cockpit;
 }
 
-/// Those of the flank are on the left, so that the driver's door is the one on show.
+/// Those of the flank start on the right, which the showroom shows first, and cross over as the car is turned.
 std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
   const Shell& shell = kit.shell;
   const CarDescription& car = shell.car;
   constexpr float clear = 0.06f;
-  // The side markers are on the right flank, which the showroom shows first.
   const float front = kit.bounds.max.z + clear, rear = kit.bounds.min.z - clear, flank = kit.bounds.max.x + clear;
   const float belt = shell.body.TopAt(flank, 0), hub = car.wheels.radius;
   const float bonnet = Lerp(car.cabin.front.z, front, 0.55f), cabin = car.interior.seat.z;
@@ -129,7 +128,7 @@ std::vector<CarMarker> AddMarkers(GameObject& root, const CarKit& kit) {
                         : area == CarArea::BodyColor || area == CarArea::Door ? kit.bounds.Center()
                                                                                : point;
     markers.push_back({area, &group.AddChild("PartPoint", point),
-                       &group.AddChild("CameraPoint", target - view * kForward * distance, view)});
+                       &group.AddChild("CameraPoint", target - view * kForward * distance, view), point.x == flank});
   }
   return markers;
 }

@@ -102,6 +102,7 @@ struct CarMarker {
   CarArea area = CarArea::Body;
   GameObject* partPoint = nullptr;    ///< just outside the colliders
   GameObject* cameraPoint = nullptr;  ///< looks at the part
+  bool flank = false;                 ///< the part is on both sides, and so is its marker
 };
 
 /// The driver sits on the left. A seat is at the hip joint of whoever sits in it, facing forward; a figure of 1.7 m

@@ -90,6 +90,7 @@ void RigMarkers(const CarBodyModel& body) {
     part.partType = PartTypeOf(marker.area);
     part.partPoint = marker.partPoint;
     part.focusCameraPoint = marker.cameraPoint;
+    part.eitherFlank = marker.flank;
   }
 }
 

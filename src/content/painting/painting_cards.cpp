@@ -100,21 +100,27 @@ Node Reveal(PaintingCardPopUp& popUp) {
              "PaintingGetCardPane",
              [](PaintingGetCardPane& pane) {
                pane.unitClone = CardFace().AsPrefab();
-               return Box({Heading("获得卡片").At(Anchor::Top, {0, -150}),
-                           Grid({kCardSize.x + 20, kCardSize.y + 60}, 5)
-                               .Gap(24)
-                               .At(Anchor::Center, {0, 40})
-                               .Bind(pane.grid),
-                           Picture().Size(220).At(Anchor::Center).Bind(pane.box),
-                           SecondaryButton("FastButton", "全部翻开", {pane, &PaintingGetCardPane::FastButton}, "skip")
-                               .Width(360)
-                               .At(Anchor::Bottom, {0, 90})
-                               .Bind(pane.fastButton),
-                           PrimaryButton("OKButton", "收下", {pane, &PaintingGetCardPane::OKButton}, "check")
-                               .Width(360)
-                               .At(Anchor::Bottom, {0, 90})
-                               .Bind(pane.okButton)})
-                   .Background(theme::kScrim)
+               // The cards come on a sheet of their own, over a deep scrim: the screen that they were bought on
+               // would show between them.
+               const Node cards = Grid({kCardSize.x + 20, kCardSize.y + 60}, 5)
+                                      .Gap(24)
+                                      .Pad(28)
+                                      .Background(Color::Hex(0x1E2637, 0.985f), theme::kPanelRadius)
+                                      .Border(theme::kLine)
+                                      .Bind(pane.grid);
+               const Node buttons =
+                   Box({SecondaryButton("FastButton", "全部翻开", {pane, &PaintingGetCardPane::FastButton}, "skip")
+                            .Width(360)
+                            .At(Anchor::Center)
+                            .Bind(pane.fastButton),
+                        PrimaryButton("OKButton", "收下", {pane, &PaintingGetCardPane::OKButton}, "check")
+                            .Width(360)
+                            .At(Anchor::Center)
+                            .Bind(pane.okButton)})
+                       .Size(360, theme::kControlHeight);
+               return Box({Column({Heading("获得卡片"), cards, buttons}).Gap(28).At(Anchor::Center),
+                           Picture().Size(220).At(Anchor::Center).Bind(pane.box)})
+                   .Background(Color::Hex(0x04060B, 0.88f))
                    .Hidden();
              })
       .Bind(popUp.getCardPane);

@@ -18,7 +18,7 @@ namespace {
 using namespace ui;
 
 constexpr float kSideWidth = 330;
-constexpr float kSideHeight = 470;  ///< clear of the item list with its category strip
+constexpr float kSideHeight = 544;  ///< clear of the item list
 constexpr float kListHeight = 212;
 constexpr float kTallListHeight = 560;
 constexpr Vec2 kCell{184, 184};
@@ -220,7 +220,7 @@ Node DownPane() {
           strip.unitClone = CategoryCell("CategoryCell").AsPrefab();
           return ScrollRow({CategoryCell("AllCategories").Bind(strip.allUnit)})
               .Height(60)
-              .Stretch()
+              .Fill()
               .Part("Content", Node().Gap(12).Bind(strip.layout))
               .Hidden();
         }).Bind(down.selectCategoryPane);
@@ -232,8 +232,9 @@ Node DownPane() {
                                    .Hidden()
                                    .Bind(down.saveDeletePane);
 
+    // The categories share the tabs' row, which keeps the sheet low enough for the decal tool above it.
     const Node header =
-        Row({tabRow, Spacer(), schemeActions,
+        Row({tabRow, Box({categories}).Grow().Height(60), schemeActions,
              SecondaryButton("SaveAllColorButton", "全车同色", {down, &PaintingDownPane::SaveAllColorButton}, "palette")
                  .Hidden()
                  .Bind(down.saveAllColorButton),
@@ -252,9 +253,8 @@ Node DownPane() {
                             return ItemList(items, down);
                           }).Bind(down.itemListPane);
 
-    const Node sheet =
-        Panel({header, categories, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
-    return Box({sheet, ColorPane().At(Anchor::BottomRight, {-theme::kMargin, kListHeight + 236}).Bind(down.colorPane),
+    const Node sheet = Panel({header, listPane}).Pad({28, 20}).Gap(14).Dock(Anchor::Bottom).Bind(down.sheet);
+    return Box({sheet, ColorPane().At(Anchor::BottomRight, {-theme::kMargin, kListHeight + 162}).Bind(down.colorPane),
                 WheelHubPane().At(Anchor::Bottom, {0, kListHeight + 150}).Bind(down.wheelHubPane)});
   });
 }

@@ -107,7 +107,7 @@ void PaintingGetCardPane::Show(PaintingCardBoxUnit& boxUnit) {
   Object().SetActive(true);
   okButton->SetActive(false);
   fastButton->SetActive(false);
-  grid->SetActive(false);
+  grid->SetLocalScale(kZero);  // unseen, but keeping its place, where the box flies to
   box->Object().SetActive(true);
   box->color = kWhite;
   box->sprite = boxUnit.boxData->boxSprite;

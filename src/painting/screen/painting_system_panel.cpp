@@ -1,6 +1,7 @@
 #include "painting/screen/painting_system_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
@@ -248,6 +249,17 @@ void PaintingDownPane::MoveSoon() {
 
 void PaintingDownPane::ChangeSizeButton() {
   isHorizontal = !isHorizontal;
+  // The tall list takes the room of the side panes, which wait unseen and as they were until it is short again.
+  const auto giveWay = [away = !isHorizontal](Component* pane) {
+    if (!pane) return;
+    auto* group = pane->Object().Get<ui::CanvasGroup>();
+    if (!group) group = &pane->Object().Add<ui::CanvasGroup>();
+    group->alpha = away ? 0 : 1;
+    group->blocksRaycasts = !away;
+  };
+  giveWay(colorPane.Get());
+  giveWay(wheelHubPane.Get());
+  if (const auto* screen = PaintingSystemPanel::Instance()) giveWay(screen->leftPane.Get());
   if (!hvChangeScrollView) return;
   hvChangeScrollView->horizontalHeight = horizontalHeight;
   hvChangeScrollView->verticalHeight = verticalHeight;

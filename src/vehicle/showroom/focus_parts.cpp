@@ -73,9 +73,28 @@ Routine FocusPartUnit::CreateMarker() {
 void FocusPartUnit::Update() {
   const auto* controller = FocusRotateCameraController::Instance();
   if (!controller) return;
+  const Vec3 camera = controller->rotateCamera->Object().Position();
+  if (eitherFlank) FaceCamera(camera);
   const Vec3 from = partPoint->Position();
-  canShow =
-      !Physics::Raycast(from, controller->rotateCamera->Object().Position() - from, kInfinity, {.layers = kAllLayers});
+  canShow = !Physics::Raycast(from, camera - from, kInfinity, {.layers = kAllLayers});
+}
+
+void FocusPartUnit::FaceCamera(Vec3 camera) {
+  // Seen from ahead or behind, either side will do, so the point stays until the camera is well over to the other.
+  constexpr float kOverTheMiddle = 0.3f;  // m
+  GameObject* frame = partPoint->Parent();
+  if (!frame) return;
+  const float side = frame->InverseTransformPoint(camera).x;
+  const Vec3 point = partPoint->LocalPosition();
+  if (std::abs(side) < kOverTheMiddle || (side > 0) == (point.x > 0)) return;
+  const auto mirror = [](GameObject& object) {
+    const Vec3 place = object.LocalPosition();
+    const Quat turn = object.LocalRotation();
+    object.SetLocalPosition({-place.x, place.y, place.z});
+    object.SetLocalRotation(Quat(turn.w, turn.x, -turn.y, -turn.z));  // the same view from the other side
+  };
+  mirror(*partPoint);
+  if (focusCameraPoint && focusCameraPoint->Parent() == frame) mirror(*focusCameraPoint);
 }
 
 Event<FocusPartType>& FocusPartUIUnit::FocusPartSelect() {
@@ -92,6 +111,11 @@ void FocusPartUIUnit::LateUpdate() {
   if (!partUnit) return Destroy(Object());
   const Camera* camera = Camera::Main();
   if (!camera) return;
+  if (covered) {
+    canvasGroup->alpha = 0;
+    canvasGroup->blocksRaycasts = false;
+    return;
+  }
   Fade(*canvasGroup,
        partUnit->canShow && !crowded && camera->WorldToScreenPoint(partUnit->partPoint->Position()).z > 0);
 }
@@ -140,8 +164,22 @@ void FocusPartBoard::LateUpdate() {
     FocusPartUIUnit& marker = *shown[i].marker;
     marker.crowded = !nudges[i];
     marker.nudge = Lerp(marker.nudge, nudges[i].value_or(marker.nudge), Time::RealDelta() * kGlide);
-    marker.Object().SetPosition({shown[i].onScreen.x, shown[i].onScreen.y + marker.nudge, 0});
+    const Vec2 at{shown[i].onScreen.x, shown[i].onScreen.y + marker.nudge};
+    marker.Object().SetPosition({at, 0});
+    const Vec2 lift(0, marker.nudge);
+    marker.covered = IsCovered({boxes[i].min + lift, boxes[i].max + lift});
   }
+}
+
+bool FocusPartBoard::IsCovered(const Rect& marker) const {
+  // The corners, a little in: a pane's edge across any of them would cut the marker.
+  constexpr float kInset = 3;  // pixels
+  const Rect inner{marker.min + kInset, marker.max - kInset};
+  for (const Vec2& corner : {inner.min, inner.max, Vec2(inner.min.x, inner.max.y), Vec2(inner.max.x, inner.min.y)}) {
+    const GameObject* top = ui::HitTest(corner);
+    if (top && !top->IsUnder(Object()) && !top->Get<FocusRotateCameraBoard>()) return true;
+  }
+  return false;
 }
 
 std::vector<std::optional<float>> SpreadMarkers(std::span<const Rect> boxes, float gap, float reach) {

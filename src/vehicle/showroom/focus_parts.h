@@ -32,12 +32,15 @@ class FocusPartUnit : public Component {
   Ref<GameObject> focusCameraPoint;  ///< where the camera flies to
   Ref<FocusPartUIUnit> uiPoint;
   bool canShow = true;  ///< nothing stands between `partPoint` and the camera
+  /// The part is on both sides of the car, so its point and its view go over to the side that the camera looks at.
+  bool eitherFlank = false;
 
   void Start() override;
   void Update() override;
 
  private:
   Routine CreateMarker();
+  void FaceCamera(Vec3 camera);
 };
 
 /// The marker of one part. It goes when the part does.
@@ -58,6 +61,7 @@ class FocusPartUIUnit : public Component {
   friend class FocusPartBoard;
   float nudge = 0;       ///< screen pixels up from its part, to keep clear of another marker
   bool crowded = false;  ///< it waits unseen for room, which the turning view soon gives
+  bool covered = false;  ///< a pane or a pop-up lies over it, so it is gone at once rather than fading there
 };
 
 /// The layer that holds the markers.
@@ -74,6 +78,10 @@ class FocusPartBoard : public SingletonBehaviour<FocusPartBoard> {
 
   void SetShow(bool value) { isShow = value; }
   FocusPartUIUnit* Create(FocusPartUnit& part);
+
+ private:
+  /// Whether something of the interface lies over a marker's place, other than the markers and the board for drags.
+  bool IsCovered(const Rect& marker) const;
 };
 
 /// How far to move each of `boxes` (screen rectangles, first come first placed) up so that none covers one before it,

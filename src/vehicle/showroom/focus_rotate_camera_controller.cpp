@@ -39,6 +39,19 @@ Bounds OpeningPieces(FocusPartType type) {
   return box;
 }
 
+/// For a part that does not open: the room around its marker's point that its own view shows it in.
+Bounds Surroundings(FocusPartType type, const Pose& view, float verticalFov) {
+  constexpr float kShare = 0.5f;  // of the view's height, to either side of the point
+  for (const FocusPartUnit* part : GameObject::FindAll<FocusPartUnit>()) {
+    if (part->partType != type || !part->partPoint) continue;
+    const Vec3 point = part->partPoint->Position();
+    const float depth = Dot(point - view.position, view.rotation * kForward);
+    if (depth <= 0) return {};
+    return Bounds::Around(point, Vec3(2 * kShare * depth * std::tan(verticalFov * kDegToRad / 2)));
+  }
+  return {};
+}
+
 }  // namespace
 
 Vec3 FramedPosition(const Pose& view, const Bounds& box, float verticalFov, float aspect, const Rect& area) {
@@ -67,7 +80,10 @@ Pose FocusRotateCameraController::Goal() {
   Pose own{targetPoint->Position(), targetPoint->Rotation()};
   const Camera* camera = rotateCamera->mainCamera.Get();
   if (!framedPart || !camera) return own;
-  const Bounds box = OpeningPieces(*framedPart);
+  // The part, whole, in the room that the panes leave: any part, for at 21:9 the item list would hide half of the
+  // roof's view.
+  Bounds box = OpeningPieces(*framedPart);
+  if (box.IsEmpty()) box = Surroundings(*framedPart, own, camera->ShownFieldOfView());
   if (box.IsEmpty()) return own;
   constexpr float kClearance = 0.03f;  // of the screen, between the part and a pane
   const Rect open = openArea.Advance();

@@ -32,8 +32,9 @@ class FocusRotateCameraController : public SingletonBehaviour<FocusRotateCameraC
   /// Circles something else.
   void SetNewTarget(GameObject& target, const FocusRotateValue& focusValue);
   void SetTargetPoint(GameObject& point);
-  /// Flies to a part's point of view. A part that opens is framed as it opens, whole and clear of the panes on the
-  /// screen; the car may be built anew meanwhile.
+  /// Flies to a part's point of view, moved back and aside as far as it takes for the part to show clear of the panes
+  /// on the screen: a part that opens, whole as it opens, and any other, with the room around its marker. The car may
+  /// be built anew meanwhile.
   void FocusOn(FocusPartType part, GameObject& point);
   /// One of the target object's points; any other number cancels the focus.
   void SetTargetPoint(int pointID);
@@ -42,7 +43,7 @@ class FocusRotateCameraController : public SingletonBehaviour<FocusRotateCameraC
   void CancalFocus();
 
  private:
-  /// The pose to glide to: the point's own, or nearer the panes' room for an opening part.
+  /// The pose to glide to: the point's own, or one that shows the part in the panes' room.
   Pose Goal();
 
   std::optional<FocusPartType> framedPart;
