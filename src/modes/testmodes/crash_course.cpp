@@ -1,6 +1,5 @@
 #include "modes/testmodes/crash_course.h"
 
-#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/physics/rigidbody.h"
@@ -177,8 +176,7 @@ void CrashOverPanel::Show(float /*delayTime*/, Action action) {
 }
 
 void CrashOverPanel::LateUpdate() {
-  auto* rig = PlayerCameraController::Instance();
-  if (pane && rig) rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
+  if (pane) KeepCircledCarBeside(*pane);
 }
 
 void CrashOverPanel::ReplayButton() { ReplayLevel(replayButton.Get()); }
@@ -232,9 +230,7 @@ std::string TestSettingsNote() {
       default: break;  // the speed is a figure of its own; the race has a result of its own
     }
   }
-  std::string note;
-  for (const std::string& part : parts) note += (note.empty() ? "" : "  ·  ") + part;
-  return note;
+  return fmt::format("{}", fmt::join(parts, "  ·  "));
 }
 
 }  // namespace carbox

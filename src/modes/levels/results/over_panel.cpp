@@ -32,9 +32,7 @@ void OverPanel::Show(float delayTime, Action action) {
 }
 
 void OverPanel::LateUpdate() {
-  auto* rig = PlayerCameraController::Instance();
-  if (!pane || !rig || Alpha() <= 0) return;
-  rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
+  if (pane && Alpha() > 0) KeepCircledCarBeside(*pane);
 }
 
 float MiddleOfRoomBeside(const Rect& pane, float screenWidth) {
@@ -44,6 +42,11 @@ float MiddleOfRoomBeside(const Rect& pane, float screenWidth) {
   constexpr float kLeastRoom = 0.25f;  // of the width; with less either side, the pane hides the car wherever it is
   if (std::max(leftRoom, rightRoom) < kLeastRoom * screenWidth) return 0.5f;
   return (leftRoom >= rightRoom ? left / 2 : (right + screenWidth) / 2) / screenWidth;
+}
+
+void KeepCircledCarBeside(const ui::RectTransform& pane) {
+  if (auto* rig = PlayerCameraController::Instance())
+    rig->SetCircledCarAt(MiddleOfRoomBeside(pane.ScreenRect(), Screen::Size().x));
 }
 
 void OverPanel::Init(const GameController& run) {

@@ -35,5 +35,7 @@ class OverPanel : public BasePanel {
 /// The middle of the wider strip that `pane` leaves free of a screen `screenWidth` pixels wide, as a share of that
 /// width; the middle of the screen when neither strip is a quarter of it.
 float MiddleOfRoomBeside(const Rect& pane, float screenWidth);
+/// Keeps the circling camera's car in the middle of the wider strip that `pane` leaves of the screen.
+void KeepCircledCarBeside(const ui::RectTransform& pane);
 
 }  // namespace carbox

@@ -1,6 +1,5 @@
 #include "modes/levels/results/relive_panel.h"
 
-#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tweens.h"
@@ -10,7 +9,6 @@
 #include "modes/levels/results/over_panel.h"
 #include "services/analytics/kv_analyst.h"
 #include "services/video/game_video_button.h"
-#include "vehicle/camera/player_camera_controller.h"
 
 namespace carbox {
 
@@ -50,9 +48,7 @@ void RelivePanel::Update() {
 }
 
 void RelivePanel::LateUpdate() {
-  auto* rig = PlayerCameraController::Instance();
-  if (pane && rig && canvasGroup->alpha > 0)
-    rig->SetCircledCarAt(MiddleOfRoomBeside(pane->ScreenRect(), Screen::Size().x));
+  if (pane && canvasGroup->alpha > 0) KeepCircledCarBeside(*pane);
 }
 
 void RelivePanel::CancleButton() {
