@@ -322,9 +322,7 @@ void MatchingUI_LobbyGroup::OnJoinRoomFailed(net::Refusal reason) {
     Show("L_LockPanel", false);
   }
   Mask(false);
-  Hint(reason == net::Refusal::RoomFull ? "房间人数已满"
-       : reason == net::Refusal::Busy   ? "服务器繁忙，请稍后再试"
-                                        : "加入房间失败");
+  Hint(online::JoinHint(reason));
   Log::Error("加入房间失败 {}  {}", static_cast<int>(reason), net::Describe(reason));
 }
 

@@ -120,7 +120,7 @@ void MatchingUI_MainGroup::OnRoomList(const std::vector<net::RoomInfo>& rooms) {
 void MatchingUI_MainGroup::OnRoomListFailed(net::Refusal reason) {
   if (!joining) return;
   Log::Error("没有拿到房间列表 {}", net::Describe(reason));
-  Fail(reason == net::Refusal::Busy ? "服务器繁忙，请稍后再试" : "加入房间失败");
+  Fail(online::JoinHint(reason));
 }
 
 void MatchingUI_MainGroup::OnJoinedRoom() {
@@ -130,9 +130,7 @@ void MatchingUI_MainGroup::OnJoinedRoom() {
 void MatchingUI_MainGroup::OnJoinRoomFailed(net::Refusal reason) {
   if (!joining) return;
   Log::Error("加入房间失败 {}", net::Describe(reason));
-  Fail(reason == net::Refusal::RoomFull ? "房间人数已满"
-       : reason == net::Refusal::Busy   ? "服务器繁忙，请稍后再试"
-                                        : "加入房间失败");
+  Fail(online::JoinHint(reason));
 }
 
 void MatchingUI_MainGroup::OnDisconnected(net::DisconnectCause cause) {

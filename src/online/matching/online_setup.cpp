@@ -30,4 +30,12 @@ const char* DisconnectHint(net::DisconnectCause cause) {
   }
 }
 
+const char* JoinHint(net::Refusal reason) {
+  switch (reason) {
+    case net::Refusal::RoomFull: return "房间人数已满";
+    case net::Refusal::Busy: return "服务器繁忙，请稍后再试";
+    default: return "加入房间失败";
+  }
+}
+
 }  // namespace carbox::online

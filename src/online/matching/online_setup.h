@@ -16,5 +16,7 @@ GameObject* OpenRoomUI(GameObject& opener);
 
 /// What the player is told when the server cannot be reached or has let go of them.
 const char* DisconnectHint(net::DisconnectCause cause);
+/// What the player is told when the server will not let them into a room, or list the rooms to join.
+const char* JoinHint(net::Refusal reason);
 
 }  // namespace carbox::online
