@@ -21,12 +21,13 @@ Server::Server(const std::string& address, uint16_t port, std::string operatorKe
     // their place while being refused, or never finish connecting.
     : endpoint(net::Endpoint::Listen(address, port, limits.mostClients, 2 * limits.connectionsPerAddress)),
       hub(std::move(operatorKey),
+          // The two overloads of Send: one shares the bytes, the other copies them.
           {.send =
-               [this](auto peer, auto channel, auto packet) {
-                 endpoint->Send({&peer, 1}, channel, packet);
+               [this](auto peer, auto channel, std::shared_ptr<const net::Bytes> packet) {
+                 endpoint->Send({&peer, 1}, channel, std::move(packet));
                },
            .copy =
-               [this](auto peer, auto channel, auto packet) {
+               [this](auto peer, auto channel, std::string_view packet) {
                  endpoint->Send({&peer, 1}, channel, packet);
                },
            .backlog = [this](auto peer) { return endpoint->Backlog(peer); },
