@@ -25,9 +25,11 @@ void ReadFieldByField(const Json& stored, T& record, Check& check, Refuse& refus
     if (!stored.IsObject()) return refuse(path, stored);
     Reader reader{stored, check, refuse, path};
     record.Fields(reader);
-  } else if constexpr (requires(Reader reader, typename T::value_type item) {
-                         item.Fields(reader);
-                         record.push_back(item);
+  } else if constexpr (requires(Reader reader) {
+                         // The element type is named within the requirements, where a type without one fails them.
+                         typename T::value_type;
+                         std::declval<typename T::value_type&>().Fields(reader);
+                         record.push_back(std::declval<typename T::value_type>());
                        }) {
     if (!stored.IsArray()) return refuse(path, stored);
     T read;

@@ -80,19 +80,24 @@ TEST_F(Data, LaterSettingsWinAndObjectsMerge) {
 }
 
 TEST_F(Data, SettingRulesRefuseValuesOfTheWrongKindOrOutOfRangeNamingFileAndField) {
-  const std::tuple<SettingRule, const char*, const char*> refused[] = {
+  const struct {
+    SettingRule rule;
+    const char *value, *says;
+  } refused[] = {
       {SettingRule::Whole("port", 1, 65535), "70000", "here: port: must be a whole number from 1 to 65535, not 70000."},
       {SettingRule::Whole("port", 1, 65535), "2.5", "here: port: must be a whole number"},
-      {SettingRule::Whole("cars", 0, 200), "\"many\"", "here: cars: must be a whole number from 0 to 200, not \"many\"."},
+      {SettingRule::Whole("cars", 0, 200), "\"many\"",
+       "here: cars: must be a whole number from 0 to 200, not \"many\"."},
       {SettingRule::Number("hour", 0, 24), "1e300", "here: hour: must be a number from 0 to 24"},
       {SettingRule::Flag("open"), "\"yes\"", "here: open: must be true or false, not \"yes\"."},
       {SettingRule::Text("host"), "{\"a\": 1}", "here: host: must be a text"},
       {SettingRule::OneOf("kind", {"cars", "parts"}), "\"boats\"", "here: kind: must be one of \"cars\", \"parts\""},
       {SettingRule::TextsByName("ids"), "{\"a\": 1}", "here: ids.a: must be a text"},
   };
-  for (const auto& [rule, value, says] : refused) {
-    const Json document = Json::Parse(fmt::format(R"({{"{}": {}}})", rule.key, value), "here");
-    EXPECT_THAT([&] { rule.check(document[rule.key]); }, ThrowsMessage<DataError>(HasSubstr(says))) << value;
+  for (const auto& each : refused) {
+    const Json document = Json::Parse(fmt::format(R"({{"{}": {}}})", each.rule.key, each.value), "here");
+    EXPECT_THAT([&] { each.rule.check(document[each.rule.key]); }, ThrowsMessage<DataError>(HasSubstr(each.says)))
+        << each.value;
   }
   // --set cannot say that it means a text, so a number or a flag stands for one.
   EXPECT_NO_THROW(SettingRule::Text("host").check(Json::Parse("123")));
