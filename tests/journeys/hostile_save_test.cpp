@@ -1,6 +1,7 @@
 // Saves that were damaged or edited by hand: whatever they hold, the game plays on with sound values.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "support/journey_steps.h"
@@ -20,9 +21,7 @@ std::vector<std::string> EventLabels(const Player& player, const std::string& id
 }
 
 bool ShowsExactly(Player& player, const std::string& text) {
-  for (const Json& each : player.Run("texts")["texts"].Items())
-    if (each["text"].As<std::string>() == text) return true;
-  return false;
+  return std::ranges::any_of(player.Texts(), [&](const Player::ShownText& shown) { return shown.text == text; });
 }
 
 TEST(HostileSaveJourney, StoredNumbersAndChoicesOutOfRangeReadAsSoundValues) {

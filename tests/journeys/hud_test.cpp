@@ -6,30 +6,11 @@
 namespace carbox {
 namespace {
 
-/// {x, y, width, height} from the top left, in pixels.
-struct Box {
-  float x, y, width, height;
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
-  static Box Of(const Json& rect) {
-    const std::vector<Json> n = rect.Items();
-    return {n[0].As<float>(), n[1].As<float>(), n[2].As<float>(), n[3].As<float>()};
-  }
-  bool Overlaps(const Box& other) const {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-  }
-  float Bottom() const { return y + height; }
-};
-
-std::vector<Box> ButtonsNamed(Player& player, const std::string& name) {
-  std::vector<Box> found;
-  for (const Json& button : player.Run("buttons")["buttons"].Items())
-    if (button["name"].As<std::string>() == name) found.push_back(Box::Of(button["rect"]));
-  return found;
-}
-
-std::optional<Box> TextContaining(Player& player, const std::string& part) {
-  for (const Json& text : player.Run("texts")["texts"].Items())
-    if (text["text"].As<std::string>().find(part) != std::string::npos) return Box::Of(text["rect"]);
+std::optional<Rect> TextContaining(Player& player, const std::string& part) {
+  for (const Player::ShownText& text : player.Texts())
+    if (text.text.find(part) != std::string::npos) return text.rect;
   return std::nullopt;
 }
 
@@ -39,11 +20,11 @@ TEST(HudJourney, TheStationListLeavesTheKeyCounterAndTheMapInView) {
     EnterFreeRoam(player);
     player.Tap("@ToggleChannel");
     player.Step(0.5f);
-    const std::vector<Box> stations = ButtonsNamed(player, "Station");
-    const std::optional<Box> keys = TextContaining(player, "已收集");
+    const std::vector<Rect> stations = player.ButtonsNamed("Station");
+    const std::optional<Rect> keys = TextContaining(player, "已收集");
     ASSERT_FALSE(stations.empty()) << size;
     ASSERT_TRUE(keys) << size;
-    for (const Box& station : stations) EXPECT_FALSE(station.Overlaps(*keys)) << size;
+    for (const Rect& station : stations) EXPECT_FALSE(Overlap(station, *keys)) << size;
     EXPECT_TRUE(player.CanTap("@ToggleSizeButton")) << size << ": the map's button is covered";
   }
 }
@@ -53,16 +34,16 @@ TEST(HudJourney, TheMapsBubbleStandsAboveTheIconThatWasTapped) {
   EnterFreeRoam(player);
   player.Tap("@ToggleSizeButton");
   player.Step(1);
-  const std::vector<Box> icons = ButtonsNamed(player, "MapIcon");
+  const std::vector<Rect> icons = player.ButtonsNamed("MapIcon");
   ASSERT_FALSE(icons.empty());
-  const Box& icon = icons.front();
-  const std::string at = fmt::format("{} {}", icon.x + icon.width / 2, icon.y + icon.height / 2);
+  const Rect& icon = icons.front();
+  const std::string at = fmt::format("{} {}", icon.Center().x, icon.Center().y);
   player.Run("pointer down " + at);
   player.Run("pointer up " + at);
   player.Step(1);
-  const std::optional<Box> bubble = TextContaining(player, "去这里看看");
+  const std::optional<Rect> bubble = TextContaining(player, "去这里看看");
   ASSERT_TRUE(bubble);
-  EXPECT_LE(bubble->Bottom(), icon.y) << "the bubble covers the icon";
+  EXPECT_LE(bubble->max.y, icon.min.y) << "the bubble covers the icon";
 }
 
 TEST(HudJourney, FromTheDriversSeatTheDashboardTakesOverFromTheDial) {

@@ -72,13 +72,9 @@ TEST(RefitJourney, AGearRatioIsStoredAsTheSliderShowsIt) {
   Player player;
   OpenRefit(player);
   player.Tap("@onShowGearBoxPanel");
-  Rect track;
-  for (const Json& button : player.Run("buttons")["buttons"].Items())
-    if (button["name"].As<std::string>() == "Gear3") {
-      const auto rect = button["rect"].As<std::array<float, 4>>();
-      track = Rect::FromSize({rect[0], rect[1]}, {rect[2], rect[3]});
-    }
-  ASSERT_GT(track.Size().x, 0);
+  const std::vector<Rect> sliders = player.ButtonsNamed("Gear3");
+  ASSERT_FALSE(sliders.empty());
+  const Rect track = sliders.back();
   // Pixels of the screen fall between the hundredths of the ratio.
   const Vec2 at{Lerp(track.min.x, track.max.x, 0.37f) + 0.3f, track.Center().y};
   player.Drag(at, at);

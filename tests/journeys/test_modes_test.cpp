@@ -149,11 +149,10 @@ TEST(TestModesJourney, ACrashTestWithTwoDummiesIsPaidWaitsPushesSlowsAndEndsInAR
   // What the test measured, and what it ran with.
   for (const char* shown : {"测试速度", "64 km/h", "车辆损伤", "发动机", "重叠率 100%  ·  假人 2 个"})
     EXPECT_TRUE(player.Sees(shown)) << shown;
-  std::vector<std::string> shown;
-  for (const Json& text : player.Run("texts")["texts"].Items()) shown.push_back(text["text"].As<std::string>());
-  const auto damage = std::ranges::find(shown, "车辆损伤");
+  const std::vector<Player::ShownText> shown = player.Texts();
+  const auto damage = std::ranges::find(shown, "车辆损伤", &Player::ShownText::text);
   ASSERT_TRUE(damage != shown.end() && std::next(damage) != shown.end()) << "no damage shown";
-  EXPECT_GT(std::stoi(*std::next(damage)), 5) << "the car took no damage";
+  EXPECT_GT(std::stoi(std::next(damage)->text), 5) << "the car took no damage";
 
   // The dummies were thrown forward and then slumped, and stayed in one piece.
   player.Step(4);
@@ -286,15 +285,11 @@ TEST(TestModesJourney, A400MetreRaceShowsBothTimesAgainstEachOpponentAndKeepsThe
   EXPECT_NEAR(player.Pref("BestTimeRace_01Distance400").As<float>(), best, 0.001f);
 }
 
-Rect RectOf(const Json& rect) {
-  return Rect::FromSize({rect[0].As<float>(), rect[1].As<float>()}, {rect[2].As<float>(), rect[3].As<float>()});
-}
-
 /// Where each text that reads `words` is on screen, in drawing order.
 std::vector<Rect> TextRects(Player& player, const std::string& words) {
   std::vector<Rect> found;
-  for (const Json& text : player.Run("texts")["texts"].Items())
-    if (text["text"].As<std::string>() == words) found.push_back(RectOf(text["rect"]));
+  for (const Player::ShownText& text : player.Texts())
+    if (text.text == words) found.push_back(text.rect);
   return found;
 }
 
@@ -304,10 +299,9 @@ TEST(TestModesJourney, ALockedTestLevelTakesNoPressOnItsStartOrSettingsAndCharge
   Player player;
   EnterMenu(player);
   OpenTestMenu(player, "@CrashTestButton");
-  Rect start;
-  for (const Json& button : player.Run("buttons")["buttons"].Items())
-    if (button["name"].As<std::string>() == "StartButton") start = RectOf(button["rect"]);
-  ASSERT_FALSE(start.IsEmpty());
+  const std::vector<Rect> starts = player.ButtonsNamed("StartButton");
+  ASSERT_FALSE(starts.empty());
+  const Rect start = starts.back();
   const Rect dummies = TextRects(player, "不放假人").at(0);
   player.Tap("侧面撞击");
   player.Step(0.5f);

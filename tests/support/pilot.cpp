@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/core/files.h"
@@ -19,6 +20,12 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string SqlText(const std::string& text) { return '\'' + ReplaceAll(text, "'", "''") + '\''; }
+
+/// The pilot's `[x, y, width, height]`.
+Rect RectOf(const Json& rect) {
+  const auto [x, y, width, height] = rect.As<std::array<float, 4>>();
+  return Rect::FromSize({x, y}, {width, height});
+}
 
 /// Runs `sql` on the save in `folder`, and gives the first column of its last row.
 std::optional<std::string> OnSave(const std::string& folder, const std::string& sql) {
@@ -141,6 +148,20 @@ bool Player::CanTap(const std::string& label) {
   for (const Json& button : Run("buttons")["buttons"].Items())
     if (label == button["text"].As<std::string>() || label == "@" + button["name"].As<std::string>()) return true;
   return false;
+}
+
+std::vector<Player::ShownText> Player::Texts() {
+  std::vector<ShownText> shown;
+  for (const Json& each : Run("texts")["texts"].Items())
+    shown.push_back({each["text"].As<std::string>(), RectOf(each["rect"])});
+  return shown;
+}
+
+std::vector<Rect> Player::ButtonsNamed(const std::string& name) {
+  std::vector<Rect> found;
+  for (const Json& button : Run("buttons")["buttons"].Items())
+    if (button["name"].As<std::string>() == name) found.push_back(RectOf(button["rect"]));
+  return found;
 }
 
 void Player::Drag(Vec2 from, Vec2 to) {

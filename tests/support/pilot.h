@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/json.h"
+#include "engine/math/shapes.h"
 #include "support/process.h"
 #include "support/temp_folder.h"
 
@@ -52,6 +53,15 @@ class Player {
   bool Sees(const std::string& text);
   /// `label` is a control's whole text, or "@" and its name.
   bool CanTap(const std::string& label);
+  /// A visible text, where `rect` counts pixels from the top left.
+  struct ShownText {
+    std::string text;
+    Rect rect;
+  };
+  /// What is visible, in drawing order.
+  std::vector<ShownText> Texts();
+  /// Where each control of that name is that can be pressed, in drawing order.
+  std::vector<Rect> ButtonsNamed(const std::string& name);
   Json State() { return Run("state"); }
   Json Pref(const std::string& key);
   std::vector<Json> Find(const std::string& className) { return Run("find " + className)["objects"].Items(); }
