@@ -10,13 +10,20 @@
 namespace carbox {
 namespace {
 
-using OnlineRooms = OnlineJourney;
+class OnlineRooms : public OnlineJourney {
+ protected:
+  static void OpenLobby(Player& player) {
+    player.Tap("@M_LobbyBtn");
+    player.Until("快速加入");
+    player.Step(1);  // the list comes once the lobby is joined
+  }
 
-void OpenLobby(Player& player) {
-  player.Tap("@M_LobbyBtn");
-  player.Until("快速加入");
-  player.Step(1);  // the list comes once the lobby is joined
-}
+  /// From the start of the game to the lobby, as `nickname`.
+  static void EnterLobby(Player& player, const std::string& nickname) {
+    GoOnline(player, nickname);
+    OpenLobby(player);
+  }
+};
 
 /// Where the copy of the car with that view number stands, if this player has it.
 std::optional<Vec3> CarAt(Player& player, int view) {
@@ -70,8 +77,7 @@ TEST_F(OnlineRooms, APlayerOnAComputerThatHoldsAllItsPlacesIsToldTheServerIsFull
 
 TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {
   auto host = NewPlayer(1), guest = NewPlayer(2);
-  GoOnline(*host, "阿宅");
-  OpenLobby(*host);
+  EnterLobby(*host, "阿宅");
   host->Tap("@L_CreateGroupBtn");
   TypeInto(*host, "L_RNInput", "周末车友会");
   TypeInto(*host, "L_KeyInput", "12");
@@ -82,8 +88,7 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   host->Tap("@L_CreateBtn");
   host->Until("阿宅(房主)");
 
-  GoOnline(*guest, "小明");
-  OpenLobby(*guest);
+  EnterLobby(*guest, "小明");
   guest->Until("周末车友会");
   guest->Tap("@Cover");
   guest->Tap("@L_JoinBtn");
@@ -162,8 +167,7 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
 
 TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
   auto host = NewPlayer(5), guest = NewPlayer(6);
-  GoOnline(*host, "<b>阿宅");
-  OpenLobby(*host);
+  EnterLobby(*host, "<b>阿宅");
   EXPECT_TRUE(host->Sees("<b>阿宅")) << "the player's own name";
   host->Tap("@L_CreateGroupBtn");
   TypeInto(*host, "L_RNInput", "<b>周末</b>");
@@ -171,8 +175,7 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
   host->Until("<b>阿宅(房主)");
   EXPECT_TRUE(host->Sees("<b>周末</b>")) << "the room page's title";
 
-  GoOnline(*guest, "小明");
-  OpenLobby(*guest);
+  EnterLobby(*guest, "小明");
   guest->Until("<b>周末</b>");
   EXPECT_TRUE(guest->Sees("<b>阿宅")) << "the room list's master";
   guest->Tap("@Cover");
@@ -187,8 +190,7 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
 
 TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {
   auto host = NewPlayer(1);
-  GoOnline(*host, "阿宅");
-  OpenLobby(*host);
+  EnterLobby(*host, "阿宅");
   host->Tap("@L_CreateGroupBtn");
   TypeInto(*host, "L_KeyInput", "abc");
   host->Tap("@L_CreateBtn");
@@ -201,14 +203,12 @@ TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {
 
 TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
   auto host = NewPlayer(5), guest = NewPlayer(6);
-  GoOnline(*host, "车主");
-  OpenLobby(*host);
+  EnterLobby(*host, "车主");
   host->Tap("@L_CreateGroupBtn");
   TypeInto(*host, "L_RNInput", "散场");
   host->Tap("@L_CreateBtn");
   host->Until("车主(房主)");
-  GoOnline(*guest, "过客");
-  OpenLobby(*guest);
+  EnterLobby(*guest, "过客");
   guest->Until("散场");
   guest->Tap("@L_RandomJoinBtn");
   guest->Until("车主(房主)");
@@ -227,8 +227,7 @@ TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
 
 TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   auto host = NewPlayer(3), guest = NewPlayer(4);
-  GoOnline(*host, "老司机");
-  OpenLobby(*host);
+  EnterLobby(*host, "老司机");
   host->Tap("@L_CreateGroupBtn");
   TypeInto(*host, "L_RNInput", "夜游车队");
   host->Tap("@L_ModeBtn");  // each drop-down lies over what is around it, and takes the press
@@ -237,8 +236,7 @@ TEST_F(OnlineRooms, TheMasterRemovesAPlayerAndHandsOnTheRoomByLeaving) {
   host->Until("老司机(房主)");
   EXPECT_TRUE(host->Sees("怼怼达人")) << "the room page names the room's mode";
 
-  GoOnline(*guest, "新手");
-  OpenLobby(*guest);
+  EnterLobby(*guest, "新手");
   guest->Until("夜游车队");
   guest->Tap("@L_ModelSelectBtn");
   guest->Tap("@L_FreeBtn");
