@@ -41,7 +41,8 @@ TEST_P(LevelRun, TheStarterCarFollowsTheArrowsWinsAndEarnsTheCup) {
   const std::vector<Vec2> route = Chauffeur::RouteOf(level);
   ASSERT_GE(route.size(), 2u) << course.id << " has no guide to follow";
 
-  Player player;
+  // Without traffic: the chauffeur follows the arrows blindly, where a player would pass the slower cars.
+  Player player({"--set", "traffic.on=false"});
   player.StorePref(parking ? "ParkingLevelPassed" : "TimeLevelPassed", course.number - 1);
   EnterMenu(player);
   StartGridLevel(player, parking, course.number);

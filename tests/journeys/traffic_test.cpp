@@ -201,6 +201,31 @@ TEST(TrafficJourney, ACarQueuesBehindThePlayersAndWhenRammedIsShovedBack) {
   })) << "the rammed car is not shoved back along its lane" << Around(after, queued->at);
 }
 
+TEST(TrafficJourney, TheFirstTimedRunDrivesUpAnAvenueWithTrafficBothWays) {
+  Player player;
+  player.StorePref("HavePrivacty", 1);
+  EnterMenu(player);
+  StartGridLevel(player, false, 1);
+  WaitForGreenLight(player);
+  const Vec2 start = PlayerCar(player);
+  int alongTheRun = 0, northbound = 0, southbound = 0;
+  for (int look = 0; look < 4; ++look) {
+    const std::vector<Seen> cars = Cars(player);
+    EXPECT_GE(Near(cars, start, 150), 4) << "cars in view of the start";
+    for (const Seen& car : cars) {
+      if (std::abs(car.at.x) > 8 || car.at.y < start.y - 50 || car.at.y > start.y + 450) continue;
+      ++alongTheRun;
+      northbound += Heading(car.yaw) == 0;
+      southbound += Heading(car.yaw) == 180;
+    }
+    player.Step(5);
+  }
+  EXPECT_GE(alongTheRun, 4 * 4) << "cars on the avenue that the run drives up";
+  EXPECT_GE(northbound, 4) << "cars going the player's way";
+  EXPECT_GE(southbound, 4) << "cars coming the other way";
+  EXPECT_EQ(Near(Cars(player), start, 2.5f), 0) << "a car stands where the player started";
+}
+
 /// Stays `minutes` where the player's car is, looking at the streets round it each minute: as many cars and people,
 /// most of them on the move, and as many objects as at the start of the stay.
 /// Watches the streets around a parked car for some minutes; answers the cars within 400 m at the start, which must
