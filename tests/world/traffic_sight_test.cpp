@@ -79,6 +79,35 @@ TEST_F(TrafficSightTest, CarsShortOfTheLimitComeOutNearThePlayerButOutOfItsSight
       20));
 }
 
+// The streets that open with the scene spend the limit on the cars nearest to where the player starts, whatever order
+// the streets come in.
+TEST_F(TrafficSightTest, TheOpeningFillsTheStreetsNearestThePlayersStartFirst) {
+  auto& settings = GameObject::Create("Traffic").Add<TrafficCarManager>();
+  settings.maxCars = 12;
+  settings.Density = 1;
+  settings.targetMask = traffic::kCarRayMask;
+  settings.CarList = {TrafficCar("Traffic/OpeningTest")};
+  GameObject::Create("Pool").Add<GamePoolManager>();
+  const auto addStreet = [](const char* name, float x) {
+    GameObject& street = GameObject::Create(name);
+    auto& lanes = street.Add<CarWalkPath>();
+    lanes.pathPoint = {{x, 0, -300}, {x, 0, 300}};
+    lanes.numberOfWays = 2;
+    lanes.direction = EnumDir::HugRight;
+    auto& starter = street.Add<CarWalkPathHelper>();
+    starter.checkDirection = false;
+    starter.createDistance = starter.removeDistance = kInfinity;
+  };
+  for (const float x : {-600.f, 600.f, 0.f, 300.f}) addStreet("Street", x);
+  settings.startPlace = Vec3(310, 0, 0);
+  GameObject::Create("PlayerCar").Add<PlayerPoint>();  // still at the origin, as it is before it is put at the start
+  ASSERT_TRUE(RunUntil([&] { return CountActive(CarAIController::All()) == settings.maxCars; }, 3));
+  for (const auto& car : CarAIController::All())
+    if (car && car->IsActiveAndEnabled()) {
+      EXPECT_LT(std::abs(car->Object().Position().x - 300), 5);
+    }
+}
+
 TEST_F(TrafficSightTest, AStreetThatStartsOnceThePlayerDrivesFillsOnlyWhereNobodySeesIt) {
   auto& cars = GameObject::Create("Traffic").Add<TrafficCarManager>();
   cars.Density = cars.HighWayDensity = 1;

@@ -30,12 +30,15 @@ namespace {
 
 constexpr float kLightHeight = 3.4f;  // m, of the lamp housing's middle
 
-/// Wakes the streets' traffic only in the kinds of level that want it, so that timed and parking runs stay clear.
+/// Wakes the streets' traffic only in the kinds of level that want it, so that parking runs stay clear, and tells it
+/// where the player starts.
 class CityTrafficSwitch : public Component {
  public:
   Ref<GameObject> streets;
 
   void Start() override {
+    if (auto* cars = Object().Get<TrafficCarManager>(); cars && LevelUnitController::Exists())
+      if (const GameObject* spawn = LevelUnitController::Instance()->SpawnPoint()) cars->startPlace = spawn->Position();
     const auto& wanted = Tuning().levelTypes;
     const auto& level = LevelDataManager::currentLevelData;
     const bool on = !level || std::ranges::find(

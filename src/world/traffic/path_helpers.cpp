@@ -69,7 +69,11 @@ Routine CarWalkPathHelper::CreateCar() {
   co_await EndOfFrame();
   if (!isCreate || !walkPath) co_return;
   if (InOpening()) {
-    walkPath->SpawnPeople();
+    if (TrafficCarManager* settings = TrafficCarManager::Instance(); settings && PlayerPoint::Instance()) {
+      settings->FillAtOpening(*this);
+    } else {
+      walkPath->SpawnPeople();
+    }
   } else {
     walkPath->SpawnPeopleWhere([](Vec3 spot) { return !PlayerPoint::MaySee(spot); });
   }

@@ -1,5 +1,7 @@
 #include "world/traffic/traffic_managers.h"
 
+#include <algorithm>
+
 #include "engine/core/object_pool.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
@@ -52,7 +54,26 @@ void TrafficCarManager::Awake() {
     if (!CarList[i]) CarList.erase(CarList.begin() + i);
 }
 
+void TrafficCarManager::FillAtOpening(CarWalkPathHelper& starter) { openingFills.emplace_back(starter); }
+
+void TrafficCarManager::FillOpeningStreets() {
+  const PlayerPoint* anchor = PlayerPoint::Instance();
+  const Vec3 player = startPlace ? *startPlace : anchor ? anchor->Object().Position() : kZero;
+  const auto reach = [&](const CarWalkPath& path) {
+    float nearest = kInfinity;
+    for (const auto& lane : path.points)
+      for (const Vec3& point : lane) nearest = std::min(nearest, SqrLength(point - player));
+    return nearest;
+  };
+  std::vector<std::pair<float, CarWalkPathHelper*>> streets;
+  for (const Ref<CarWalkPathHelper>& starter : std::exchange(openingFills, {}))
+    if (starter && starter->isCreate && starter->walkPath) streets.emplace_back(reach(*starter->walkPath), starter.Get());
+  std::ranges::stable_sort(streets, {}, &std::pair<float, CarWalkPathHelper*>::first);
+  for (const auto& [distance, starter] : streets) starter->walkPath->SpawnPeople();
+}
+
 void TrafficCarManager::Update() {
+  if (!openingFills.empty()) FillOpeningStreets();
   constexpr float kTopUpPeriod = 0.5f;  // s
   constexpr int kPaths = 6, kDraws = 4;  // tries each time: paths, and places on each
   topUpCD -= Time::Delta();

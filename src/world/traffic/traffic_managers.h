@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/resources.h"
@@ -8,6 +9,7 @@
 
 namespace carbox {
 
+class CarWalkPathHelper;
 class ObjectPool;
 
 /// The traffic settings of a scene and its vehicle templates.
@@ -27,6 +29,9 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   /// m from the player's car beyond which a car goes back to the pool, one each half second, so that the cars that
   /// `maxCars` allows gather around the player
   float recycleDistance = 700;
+  /// Where the player's car starts, which the streets that open with the scene fill nearest to; while unset, the
+  /// player's car as it is then.
+  std::optional<Vec3> startPlace;
   std::vector<Prefab> CarList, BusList, TruckList;
 
   float GetDensity(bool isHighWay) const { return isHighWay ? HighWayDensity : Density; }
@@ -35,6 +40,9 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   void NoteSpawned() { ++activeCars; }
   /// A template for a lane of that class; draws from `random`, which tests may seed.
   const Prefab& GetRandomCar(CarPathType carPathType);
+  /// Fills a street that opens with the scene, at the next update: the streets nearest to the player's car first, so
+  /// that the cars that `maxCars` allows are out where the player is, not across the city.
+  void FillAtOpening(CarWalkPathHelper& starter);
 
   void Awake() override;
   /// While a player drives under a limit of `maxCars`: every half second, one car too far away leaves, and one car
@@ -42,6 +50,9 @@ class TrafficCarManager : public SingletonBehaviour<TrafficCarManager> {
   void Update() override;
 
  private:
+  void FillOpeningStreets();
+
+  std::vector<Ref<CarWalkPathHelper>> openingFills;
   uint64_t countedFrame = ~uint64_t{0};
   int activeCars = 0;
   float topUpCD = 0;  ///< s
