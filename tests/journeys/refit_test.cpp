@@ -24,11 +24,13 @@ float KmhAfterTenSeconds(Player& player) {
 }
 
 TEST(RefitJourney, ABoughtAndEquippedEngineMakesTheCarFasterOnTheRoad) {
-  Player stock;
+  // On empty streets, so that no car ahead holds either run up.
+  const std::vector<std::string> noTraffic{"--set", "traffic.on=false"};
+  Player stock(noTraffic);
   stock.StorePref("HavePrivacty", 1);
   const float before = KmhAfterTenSeconds(stock);
 
-  Player player;
+  Player player(noTraffic);
   player.StorePref("PlayerMoney", 10000);
   OpenRefit(player);
   player.Tap("@onShowEngPanel");
