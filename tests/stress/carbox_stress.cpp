@@ -105,7 +105,8 @@ int RunWander(const Options& options) {
     if (misses == seeds) unreached.push_back(place);
   fmt::print("{} seeds, {:.1f} simulated minutes, {} scenes, {} screens, {} different buttons pressed\n", seeds,
              minutes, scenes.size(), screens.size(), buttons.size());
-  fmt::print("places that no seed reached: {}\n", unreached.empty() ? "none" : fmt::format("{}", fmt::join(unreached, ", ")));
+  fmt::print("places that no seed reached: {}\n",
+             unreached.empty() ? "none" : fmt::format("{}", fmt::join(unreached, ", ")));
   return PrintFindings(findings);
 }
 

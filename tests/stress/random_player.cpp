@@ -276,8 +276,7 @@ class Wanderer {
 
   void Act() {
     // Nothing new for long: the player quits, as it knows the back key does, and comes back in at the main menu.
-    if ((++actionsSinceSomewhereNew > kQuitWhenNothingNewFor && !Playing()) ||
-        Below(1000) < kQuitsInAThousandActions)
+    if ((++actionsSinceSomewhereNew > kQuitWhenNothingNewFor && !Playing()) || Below(1000) < kQuitsInAThousandActions)
       return QuitAndComeBack();
     const int roll = Below(100);
     if (roll < 55 && Playing() && Below(3) > 0) return Drive();
@@ -320,8 +319,8 @@ class Wanderer {
 
   /// Where the player has been least: the first button on the shortest known way to a button that it has not tried,
   /// or else to the screen with a new part that came least often. A button is tried once one of its name and words has
-  /// been pressed in the scene, and a screen's untried buttons count only for its first presses, so that a screen of many
-  /// buttons, such as the painting workshop, does not keep the player from the rest of the game.
+  /// been pressed in the scene, and a screen's untried buttons count only for its first presses, so that a screen of
+  /// many buttons, such as the painting workshop, does not keep the player from the rest of the game.
   const Button& Curious() {
     std::vector<const Button*> pick;
     if (const std::optional<std::string> first = FirstStepToLeastSeen(here.Name()))
@@ -513,7 +512,7 @@ class Wanderer {
   std::set<std::string> lastParts;
   std::map<std::string, std::map<std::string, std::string>> ways;
   std::optional<std::pair<std::string, std::string>> pressing;  ///< the screen and the button just pressed
-  std::map<std::string, int> presses;  ///< of buttons, on each screen
+  std::map<std::string, int> presses;                           ///< of buttons, on each screen
   std::string lastNode;
   bool running = true;  ///< the game's clock, which a pause all but stops
   float playedFor = 0;  ///< simulated seconds in the scene while its clock ran

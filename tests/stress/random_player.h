@@ -36,10 +36,10 @@ std::string LevelKind(const std::string& levelObject);
 
 /// A place in the game that a player can reach, and that each long run should.
 struct Place {
-  const char* what;    ///< "the refit's gearbox page"
-  const char* scene;   ///< "MenuScene"
-  const char* level;   ///< the level's kind; any when empty
-  const char* panel;   ///< open on the screen; any when empty
+  const char* what;   ///< "the refit's gearbox page"
+  const char* scene;  ///< "MenuScene"
+  const char* level;  ///< the level's kind; any when empty
+  const char* panel;  ///< open on the screen; any when empty
   bool Holds(const Screen& screen) const;
 };
 
