@@ -51,7 +51,8 @@ TEST_F(OnlineRooms, WithNoServerThereAPlayerIsToldSoWithinSecondsAndCanGoBack) {
 }
 
 TEST_F(OnlineRooms, APlayerOnAComputerThatHoldsAllItsPlacesIsToldTheServerIsFull) {
-  // Another program here holds every connection that one address may have, greeted and kept alive.
+  // Another program here holds every connection that one address may have, greeted and kept alive; a greeting tells
+  // that the server knows of the connection.
   std::atomic<int> held = 0;
   std::jthread squatter([&](const std::stop_token& stop) {
     const auto endpoint = net::Endpoint::Open(server::Limits().connectionsPerAddress);
@@ -59,9 +60,9 @@ TEST_F(OnlineRooms, APlayerOnAComputerThatHoldsAllItsPlacesIsToldTheServerIsFull
       endpoint->Connect("127.0.0.1", static_cast<uint16_t>(std::stoi(port)));
     while (!stop.stop_requested()) {
       endpoint->Poll(5, [&](net::Endpoint::Event&& event) {
-        if (event.kind != net::Endpoint::Event::Kind::Connected) return;
-        endpoint->Send(event.peer, net::Channel::Reliable, net::EncodeRequest(net::Hello{}));
-        ++held;
+        if (event.kind == net::Endpoint::Event::Kind::Connected)
+          endpoint->Send(event.peer, net::Channel::Reliable, net::EncodeRequest(net::Hello{}));
+        held += event.kind == net::Endpoint::Event::Kind::Packet;
       });
     }
   });

@@ -168,16 +168,24 @@ TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFr
 }
 
 TEST_F(Loopback, AComputerThatHoldsAllItsPlacesIsToldSo) {
-  // The other player holds one place of this computer's address already.
-  const std::unique_ptr<Endpoint> more = Endpoint::Open(server::Limits().connectionsPerAddress);
-  for (size_t i = 1; i < server::Limits().connectionsPerAddress; ++i) more->Connect("127.0.0.1", server->Port());
-  size_t connected = 0;
+  // The other player and these hold every place of this computer's address, and only once all are greeted does the
+  // server surely know of them all.
+  other.Send(Channel::Reliable, EncodeRequest(Hello{}));
+  ASSERT_TRUE(Await([&, heard = false]() mutable { return heard |= !other.Collect().packets.empty(); }));
+  const size_t places = server::Limits().connectionsPerAddress;
+  const std::unique_ptr<Endpoint> more = Endpoint::Open(places);
+  for (size_t i = 1; i < places; ++i) more->Connect("127.0.0.1", server->Port());
+  size_t greeted = 0;
   const auto serveMore = [&] {
-    more->Poll(0, [&](Endpoint::Event&& event) { connected += event.kind == Endpoint::Event::Kind::Connected; });
+    more->Poll(0, [&](Endpoint::Event&& event) {
+      if (event.kind == Endpoint::Event::Kind::Connected)
+        more->Send(event.peer, Channel::Reliable, EncodeRequest(Hello{}));
+      greeted += event.kind == Endpoint::Event::Kind::Packet;
+    });
   };
   ASSERT_TRUE(Await([&] {
     serveMore();
-    return connected == server::Limits().connectionsPerAddress - 1;
+    return greeted == places - 1;
   }));
   Rooms().Connect();
   ASSERT_TRUE(Await([&] {
