@@ -17,7 +17,9 @@ volatile std::sig_atomic_t stopRequested = 0;
 std::vector<carbox::SettingRule> SettingRules() {
   using carbox::SettingRule;
   std::vector<SettingRule> rules = carbox::net::SettingRules();
-  for (const char* key : {"server.mostClients", "server.mostRooms"}) rules.push_back(SettingRule::Whole(key, 1, 65536));
+  for (const char* key :
+       {"server.mostClients", "server.mostRooms", "server.connectionsPerAddress", "server.roomsPerAddress"})
+    rules.push_back(SettingRule::Whole(key, 1, 65536));
   rules.push_back(SettingRule::Whole("server.objectBytesEach", 1 << 10, 64 << 20));
   rules.push_back(SettingRule::Whole("server.queueBytesEach", 1 << 10, 256 << 20));
   for (const char* key : {"server.statesPerSecond", "server.writesPerSecond"})

@@ -18,6 +18,8 @@ TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
   Files::Write(folder.Path() + "/sky/settings.json", R"({"sky": {"hour": 1e300}})");
   Files::Write(folder.Path() + "/far/settings.json", R"({"online": {"port": 70000}})");
   Files::Write(folder.Path() + "/below/settings.json", R"({"online": {"port": -1}})");
+  Files::Write(folder.Path() + "/closed/settings.json", R"({"server": {"connectionsPerAddress": 0}})");
+  Files::Write(folder.Path() + "/roomless/settings.json", R"({"server": {"roomsPerAddress": -8}})");
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -44,6 +46,10 @@ TEST(Programs, AStartThatCannotWorkGivesOneSentenceAndFails) {
        {"--data-dir", folder.Path() + "/far"},
        "far/settings.json: online.port: must be a whole number"},
       {"carbox-server", {"--data-dir", folder.Path() + "/below"}, "below/settings.json: online.port: must be a whole"},
+      {"carbox-server", {"--data-dir", folder.Path() + "/closed"},
+       "closed/settings.json: server.connectionsPerAddress: must be a whole number from 1 to 65536, not 0."},
+      {"carbox-server", {"--data-dir", folder.Path() + "/roomless"},
+       "roomless/settings.json: server.roomsPerAddress: must be a whole number from 1 to 65536, not -8."},
   };
   for (const auto& each : cases) {
     Process process(each.program, each.arguments, folder.Path() + "/log");
