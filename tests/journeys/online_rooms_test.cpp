@@ -76,6 +76,36 @@ TEST_F(OnlineRooms, APlayerOnAComputerThatHoldsAllItsPlacesIsToldTheServerIsFull
   EXPECT_TRUE(player->CanTap("@M_Model_3")) << "the wait is over";
 }
 
+TEST_F(OnlineRooms, AServerThatNeverAnswersTheJoinIsGivenUpAndThePlayerCanGoBack) {
+  // It greets every game and then says nothing more, as a stuck one would. Not at the clock's pace: the game gives up
+  // after seconds of its own frames.
+  const std::unique_ptr<net::Endpoint> mute = net::Endpoint::Listen("127.0.0.1", 0, 4, 4);
+  const uint16_t mutePort = mute->Port();
+  std::jthread greeter([endpoint = mute.get()](const std::stop_token& stop) {
+    while (!stop.stop_requested())
+      endpoint->Poll(5, [&](net::Endpoint::Event&& event) {
+        if (event.kind != net::Endpoint::Event::Kind::Packet) return;
+        for (const net::Request& request : net::DecodeRequests(event.packet).value_or(std::vector<net::Request>{}))
+          if (std::holds_alternative<net::Hello>(request))
+            endpoint->Send(event.peer, net::Channel::Reliable, net::EncodeNotice(net::Welcome{"challenge"}));
+      });
+  });
+  const char* shots = std::getenv("CARBOX_JOURNEY_SHOTS");
+  for (const std::string size : {"1280x720", "1024x768", "2560x1080"}) {
+    Player player({"--size", size, "--set", "online.port=" + std::to_string(mutePort)});
+    player.StorePref("HavePrivacty", 1);
+    GoOnline(player, "等不及");
+    player.Tap("@M_Model_3");
+    player.Until("请稍候", 5);
+    player.Until("服务器没有回应，请稍后再试", 40);
+    if (shots) player.Shot(fmt::format("{}/no_answer_{}.png", shots, size));
+    EXPECT_FALSE(player.Sees("请稍候")) << size;
+    EXPECT_TRUE(player.CanTap("@M_Model_3")) << size << ": the wait is over";
+    player.Tap("@BackButton");
+    player.Until("选择模式", 5);
+  }
+}
+
 TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {
   auto host = NewPlayer(1), guest = NewPlayer(2);
   EnterLobby(*host, "阿宅");
@@ -222,7 +252,9 @@ TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
   ASSERT_TRUE(Await(*host, [&] { return CarAt(*host, 2001).has_value(); }));
 
   guest->Run("key Escape down");  // the phone's back key, which leaves the game at once
-  EXPECT_TRUE(Await(*host, [&] { return !CarAt(*host, 2001); }, 1)) << "the car stays behind its driver";
+  EXPECT_TRUE(Await(
+      *host, [&] { return !CarAt(*host, 2001); }, 1))
+      << "the car stays behind its driver";
   EXPECT_TRUE(CarAt(*host, 1001).has_value());
 }
 

@@ -167,6 +167,74 @@ TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFr
   EXPECT_EQ(diary.text, "");
 }
 
+/// A server that greets every game and then answers nothing unless told to, as a stuck one would.
+struct MuteServer {
+  void Poll(int waitMs = 0) {
+    endpoint->Poll(waitMs, [&](Endpoint::Event&& event) {
+      if (event.kind != Endpoint::Event::Kind::Packet) return;
+      peer = event.peer;
+      for (const Request& request : DecodeRequests(event.packet).value_or(std::vector<Request>{}))
+        if (std::holds_alternative<Hello>(request))
+          endpoint->Send(event.peer, Channel::Reliable, EncodeNotice(Welcome{"challenge"}));
+    });
+  }
+  void Answer(const Notice& notice) { endpoint->Send(peer, Channel::Reliable, EncodeNotice(notice)); }
+
+  std::unique_ptr<Endpoint> endpoint = Endpoint::Listen("127.0.0.1", 0, 16, 16);  // a connection for each question
+  Endpoint::Peer peer = 0;
+};
+
+TEST_F(Loopback, AQuestionLeftUnansweredEndsTheConnectionLongAfterASlowLineWouldHaveAnswered) {
+  MuteServer mute;
+  Settings::Override("online.port", std::to_string(mute.endpoint->Port()));
+  const auto runFor = [&](float seconds) {
+    for (int frame = 0; frame < seconds * 60 && !diary.cause; ++frame) {
+      mute.Poll();
+      Step();
+    }
+  };
+  // The frames run far faster than the clock, so they wait a little for what the network brings.
+  const auto awaitFrames = [&](const std::function<bool()>& done) {
+    for (int frame = 0; frame < 5 * 60 && !done(); ++frame) mute.Poll(2), Step();
+  };
+  const auto connect = [&] {
+    diary.cause.reset();
+    Rooms().Connect();
+    awaitFrames([] { return Rooms().IsReadyForMatchmaking(); });
+  };
+  const std::pair<const char*, Action> questions[] = {
+      {"the free-roam lobby", [] { Rooms().JoinLobby("FreeMode"); }},
+      {"a list", [] { Rooms().RequestRoomList("FreeMode", "C0 = 'Free'"); }},
+      {"a new room", [] { Rooms().CreateRoom("r", {.maxPlayers = 2}); }},
+      {"a room", [] { Rooms().JoinRoom("r"); }},
+      {"any room", [] { Rooms().JoinRandomRoom({}); }},
+  };
+  for (const auto& [question, ask] : questions) {
+    connect();
+    ASSERT_TRUE(Rooms().IsReadyForMatchmaking()) << question;
+    ask();
+    runFor(15);
+    EXPECT_FALSE(diary.cause) << question << ": an answer may still be on its way";
+    runFor(10);
+    EXPECT_EQ(diary.cause, DisconnectCause::NoAnswer) << question;
+    EXPECT_FALSE(Rooms().IsConnected()) << question;
+  }
+
+  // Each answer, however late, starts the wait for the next; leaving a room is waited for too.
+  connect();
+  Rooms().JoinRoom("r");
+  runFor(15);
+  mute.Answer(JoinedRoom{1, Room{.name = "r", .maxPlayers = 2, .master = 1, .players = {{1, "me"}}}});
+  awaitFrames([] { return Rooms().InRoom(); });
+  runFor(15);
+  EXPECT_TRUE(Rooms().InRoom());
+  Rooms().LeaveRoom();
+  runFor(15);
+  EXPECT_FALSE(diary.cause);
+  runFor(10);
+  EXPECT_EQ(diary.cause, DisconnectCause::NoAnswer);
+}
+
 TEST_F(Loopback, AComputerThatHoldsAllItsPlacesIsToldSo) {
   // The other player and these hold every place of this computer's address, and only once all are greeted does the
   // server surely know of them all.

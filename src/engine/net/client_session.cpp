@@ -13,6 +13,11 @@ namespace {
 /// A server that has not greeted us by then is taken for none, counted in the frames' real time: the game's player
 /// hears of it in seconds, and so does a program that runs the frames faster than the clock.
 constexpr double kLongestHandshakeSeconds = 6;
+/// A server answers each question at once, in one round trip, but for a list that may wait ahead of the answer: the
+/// longest, 256 KB, takes 8 s on a line of 256 kbit/s. A greeted server that leaves a question unanswered for much
+/// longer is stuck, and the game would wait on it for ever. A server or line that falls silent altogether is dropped
+/// by the connection sooner, within 8 s.
+constexpr double kLongestAnswerSeconds = 20;
 
 }  // namespace
 
@@ -53,6 +58,7 @@ void ClientSession::End(DisconnectCause cause) {
   connection.reset();
   outgoing.clear();
   incoming.clear();
+  awaited.clear();
   state = State::Offline;
   inLobby = false;
   announcements.push_back([this, cause] {
@@ -70,6 +76,20 @@ void ClientSession::ExitRoom() {
 
 void ClientSession::Send(const Request& request) {
   if (connection) outgoing += EncodeRequest(request);
+}
+
+void ClientSession::Ask(const Request& request, Answer answer) {
+  if (!connection) return;
+  if (awaited.empty()) awaitedSince = Time::RealNow();
+  awaited.push_back(answer);
+  Send(request);
+}
+
+// Answers come in the order of the questions, so each one starts the wait for the next.
+void ClientSession::Answered(Answer answer) {
+  if (awaited.empty() || awaited.front() != answer) return;
+  awaited.pop_front();
+  awaitedSince = Time::RealNow();
 }
 
 void ClientSession::SendStream(const StreamState& stream) { connection->Send(Channel::Stream, EncodeStream(stream)); }
@@ -119,9 +139,15 @@ void ClientSession::Receive() {
     End(DisconnectCause::Unreachable);
   else if (arrivals.closed)
     End(arrivals.farewell == Farewell::TooSlow ? DisconnectCause::TooSlow : DisconnectCause::Lost);
+  else if (!awaited.empty() && Time::RealNow() - awaitedSince > kLongestAnswerSeconds)
+    End(DisconnectCause::NoAnswer);
 }
 
 void ClientSession::Apply(const Refused& refused) {
+  if (refused.operation == Operation::List)  // what both the lobby and a list are refused with
+    Answered(!awaited.empty() && awaited.front() == Answer::Lobby ? Answer::Lobby : Answer::List);
+  else if (refused.operation != Operation::Connect && refused.operation != Operation::Prove)
+    Answered(Answer::Room);
   const auto failJoin = [&](void (RoomCallbacks::*callback)(Refusal)) {
     if (state != State::Joining) return;
     state = State::Ready;
@@ -148,13 +174,19 @@ void ClientSession::Apply(const Welcome& welcome) {
 }
 
 void ClientSession::Apply(const JoinLobby&) {
+  Answered(Answer::Lobby);
   inLobby = true;
   if (state == State::Ready) Tell(&RoomCallbacks::OnJoinedLobby);
 }
 
-void ClientSession::Apply(const RoomList& list) { Tell(&RoomCallbacks::OnRoomList, list.rooms); }
+// The lobby without a name also sends its list unasked.
+void ClientSession::Apply(const RoomList& list) {
+  Answered(Answer::List);
+  Tell(&RoomCallbacks::OnRoomList, list.rooms);
+}
 
 void ClientSession::Apply(const JoinedRoom& joined) {
+  Answered(Answer::Room);
   if (state != State::Joining || joined.actor <= 0 || joined.actor >= INT32_MAX / kViewsPerActor) return;
   state = State::InRoom;
   inLobby = false;
@@ -165,6 +197,7 @@ void ClientSession::Apply(const JoinedRoom& joined) {
 }
 
 void ClientSession::Apply(const LeaveRoom&) {
+  Answered(Answer::Leaving);
   if (state != State::Leaving) return;
   state = State::Ready;
   ExitRoom();

@@ -24,6 +24,10 @@ class ClientSession : public Tracked {
   void Disconnect();
   /// Does nothing while offline.
   void Send(const Request& request);
+  /// What the server answers a question with: one notice for each, in the order asked.
+  enum class Answer { Lobby, List, Room, Leaving };
+  /// Sends a request that the server is to answer so.
+  void Ask(const Request& request, Answer answer);
   void SendStream(const StreamState& stream);
   void Load(const std::string& scene);
   void Listen(RoomCallbacks& listener);
@@ -39,6 +43,8 @@ class ClientSession : public Tracked {
 
  private:
   void Receive();
+  /// A notice that may answer the oldest question; another kind of notice came unasked.
+  void Answered(Answer answer);
   void Flush();
   void End(DisconnectCause cause);
   void ExitRoom();
@@ -79,6 +85,8 @@ class ClientSession : public Tracked {
   std::vector<Action> announcements;  ///< events of our own making, which wait for the next frame like the server's
   bool loadingLevel = false;
   double connectingSince = 0;  ///< real time of the frames
+  std::deque<Answer> awaited;  ///< oldest first
+  double awaitedSince = 0;     ///< real time of the frames, since the last answer or the first question after it
   std::vector<Ref<RoomCallbacks>> listeners;
 };
 

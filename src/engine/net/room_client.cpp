@@ -18,7 +18,7 @@ void SendInRoom(const Request& request) {
 void AskForRoom(const Request& request) {
   if (Session().state != State::Ready) return;
   Session().state = State::Joining;
-  Session().Send(request);
+  Session().Ask(request, ClientSession::Answer::Room);
 }
 
 }  // namespace
@@ -41,13 +41,14 @@ void RoomClient::SetNickname(std::string_view nickname) {
 }
 
 void RoomClient::JoinLobby(std::string lobby) {
-  if (IsReadyForMatchmaking()) Session().Send(net::JoinLobby{std::move(lobby)});
+  if (IsReadyForMatchmaking()) Session().Ask(net::JoinLobby{std::move(lobby)}, ClientSession::Answer::Lobby);
 }
 
 bool RoomClient::InLobby() const { return Session().inLobby; }
 
 void RoomClient::RequestRoomList(std::string lobby, std::string filter) {
-  if (IsReadyForMatchmaking()) Session().Send(ListRooms{std::move(lobby), std::move(filter)});
+  if (IsReadyForMatchmaking())
+    Session().Ask(ListRooms{std::move(lobby), std::move(filter)}, ClientSession::Answer::List);
 }
 
 void RoomClient::CreateRoom(std::string name, RoomOptions options) {
@@ -64,7 +65,7 @@ void RoomClient::JoinRandomRoom(Properties expected, std::string password) {
 
 void RoomClient::LeaveRoom() {
   if (!InRoom()) return;
-  Session().Send(net::LeaveRoom{});
+  Session().Ask(net::LeaveRoom{}, ClientSession::Answer::Leaving);
   Session().state = State::Leaving;
 }
 

@@ -12,6 +12,7 @@ enum class DisconnectCause {
   WrongVersion,  ///< the server speaks another version
   TooSlow,       ///< the server ended the connection, as this client took in less than it had to send
   ServerFull,    ///< it has no place now, or none more for this computer's address
+  NoAnswer,      ///< the server took the connection but left a request, such as joining a room, unanswered
 };
 
 /// A component that hears of the service's events while it is enabled. They arrive at the start of a frame, never

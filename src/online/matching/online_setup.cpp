@@ -26,6 +26,7 @@ const char* DisconnectHint(net::DisconnectCause cause) {
     case net::DisconnectCause::WrongVersion: return "请更新游戏后再联机";
     case net::DisconnectCause::ServerFull: return "服务器人数已满，请稍后再试";
     case net::DisconnectCause::TooSlow: return "网络太慢，跟不上房间，请稍后再试";
+    case net::DisconnectCause::NoAnswer: return "服务器没有回应，请稍后再试";
     default: return "无法连接服务器";
   }
 }
