@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/pilot.h"
 
@@ -11,10 +12,14 @@ namespace carbox {
 /// A room server of our own on a free port of this computer, and players who reach it.
 class OnlineJourney : public testing::Test {
  protected:
-  OnlineJourney() {
-    const std::string line = server->ReadLine().value_or("");
-    port = line.substr(line.rfind(':') + 1);
-    EXPECT_FALSE(port.empty()) << line;
+  OnlineJourney() { ReadPort(); }
+
+  /// Starts the server again with these settings in its folder, as a host would after editing them.
+  void RestartServer(const std::string& settings) {
+    server->Kill();
+    std::ofstream(serverFolder.Path() + "/settings.json") << settings;
+    server = StartServer();
+    ReadPort();
   }
 
   /// Plays at the wall clock's pace, since the network keeps that pace too.
@@ -66,10 +71,20 @@ class OnlineJourney : public testing::Test {
   }
 
   TempFolder serverFolder;
-  std::unique_ptr<Process> server = std::make_unique<Process>(
-      "carbox-server", std::vector<std::string>{"--port", "0", "--data-dir", serverFolder.Path()},
-      serverFolder.Path() + "/server.log");
+  std::unique_ptr<Process> server = StartServer();
   std::string port;
+
+ private:
+  std::unique_ptr<Process> StartServer() const {
+    return std::make_unique<Process>("carbox-server",
+                                     std::vector<std::string>{"--port", "0", "--data-dir", serverFolder.Path()},
+                                     serverFolder.Path() + "/server.log");
+  }
+  void ReadPort() {
+    const std::string line = server->ReadLine().value_or("");
+    port = line.substr(line.rfind(':') + 1);
+    EXPECT_FALSE(port.empty()) << line;
+  }
 };
 
 }  // namespace carbox

@@ -1,8 +1,11 @@
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <thread>
 
+#include "engine/net/connection.h"
 #include "engine/net/endpoint.h"
+#include "engine/net/secrets.h"
 #include "server/limits.h"
 
 #include "online_fixture.h"
@@ -104,6 +107,46 @@ TEST_F(OnlineRooms, AServerThatNeverAnswersTheJoinIsGivenUpAndThePlayerCanGoBack
     player.Tap("@BackButton");
     player.Until("选择模式", 5);
   }
+}
+
+TEST_F(OnlineRooms, AGameThatFallsFarBehindItsRoomIsToldWhyAndFindsTheWayBackToTheMenu) {
+  // A server that lets little wait for each game, and an operator of the test's own, who may write as fast as it
+  // likes and so writes more than any line takes in at once: the game is let go, as one on a slow line would be.
+  RestartServer(R"({"server": {"queueBytesEach": 1024}})");
+  auto player = NewPlayer(7);
+  GoOnline(*player, "慢车");
+  OpenLobby(*player);
+  player->Tap("@L_CreateGroupBtn");
+  TypeInto(*player, "L_RNInput", "独自兜风");
+  player->Tap("@L_CreateBtn");
+  player->Until("慢车(房主)");
+  player->Tap("@R_ConfirmBtn");
+  player->UntilScene("CityScene", 40);
+  player->Step(2);
+
+  std::string key;
+  std::ifstream(serverFolder.Path() + "/operator.key") >> key;
+  net::Connection line{"127.0.0.1", static_cast<uint16_t>(std::stoi(port))};
+  line.Send(net::Channel::Reliable, net::EncodeRequest(net::Hello{}));
+  net::Bytes challenge;
+  for (int look = 0; look < 500 && challenge.empty(); ++look) {
+    for (const net::Bytes& packet : line.Collect().packets)
+      for (const net::Notice& notice : net::DecodeNotices(packet).value_or(std::vector<net::Notice>{}))
+        if (const auto* welcome = std::get_if<net::Welcome>(&notice)) challenge = welcome->challenge;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(challenge.empty()) << "the server greets the operator";
+  // As many writes as one packet may hold, all at once: more than the server lets be on its way to a game.
+  net::Bytes flood = net::EncodeRequest(net::ProveOperator{net::KeyedHash(key, challenge)}) +
+                     net::EncodeRequest(net::JoinRandomRoom{});
+  for (int i = 0; i < 16000; ++i) flood += net::EncodeRequest(net::SetProperty{0, "Duobao_ActCD", 600.f + i});
+  line.Send(net::Channel::Reliable, flood);
+
+  player->Until("网络太慢，跟不上房间", 20);
+  player->Step(1);  // the message has opened
+  if (const char* shots = std::getenv("CARBOX_JOURNEY_SHOTS")) player->Shot(std::string(shots) + "/too_slow.png");
+  player->Tap("返回菜单");
+  player->UntilScene("MenuScene", 30);
 }
 
 TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheServerGoes) {

@@ -51,7 +51,7 @@ void Matching_GameChat::OnLeftRoom() { cListener.Disconnect(); }
 void Matching_GameChat::OnDisconnected(net::DisconnectCause cause) {
   if (cause == net::DisconnectCause::Requested) return;
   PopUpPanel::Show(
-      cause == net::DisconnectCause::TooSlow ? "网络太慢，跟不上房间，连接已断开。请稍后再试。"
+      cause == net::DisconnectCause::TooSlow ? "网络太慢，跟不上房间，连接已断开。\n请稍后再试。"
                                              : "与服务器的连接已断开，请稍后再试。",
       [] { GameSceneManager::EnterMenuScene(); }, "返回菜单");
 }
