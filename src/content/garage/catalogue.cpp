@@ -159,7 +159,7 @@ const Assets<CarRefitData>& RefitParts() { return Shared<Tables>().refitParts; }
 
 ModificationRuntimeData FactoryTuning(std::string_view carId) {
   const Json entry = Shared<Tables>().tunings[carId];
-  const auto tuning = entry.As<ModificationRuntimeData>();
+  auto tuning = entry.As<ModificationRuntimeData>();
   // A stored tuning is held to the same ranges, and would lose such a value.
   if (const auto field = FieldOutOfRange(tuning)) entry[*field].Fail("is outside the range of a tuning");
   return tuning;

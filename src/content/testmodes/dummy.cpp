@@ -161,8 +161,13 @@ void BuildDummy(GameObject& root) {
 /// Degrees that the dummy's back leans back from upright as it is modelled.
 float OwnRecline() { return std::atan2(-kBack.z, kBack.y) * kRadToDeg; }
 
-/// The middle of the dummy's head, and the radius of the head around it, seated as modelled.
-std::pair<Vec3, float> HeadOf(const std::vector<Limb>& limbs) {
+/// The dummy's head as a ball, seated as modelled.
+struct Head {
+  Vec3 middle;
+  float radius;
+};
+
+Head HeadOf(const std::vector<Limb>& limbs) {
   const auto head = std::ranges::find(limbs, std::string_view("Head"), [](const Limb& limb) { return limb.name; });
   return {head->joint + head->direction * 0.17f, 0.125f};
 }
@@ -177,11 +182,11 @@ struct SeatFit {
 /// as the back seats of a low car take.
 SeatFit FitSeat(Vec3 hip, float recline, const Volume& cabin) {
   constexpr float kHeadroom = 0.03f, kSmallest = 0.7f;
-  const auto [head, radius] = HeadOf(Limbs());
+  const Head head = HeadOf(Limbs());
   SeatFit fit{.lean = Euler(-Clamp(recline - OwnRecline(), 0.f, 12.f), 0, 0)};
   const auto fits = [&](float size) {
-    const Vec3 middle = hip + fit.lean * head * size;
-    return middle.y + radius * size <= cabin.TopAt(std::abs(middle.x) + 0.08f * size, middle.z) - kHeadroom;
+    const Vec3 middle = hip + fit.lean * head.middle * size;
+    return middle.y + head.radius * size <= cabin.TopAt(std::abs(middle.x) + 0.08f * size, middle.z) - kHeadroom;
   };
   while (fit.scale > kSmallest && !fits(fit.scale)) fit.scale -= 0.01f;
   return fit;
