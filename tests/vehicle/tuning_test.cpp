@@ -77,7 +77,8 @@ TEST_F(TuningTest, AStoredTuningKeepsWhatTheGameCouldHaveMadeAndTakesTheCarsOwnF
   EXPECT_EQ(read.gearRatios, factory.gearRatios);
   EXPECT_EQ(read.frontSuspensionDistance, factory.frontSuspensionDistance);
   EXPECT_EQ(std::tuple(read.comY, read.steerAngle, read.finalRatio, read.useABS), std::tuple(0.9f, 40.5f, 3.5f, false));
-  for (const char* field : {"mass 0", "maxSpeed", "wheelType 9", "gearRatios"}) EXPECT_TRUE(log.Contains(field)) << field;
+  for (const char* field : {"mass 0", "maxSpeed", "wheelType 9", "gearRatios"})
+    EXPECT_TRUE(log.Contains(field)) << field;
 
   ObjectStore::Save(key, Json::Parse("[1]"));
   EXPECT_EQ(BuildTunedCar().data.mass, factory.mass);

@@ -120,8 +120,8 @@ Node GearboxView() {
   return Widget<CarGearboxPanel>("CarGearboxPanel", [](CarGearboxPanel& view) {
     Nodes ratios{SliderRow("FinalRatio", "主减速比", view.sld[0], view.finals[0])};
     for (int gear = 1; gear <= 7; ++gear)
-      ratios.push_back(SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), view.sld[gear],
-                                 view.finals[gear]));
+      ratios.push_back(
+          SliderRow(fmt::format("Gear{}", gear), fmt::format("{} 档", gear), view.sld[gear], view.finals[gear]));
     const Node drive = Row({CheckBox("FWD", "前驱").Bind(view.FWDwheel), CheckBox("RWD", "后驱").Bind(view.RWDwheel),
                             CheckBox("AWD", "四驱").Bind(view.AWDwheel)})
                            .Gap(20);

@@ -68,13 +68,13 @@ Node WalletBar() {
                           .At(Anchor::Right)
                           .PassThrough()
                           .Bind(bar.topBackRect);
-    const Node balances = Row({CardCounters().Bind(bar.paintingCardShow), BalancePill(GameDataType::Key).Bind(bar.keyPane),
-                               BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane),
-                               EnergyPill().Bind(bar.energyPane)})
-                              .Gap(16)
-                              .Height(theme::kHeaderHeight)
-                              .At(Anchor::Right, {-theme::kMargin, 0})
-                              .Bind(bar.layoutRect);
+    const Node balances =
+        Row({CardCounters().Bind(bar.paintingCardShow), BalancePill(GameDataType::Key).Bind(bar.keyPane),
+             BalancePill(GameDataType::Money, /*topUp=*/false).Bind(bar.moneyPane), EnergyPill().Bind(bar.energyPane)})
+            .Gap(16)
+            .Height(theme::kHeaderHeight)
+            .At(Anchor::Right, {-theme::kMargin, 0})
+            .Bind(bar.layoutRect);
     return Box({back, balances})
         .Size(theme::kMargin, theme::kHeaderHeight)
         .At(Anchor::TopRight)

@@ -15,15 +15,16 @@ constexpr float kListWidth = 280;
 Node StationList(RadioController& radio) {
   return Widget<RadioListController>("RadioList", [&radio](RadioListController& list) {
     list.radioItemPrefab = Widget<RadioListItem>("Station", [](RadioListItem& item) {
-                             const Node chosen = Box({Node("Bar").Size(6, 36).Background(theme::kAccent, 3).At(Anchor::Left, {12, 0})})
-                                                     .Name("Chosen")
-                                                     .Fill()
-                                                     .Border(theme::kAccent)
-                                                     .Radius(theme::kRadius)
-                                                     .Tint(kClear)
-                                                     .PassThrough()
-                                                     .Hidden()
-                                                     .Bind(item.mark);
+                             const Node chosen =
+                                 Box({Node("Bar").Size(6, 36).Background(theme::kAccent, 3).At(Anchor::Left, {12, 0})})
+                                     .Name("Chosen")
+                                     .Fill()
+                                     .Border(theme::kAccent)
+                                     .Radius(theme::kRadius)
+                                     .Tint(kClear)
+                                     .PassThrough()
+                                     .Hidden()
+                                     .Bind(item.mark);
                              return SecondaryButton("Station", "电台")
                                  .Height(68)
                                  .Stretch()

@@ -80,9 +80,7 @@ Node LevelCard() {
 }
 
 /// Laid over a locked level's controls, so that they take no press.
-Node Cover(const char* name, Nodes children = {}) {
-  return Box(std::move(children)).Name(name).Fill();
-}
+Node Cover(const char* name, Nodes children = {}) { return Box(std::move(children)).Name(name).Fill(); }
 
 Node CarTestPage() {
   return Widget<CarTestPanel>("CarTestPanel", [](CarTestPanel& panel) {
@@ -92,10 +90,11 @@ Node CarTestPage() {
     const Node settingLock =
         Cover("SettingLockPane", {Icon("lock", 44).Tint(theme::kMuted).At(Anchor::TopRight, {-28, -26})})
             .Background(theme::kScrim, theme::kPanelRadius);
-    const Node settings = Panel({Heading("测试设置").Stretch().Align(Anchor::Left), Row(dropDowns).Gap(28).Align(Anchor::Left)})
-                              .Gap(16)
-                              .Add({settingLock.Bind(panel.settingLockPane)})
-                              .Bind(panel.settingPane);
+    const Node settings =
+        Panel({Heading("测试设置").Stretch().Align(Anchor::Left), Row(dropDowns).Gap(28).Align(Anchor::Left)})
+            .Gap(16)
+            .Add({settingLock.Bind(panel.settingLockPane)})
+            .Bind(panel.settingPane);
     const Node start = PrimaryButton("StartButton", "开始测试", {panel, &CarTestPanel::StartButton}, "play")
                            .Fill()
                            .Add({Chip("energy", std::to_string(LevelDataManager::TestModeEnergyCost()))
@@ -104,20 +103,22 @@ Node CarTestPage() {
                                      .Bind(panel.startCost)})
                            .Bind(panel.startButton);
     // Opaque, so that the button's own words never show through.
-    const Node startLock = Cover("StartLockPane", {Row({Icon("lock", 40).Tint(theme::kMuted),
-                                                        Label().Bold().OneLine().Bind(panel.startLockText)})
-                                                       .Gap(14)
-                                                       .At(Anchor::Center)})
-                               .Background(Color::Hex(0x141A26), theme::kRadius)
-                               .Border(theme::kLine)
-                               .Bind(panel.startLockPane);
-    const Node footer = Row({settings.Grow(), Column({Box({start, startLock}).Size(440, 104),
-                                                      SecondaryButton("CarShopButton", "换一辆车",
-                                                                      {panel, &CarTestPanel::CarShopButton}, "car")
-                                                          .Width(440)})
-                                                  .Gap(18)})
-                            .Gap(theme::kGap)
-                            .Align(Anchor::Bottom);
+    const Node startLock =
+        Cover("StartLockPane",
+              {Row({Icon("lock", 40).Tint(theme::kMuted), Label().Bold().OneLine().Bind(panel.startLockText)})
+                   .Gap(14)
+                   .At(Anchor::Center)})
+            .Background(Color::Hex(0x141A26), theme::kRadius)
+            .Border(theme::kLine)
+            .Bind(panel.startLockPane);
+    const Node footer =
+        Row({settings.Grow(),
+             Column({Box({start, startLock}).Size(440, 104),
+                     SecondaryButton("CarShopButton", "换一辆车", {panel, &CarTestPanel::CarShopButton}, "car")
+                         .Width(440)})
+                 .Gap(18)})
+            .Gap(theme::kGap)
+            .Align(Anchor::Bottom);
     return Page(" ", {panel, &CarTestPanel::BackButton},
                 {ScrollRow().Height(420).Dock(Anchor::Top, {0, 10}).Part("Content", Node().Gap(24).Bind(panel.layout)),
                  footer.Dock(Anchor::Bottom)})
@@ -136,10 +137,9 @@ Node CrashResultPage() {
                           .Width(1)
                           .Grow()
                           .Bind(figure.tile));
-    const Node words =
-        Column({Display().FontSize(72).OneLine().Bind(panel.titleText), Caption().Bind(panel.kindText)})
-            .Gap(0)
-            .Align(Anchor::Left);
+    const Node words = Column({Display().FontSize(72).OneLine().Bind(panel.titleText), Caption().Bind(panel.kindText)})
+                           .Gap(0)
+                           .Align(Anchor::Left);
     const Node buttons = Row({
         SecondaryButton("MenuButton", "返回测试菜单", {panel, &CrashOverPanel::MenuButton}, "home").Grow(),
         PrimaryButton("ReplayButton", "再测一次", {panel, &CrashOverPanel::ReplayButton}, "energy")

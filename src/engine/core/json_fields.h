@@ -14,9 +14,9 @@ struct FieldByFieldReader;
 /// Reads a stored record into `record` field by field, so that one bad field costs only itself.
 ///
 /// A field that cannot be read, or that `check(path, value)` refuses, keeps the value that `record` had, and
-/// `refuse(path, field)` hears of it; a missing field keeps its value silently. Records inside are read in the same way,
-/// and so is each record of a list, starting from the one at its place in the list before, or else a new one. A path
-/// names a field as "rows[2].colors".
+/// `refuse(path, field)` hears of it; a missing field keeps its value silently. Records inside are read in the same
+/// way, and so is each record of a list, starting from the one at its place in the list before, or else a new one. A
+/// path names a field as "rows[2].colors".
 template <class T, class Check, class Refuse>
 void ReadFieldByField(const Json& stored, T& record, Check& check, Refuse& refuse, const std::string& path) {
   using Reader = FieldByFieldReader<Check, Refuse>;

@@ -23,7 +23,6 @@ struct SettingRule {
   static SettingRule OneOf(std::string key, std::vector<std::string> choices);
 };
 
-
 /// Addresses, identifiers and switches of this installation, by dotted key: `Settings::Get("server.port", 5055)`.
 ///
 /// They come from assets/settings.json, then the data folder's settings.json, then `--set key=value`; objects merge.

@@ -134,7 +134,7 @@ class CrashOverPanel : public BasePanel {
   Ref<GameObject> replayButton;
   Ref<ui::Text> titleText, kindText, noteText;
   std::array<FigureTile, 3> figureTiles;
-  Ref<ui::RectTransform> pane;     ///< the part that covers the view
+  Ref<ui::RectTransform> pane;      ///< the part that covers the view
   std::vector<TestFigure> figures;  ///< shown in the tiles, the first ones only
 
   /// At once, without a fade.

@@ -133,7 +133,8 @@ void ChatPanel::GetMessage(const std::vector<std::string>& senders, const std::v
     }
     ShowOnSide(bubble, own);
     if (GameObject* label = bubble.Child(0))
-      if (auto* text = label->GetInChildren<ui::Text>(Inactive::Include)) text->SetLiteral(s + (isMaster ? "(房主)" : ""));
+      if (auto* text = label->GetInChildren<ui::Text>(Inactive::Include))
+        text->SetLiteral(s + (isMaster ? "(房主)" : ""));
   }
   StartRoutine(ScrollDown());
 }

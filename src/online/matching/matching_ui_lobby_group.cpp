@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "engine/math/random.h"
 #include "engine/core/time.h"
+#include "engine/math/random.h"
 #include "engine/net/peer_text.h"
 #include "engine/net/secrets.h"
 #include "engine/store/prefs.h"

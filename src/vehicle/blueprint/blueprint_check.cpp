@@ -41,8 +41,10 @@ struct PaintableValues {
   const BlueprintRuntimeData& factory;
 
   bool operator()(std::string_view field, const std::string& text) const {
-    for (const auto& [name, own] : {std::pair{"id", &factory.id}, {"configId", &factory.configId},
-                                    {"saveSlotId", &factory.saveSlotId}, {"blueprintCategoryId", &factory.blueprintCategoryId}})
+    for (const auto& [name, own] : {std::pair{"id", &factory.id},
+                                    {"configId", &factory.configId},
+                                    {"saveSlotId", &factory.saveSlotId},
+                                    {"blueprintCategoryId", &factory.blueprintCategoryId}})
       if (field == name) return text == *own;
     return true;
   }
@@ -53,16 +55,21 @@ struct PaintableValues {
     return true;
   }
   bool operator()(std::string_view, const Color& color) const { return IsPaint(color); }
-  bool operator()(std::string_view, const std::vector<Color>& colors) const { return std::ranges::all_of(colors, IsPaint); }
-  bool operator()(std::string_view, const Vec3& point) const { return glm::all(glm::lessThanEqual(glm::abs(point), Vec3(kReach))); }
+  bool operator()(std::string_view, const std::vector<Color>& colors) const {
+    return std::ranges::all_of(colors, IsPaint);
+  }
+  bool operator()(std::string_view, const Vec3& point) const {
+    return glm::all(glm::lessThanEqual(glm::abs(point), Vec3(kReach)));
+  }
   bool operator()(std::string_view, const Quat& turn) const {
     return glm::all(glm::lessThanEqual(glm::abs(Vec4(turn.x, turn.y, turn.z, turn.w)), Vec4(1.001f)));
   }
-  bool operator()(std::string_view, int) const { return true; }   // the factory's slots are the ones used
+  bool operator()(std::string_view, int) const { return true; }  // the factory's slots are the ones used
   bool operator()(std::string_view, bool) const { return true; }
 
   static bool IsPaint(const Color& color) {
-    return std::ranges::all_of(std::array{color.r, color.g, color.b, color.a}, [](float c) { return c >= 0 && c <= 1; });
+    return std::ranges::all_of(std::array{color.r, color.g, color.b, color.a},
+                               [](float c) { return c >= 0 && c <= 1; });
   }
 };
 

@@ -1,10 +1,10 @@
 #include "vehicle/hud/car_speed_pane.h"
 
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/driving/driving_settings.h"
 #include "engine/driving/vehicle_controller.h"
 #include "engine/net/room_client.h"
-#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mini_map.h"

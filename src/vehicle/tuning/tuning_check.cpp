@@ -35,8 +35,8 @@ ModificationRuntimeData CheckedTuning(const Json& stored, const ModificationRunt
     if (field.empty())
       Log::Warning("The stored tuning {} is no record, so the car's own is used.", source);
     else
-      Log::Warning("The stored tuning {} has {} {}, which the game never gives; the car's own is used.", source,
-                   field, value.Dump());
+      Log::Warning("The stored tuning {} has {} {}, which the game never gives; the car's own is used.", source, field,
+                   value.Dump());
   });
   return tuning;
 }

@@ -20,9 +20,9 @@ struct TuningRange {
 namespace TuningRanges {
 
 // Only the factory sets these.
-inline constexpr TuningRange Mass{200, 5000};      ///< kg
-inline constexpr TuningRange MaxSpeed{50, 500};    ///< km/h
-inline constexpr TuningRange Torque{50, 2000};     ///< N·m
+inline constexpr TuningRange Mass{200, 5000};    ///< kg
+inline constexpr TuningRange MaxSpeed{50, 500};  ///< km/h
+inline constexpr TuningRange Torque{50, 2000};   ///< N·m
 inline constexpr TuningRange TorqueRpm{1000, 8000};
 inline constexpr TuningRange Grip{0.5f, 3};
 inline constexpr TuningRange Drag{0, 1};
@@ -39,8 +39,8 @@ inline constexpr TuningRange GearRatio{0.5f, 5, 0.01f};
 // The suspension view, which shows the steering lock with two decimals.
 inline constexpr TuningRange SuspensionDistance{0, 0.3f};  ///< m
 inline constexpr TuningRange Stiffness{0, 1};
-inline constexpr TuningRange Camber{0, 10};       ///< degrees
-inline constexpr TuningRange WheelOffset{0, 0.2f};  ///< m
+inline constexpr TuningRange Camber{0, 10};              ///< degrees
+inline constexpr TuningRange WheelOffset{0, 0.2f};       ///< m
 inline constexpr TuningRange SteerAngle{15, 45, 0.01f};  ///< degrees
 
 // The balance view's pad, on both axes.

@@ -46,8 +46,9 @@ TEST(Scalar, LerpClampsAndAnglesTakeTheShortWay) {
 TEST(Scalar, ASaturatingCastKeepsToTheRangeOfItsType) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
-  const std::pair<double, int> toInt[] = {{1e30, kMost},    {-1e30, kLeast}, {kNaN, 0},   {-kInfinity, kLeast},
-                                          {2147483646.9, kMost - 1}, {-59.9, -59},   {899.9, 899}};
+  const std::pair<double, int> toInt[] = {{1e30, kMost},        {-1e30, kLeast},           {kNaN, 0},
+                                          {-kInfinity, kLeast}, {2147483646.9, kMost - 1}, {-59.9, -59},
+                                          {899.9, 899}};
   for (const auto& [value, expected] : toInt) EXPECT_EQ(SaturatingCast<int>(value), expected) << value;
   EXPECT_EQ(SaturatingCast<int64_t>(1e19), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(SaturatingCast<int64_t>(-0x1p63), std::numeric_limits<int64_t>::min());

@@ -71,7 +71,8 @@ TEST_F(Save, WhatCannotBeReadGivesTheDefaultAndIsLogged) {
 TEST_F(Save, AStoredChoiceThatIsNoneOfTheChoicesReadsAsTheFallback) {
   enum class Gear { Low = 1, High = 2 };
   Restart();
-  const std::pair<int, Gear> cases[] = {{2, Gear::High}, {1, Gear::Low}, {7, Gear::Low}, {0, Gear::Low}, {-1, Gear::Low}};
+  const std::pair<int, Gear> cases[] = {
+      {2, Gear::High}, {1, Gear::Low}, {7, Gear::Low}, {0, Gear::Low}, {-1, Gear::Low}};
   for (const auto& [stored, read] : cases) {
     Prefs::SetInt("gear", stored);
     EXPECT_EQ(Prefs::GetChoice("gear", Gear::Low, {Gear::Low, Gear::High}), read) << stored;
