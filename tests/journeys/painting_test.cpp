@@ -28,11 +28,8 @@ std::string BodyWrap(const Player& player) {
 
 /// The middle of the `nth` visible control of that name, in pixels from the top left.
 Vec2 CentreOf(Player& player, const std::string& name, size_t nth = 0) {
-  for (const Json& button : player.Run("buttons")["buttons"].Items()) {
-    if (button["name"].As<std::string>() != name || nth-- > 0) continue;
-    const Json rect = button["rect"];
-    return {rect[0].As<float>() + rect[2].As<float>() / 2, rect[1].As<float>() + rect[3].As<float>() / 2};
-  }
+  const std::vector<Rect> found = player.ButtonsNamed(name);
+  if (nth < found.size()) return found[nth].Center();
   ADD_FAILURE() << name << " is not on screen";
   return {};
 }
@@ -302,14 +299,18 @@ TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnotherAndAllShowFromTheFirstVi
     // Every part that has a page of its own, the body colour's included, can be picked without turning the car.
     EXPECT_EQ(apart(), 9u);
   }
+  /// A drag across the car, which turns it round.
+  const auto turn = [&] {
+    player.Run("pointer down 900 350");
+    for (int x = 800; x >= 400; x -= 100) {
+      player.Run("pointer move " + std::to_string(x) + " 350");
+      player.Step(0.05f);
+    }
+    player.Run("pointer up 400 350");
+    player.Step(2);
+  };
   // Seen from the front, the parts along a side crowd together.
-  player.Run("pointer down 900 350");
-  for (int x = 800; x >= 400; x -= 100) {
-    player.Run("pointer move " + std::to_string(x) + " 350");
-    player.Step(0.05f);
-  }
-  player.Run("pointer up 400 350");
-  player.Step(2);
+  turn();
   {
     SCOPED_TRACE("from the front");
     EXPECT_GE(apart(), 4u);
@@ -320,15 +321,6 @@ TEST(PaintingJourney, ThePartMarkersNeverCoverOneAnotherAndAllShowFromTheFirstVi
     for (const Json& button : player.Run("buttons")["buttons"].Items())
       if (button["name"].As<std::string>() == "PartMarker") names.insert(button["text"].As<std::string>());
     return names;
-  };
-  const auto turn = [&] {
-    player.Run("pointer down 900 350");
-    for (int x = 800; x >= 400; x -= 100) {
-      player.Run("pointer move " + std::to_string(x) + " 350");
-      player.Step(0.05f);
-    }
-    player.Run("pointer up 400 350");
-    player.Step(2);
   };
   // The parts along the flanks are on both sides of the car, and so are their markers.
   turn();
