@@ -25,6 +25,19 @@ Prefab TrafficCar(const char* path) {
   });
 }
 
+/// A street of `lanes` lanes along `points`, keeping right, whose cars come and stay however far the player is.
+CarWalkPath& AddStreet(const char* name, std::vector<Vec3> points, int lanes) {
+  GameObject& object = GameObject::Create(name);
+  auto& path = object.Add<CarWalkPath>();
+  path.pathPoint = std::move(points);
+  path.numberOfWays = lanes;
+  path.direction = EnumDir::HugRight;
+  auto& starter = object.Add<CarWalkPathHelper>();
+  starter.checkDirection = false;
+  starter.createDistance = starter.removeDistance = kInfinity;
+  return path;
+}
+
 /// Where the traffic cars are, from the player's car.
 struct CarsSeen {
   int count = 0, mayBeSeen = 0, beyondReach = 0;
@@ -88,17 +101,7 @@ TEST_F(TrafficSightTest, TheOpeningFillsTheStreetsNearestThePlayersStartFirst) {
   settings.targetMask = traffic::kCarRayMask;
   settings.CarList = {TrafficCar("Traffic/OpeningTest")};
   GameObject::Create("Pool").Add<GamePoolManager>();
-  const auto addStreet = [](const char* name, float x) {
-    GameObject& street = GameObject::Create(name);
-    auto& lanes = street.Add<CarWalkPath>();
-    lanes.pathPoint = {{x, 0, -300}, {x, 0, 300}};
-    lanes.numberOfWays = 2;
-    lanes.direction = EnumDir::HugRight;
-    auto& starter = street.Add<CarWalkPathHelper>();
-    starter.checkDirection = false;
-    starter.createDistance = starter.removeDistance = kInfinity;
-  };
-  for (const float x : {-600.f, 600.f, 0.f, 300.f}) addStreet("Street", x);
+  for (const float x : {-600.f, 600.f, 0.f, 300.f}) AddStreet("Street", {{x, 0, -300}, {x, 0, 300}}, 2);
   settings.startPlace = Vec3(310, 0, 0);
   GameObject::Create("PlayerCar").Add<PlayerPoint>();  // still at the origin, as it is before it is put at the start
   ASSERT_TRUE(RunUntil([&] { return CountActive(CarAIController::All()) == settings.maxCars; }, 3));
@@ -153,22 +156,11 @@ TEST_F(TrafficSightTest, AtTheEndOfItsStreetACarInSightTakesTheRoadAcrossAndOneO
   settings.targetMask = traffic::kCarRayMask;
   settings.Density = settings.HighWayDensity = 0;  // only the car that the test sends
   settings.CarList = {TrafficCar("Traffic/JoinTest")};
-  const auto addPath = [](const char* name, std::vector<Vec3> points, int lanes) -> CarWalkPath& {
-    GameObject& object = GameObject::Create(name);
-    auto& path = object.Add<CarWalkPath>();
-    path.pathPoint = std::move(points);
-    path.numberOfWays = lanes;
-    path.lineSpacing = 4;
-    path.direction = EnumDir::HugRight;
-    auto& starter = object.Add<CarWalkPathHelper>();
-    starter.checkDirection = false;
-    starter.createDistance = starter.removeDistance = kInfinity;
-    return path;
-  };
   // A side street runs north into an avenue that crosses it, with no lane entry where it ends.
-  CarWalkPath& street = addPath("Street", {{0, 0, -120}, {0, 0, -60}, {0, 0, -12}}, 1);
+  CarWalkPath& street = AddStreet("Street", {{0, 0, -120}, {0, 0, -60}, {0, 0, -12}}, 1);
   street.direction = EnumDir::Forward;
-  CarWalkPath& avenue = addPath("Avenue", {{-300, 0, 0}, {-150, 0, 0}, {150, 0, 0}, {300, 0, 0}}, 2);
+  CarWalkPath& avenue = AddStreet("Avenue", {{-300, 0, 0}, {-150, 0, 0}, {150, 0, 0}, {300, 0, 0}}, 2);
+  for (CarWalkPath* path : {&street, &avenue}) path->lineSpacing = 4;
   GameObject& player = GameObject::Create("PlayerCar");
   player.SetPosition({0, 0, -200});  // behind it
   player.Add<PlayerPoint>();

@@ -16,6 +16,16 @@ namespace {
 
 using TrafficTest = WorldTest;
 
+/// A car of the traffic, as the pool keeps them: a kinematic body on a path, with its driver.
+Prefab TestCar() {
+  return Prefab("Traffic/Test", [](GameObject& root) {
+    root.Add<Rigidbody>(1000).SetKinematic();
+    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4));
+    root.Add<MovePath>();
+    root.Add<CarAIController>();
+  });
+}
+
 TEST(LaneBaking, SpreadsLanesAcrossTheLineAndDoublesTheEnds) {
   const std::vector<Vec3> line{{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};  // along +Z, so lanes on the positive side are at -X
   struct Case {
@@ -153,12 +163,7 @@ TEST_F(TrafficTest, ACarStopsForARedCrossingAhead) {
 TEST_F(TrafficTest, APooledCarComesBackWithoutItsOldTimers) {
   GameObject& managers = GameObject::Create("Managers");
   managers.Add<GamePoolManager>();
-  const Prefab car("Traffic/Test", [](GameObject& root) {
-    root.Add<Rigidbody>(1000).SetKinematic();
-    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4));
-    root.Add<MovePath>();
-    root.Add<CarAIController>();
-  });
+  const Prefab car = TestCar();
   ObjectPool& pool = *GamePoolManager::CarPool();
   GameObject& first = pool.Spawn(car, kZero, kIdentity);
   Step();
@@ -180,12 +185,7 @@ TEST_F(TrafficTest, ADestroyedPathGivesItsCarsBackToThePool) {
   GameObject& managers = GameObject::Create("Managers");
   managers.Add<GamePoolManager>();
   auto& settings = managers.Add<TrafficCarManager>();
-  settings.CarList = {Prefab("Traffic/Test", [](GameObject& root) {
-    root.Add<Rigidbody>(1000).SetKinematic();
-    root.Add<BoxCollider>(Vec3(1.8f, 1.4f, 4));
-    root.Add<MovePath>();
-    root.Add<CarAIController>();
-  })};
+  settings.CarList = {TestCar()};
   GameObject& tile = GameObject::Create("Tile");  // a path goes with whatever holds it
   auto& path = tile.AddChild("Road").Add<CarWalkPath>();
   path.pathPoint = {{0, 0, 0}, {0, 0, 100}};
