@@ -466,7 +466,7 @@ class Wanderer {
     const std::string place = screen.level.empty() ? screen.scene : screen.scene + " " + screen.level;
     if (screen.panels.empty()) return {place};
     std::set<std::string> parts;
-    for (const std::string& panel : screen.panels) parts.insert(place + " " + panel);
+    for (const std::string& panel : screen.panels) parts.insert(fmt::format("{} {}", place, panel));
     return parts;
   }
 

@@ -22,8 +22,9 @@ int GetChoice(std::string_view key, int fallback, std::initializer_list<int> cho
 template <class E>
   requires std::is_enum_v<E>
 E GetChoice(std::string_view key, E fallback, std::initializer_list<E> choices) {
+  const int stored = GetInt(key, static_cast<int>(fallback));
   for (const E choice : choices)
-    if (GetInt(key, static_cast<int>(fallback)) == static_cast<int>(choice)) return choice;
+    if (stored == static_cast<int>(choice)) return choice;
   return static_cast<E>(GetChoice(key, static_cast<int>(fallback), {}));
 }
 
