@@ -57,7 +57,6 @@ struct Client {
   std::optional<std::string> lobby;
   HostedRoom* room = nullptr;  ///< a room lives as long as it has members
   net::Actor actor = 0;
-  bool hearsChat = false;
 
   /// Notices in the order they are to be sent; they go out in pieces as the client takes them in.
   std::deque<net::Bytes> outgoing;

@@ -85,7 +85,6 @@ void HostedRoom::Admit(Client& client) {
 void HostedRoom::Dismiss(Client& client) {
   const Actor leaver = std::exchange(client.actor, 0);
   client.room = nullptr;
-  client.hearsChat = false;
   client.objectsDue.clear();
   std::erase(members, &client);
   std::erase_if(state.players, [&](const Player& player) { return player.actor == leaver; });
@@ -181,15 +180,14 @@ void HostedRoom::Handle(Client& sender, const TransferObject& transfer) {
   Broadcast(transfer);
 }
 
-void HostedRoom::Handle(Client& sender, const Subscribe& subscription) {
-  sender.hearsChat |= subscription.channel == state.name;
-}
+// A member hears its room's chat from the moment it is let in: a game subscribes only once its chat has opened, a
+// round trip or a scene's load later, and what was said meanwhile would never reach it. Games still subscribe, as a
+// server that waits for it needs.
+void HostedRoom::Handle(Client&, const Subscribe&) {}
 
 void HostedRoom::Handle(Client& sender, const ChatMessage& message) {
   if (message.channel != state.name || message.text.size() > kLongestChat) return;
-  const std::string text = CleanText(message.text, kMostChatCharacters);
-  for (Client* member : members)
-    if (member->hearsChat) member->Send(ChatMessage{state.name, sender.nickname, text});
+  Broadcast(ChatMessage{state.name, sender.nickname, CleanText(message.text, kMostChatCharacters)});
 }
 
 bool HostedRoom::Relays(const Client& sender, ViewId view, double now) {

@@ -255,11 +255,45 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
   guest->Tap("@Cover");
   guest->Tap("@L_JoinBtn");
   guest->Until("<b>阿宅(房主)");
-  host->Until("小明");
+  // The host's game has run no frame since its room opened: it has taken in neither the guest nor its own chat.
   TypeInto(*guest, "R_TalkInput", "<color=#FF0000>大家好");
   guest->Tap("@R_SendBtn");
   guest->Until("<color=#FF0000>大家好", 10);
   host->Until("<color=#FF0000>大家好", 10);
+}
+
+TEST_F(OnlineRooms, WhatIsSaidAsAPlayerArrivesInTheRoomOrTheCityWaitsForIt) {
+  auto host = NewPlayer(7), guest = NewPlayer(8);
+  GoOnline(*host, "阿宅");
+  OpenLobby(*host);
+  host->Tap("@L_CreateGroupBtn");
+  TypeInto(*host, "L_RNInput", "夜聊");
+  host->Tap("@L_CreateBtn");
+  host->Until("阿宅(房主)");
+  GoOnline(*guest, "小明");
+  OpenLobby(*guest);
+  guest->Until("夜聊");
+  guest->Tap("@L_RandomJoinBtn");
+
+  // The guest's game runs no frame until the host's greeting has gone out: its join is still on the way to it.
+  host->Until("小明");
+  TypeInto(*host, "R_TalkInput", "欢迎");
+  host->Tap("@R_SendBtn");
+  host->Until("欢迎", 10);
+  guest->Until("欢迎", 10);
+
+  guest->Tap("@R_ConfirmBtn");
+  guest->Until("取消准备", 5);
+  host->Step(1);
+  host->Tap("@R_ConfirmBtn");
+  host->UntilScene("CityScene", 40);
+  // The guest has not begun to load the city yet when the host speaks there.
+  host->Tap("@R_MsgBtn");
+  TypeInto(*host, "R_TalkInput", "出发！");
+  host->Tap("@R_SendBtn");
+  host->Until("出发！", 10);
+  guest->UntilScene("CityScene", 40);
+  guest->Until("阿宅 : 出发！", 10);
 }
 
 TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {

@@ -187,8 +187,8 @@ TEST_F(Rooms, TheMasterPassesOnAndNumbersAreNotReused) {
 TEST_F(Rooms, ChatIsForMembersUnderTheirOwnNames) {
   FillRoom(2);
   Arrive(3);
-  for (const Peer peer : {1, 2, 3}) Say(peer, {Subscribe{"r"}});
-  Say(3, {ChatMessage{"r", "", "outside"}});
+  // Members hear it from the moment they are let in; a subscription lets no one else in.
+  Say(3, {Subscribe{"r"}, ChatMessage{"r", "", "outside"}});
   Say(2, {ChatMessage{"r", "P1", "你好"}});
   for (const Peer peer : {1, 2}) {
     const auto messages = Heard<ChatMessage>(peer);

@@ -1,17 +1,11 @@
 #include "engine/net/chat_client.h"
 
-#include "engine/net/peer_text.h"
 #include "engine/net/client_session.h"
+#include "engine/net/peer_text.h"
 
 namespace carbox::net {
 
-ChatClient::ChatClient(Listener& chatListener) : listener(chatListener) {
-  Session().chatArrived.Subscribe(*this, [this](const ChatMessage& message) {
-    if (state != State::Connected || message.channel != channel) return;
-    senders.push_back(message.sender);
-    messages.push_back(message.text);
-  });
-}
+ChatClient::ChatClient(Listener& chatListener) : listener(chatListener) {}
 
 void ChatClient::Disconnect() {
   state = State::Disconnected;
@@ -33,7 +27,15 @@ void ChatClient::Service() {
     listener.OnStateChanged(reported = state);
   else if (state == State::Connecting)
     listener.OnStateChanged(reported = state = State::Connected);
-  if (!messages.empty()) listener.OnMessages(std::exchange(senders, {}), std::exchange(messages, {}));
+  if (state != State::Connected || channel.empty()) return;
+  // What came before the channel was subscribed has waited for it.
+  std::vector<std::string> senders, messages;
+  for (ChatMessage& message : std::exchange(Session().chat, {})) {
+    if (message.channel != channel) continue;
+    senders.push_back(std::move(message.sender));
+    messages.push_back(std::move(message.text));
+  }
+  if (!messages.empty()) listener.OnMessages(senders, messages);
 }
 
 }  // namespace carbox::net

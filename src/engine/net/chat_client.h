@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
-
 namespace carbox::net {
 
 /// One listener on a room's chat channel. Messages are reliable and ordered, and their sender hears them too.
 ///
-/// Chat travels on the room's own connection, so the server can vouch for each sender and let in members only.
-class ChatClient : public Tracked {
+/// Chat travels on the room's own connection, so the server can vouch for each sender and let in members only. What
+/// the room says before a chat client has subscribed waits for it, so a page that opens or a city that loads misses
+/// nothing.
+class ChatClient {
  public:
   enum class State { Disconnected, Connecting, Connected };
 
@@ -39,7 +39,6 @@ class ChatClient : public Tracked {
   Listener& listener;
   State state = State::Disconnected, reported = State::Disconnected;
   std::string channel;
-  std::vector<std::string> senders, messages;
 };
 
 }  // namespace carbox::net

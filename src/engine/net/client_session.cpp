@@ -18,6 +18,9 @@ constexpr double kLongestHandshakeSeconds = 6;
 /// longer is stuck, and the game would wait on it for ever. A server or line that falls silent altogether is dropped
 /// by the connection sooner, within 8 s.
 constexpr double kLongestAnswerSeconds = 20;
+/// The most chat that waits when none of the game's chats takes it, as in the operator's, which shows none: more than a
+/// room says while a player's city loads.
+constexpr size_t kMostWaitingChat = 100;
 
 }  // namespace
 
@@ -69,6 +72,7 @@ void ClientSession::End(DisconnectCause cause) {
 
 void ClientSession::ExitRoom() {
   objects.ReleaseAll();
+  chat.clear();
   room.reset();
   actor = 0;
   Tell(&RoomCallbacks::OnLeftRoom);
@@ -239,6 +243,11 @@ void ClientSession::ApplyInRoom(const SetNickname& change) {
 void ClientSession::ApplyInRoom(const SetMaster& change) {
   room->master = change.actor;
   Tell(&RoomCallbacks::OnMasterChanged);
+}
+
+void ClientSession::ApplyInRoom(const ChatMessage& message) {
+  chat.push_back(message);
+  if (chat.size() > kMostWaitingChat) chat.pop_front();
 }
 
 void ClientSession::ApplyInRoom(const LoadScene& load) {

@@ -34,7 +34,9 @@ class ClientSession : public Tracked {
 
   RoomClient client;
   NetworkObjects objects;
-  Event<const ChatMessage&> chatArrived;
+  /// The room's chat that no chat client has taken yet, oldest first. What arrives as a page opens or while a scene
+  /// loads waits here for the chat that opens next; it goes with the room.
+  std::deque<ChatMessage> chat;
   State state = State::Offline;
   std::string nickname;
   bool inLobby = false;
@@ -76,7 +78,7 @@ class ClientSession : public Tracked {
   void ApplyInRoom(const CreateObject& creation) { objects.CreateCopy(creation); }
   void ApplyInRoom(const DestroyObject& destruction) { objects.DestroyCopy(destruction.view); }
   void ApplyInRoom(const TransferObject& transfer) { objects.SetOwner(transfer.view, transfer.owner); }
-  void ApplyInRoom(const ChatMessage& message) { chatArrived(message); }
+  void ApplyInRoom(const ChatMessage& message);
 
   std::unique_ptr<Connection> connection;
   std::string operatorKey;
