@@ -419,6 +419,27 @@ TEST(PaintingJourney, ASchemeNameShowsAsTypedAndItsFieldCountsUpToItsLimit) {
   EXPECT_TRUE(player.Sees(typed));
 }
 
+TEST(PaintingJourney, ASchemeNameOfBlanksAloneSavesAsUnnamedAndANameLosesTheBlanksAroundIt) {
+  Player player;
+  OpenPainting(player);
+  const auto saveInto = [&player](const std::string& slot, const std::string& typed) {
+    player.Tap(slot);
+    player.Tap("@SaveButton");
+    player.Until("是否覆盖改方案");
+    player.Tap("@SchemeName");
+    player.Type(typed);
+    player.Tap("@OKButton");
+    player.Step(0.3f);
+  };
+  saveInto("空", " \u3000 ");  // the full-width space is the one that Chinese input types
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[0]["showName"].As<std::string>(), "未命名");
+  EXPECT_TRUE(player.Sees("未命名"));
+  player.Tap("@AddButton");
+  saveInto("空", "\u3000赛道 ");
+  EXPECT_EQ(player.StoredObject("CarPaintingDatabreeze")[1]["showName"].As<std::string>(), "赛道");
+  if (const char* shots = std::getenv("CARBOX_JOURNEY_SHOTS")) player.Shot(std::string(shots) + "/scheme_names.png");
+}
+
 TEST(PaintingJourney, LeavingWithAnUnsavedChangeOffersToSaveItAsANewScheme) {
   Player player;
   OpenPainting(player);

@@ -558,8 +558,21 @@ void PaintingPopUp::Show(std::string_view title, TextAction okAction, Action can
   inputField->SetText(inputFieldText);
 }
 
+std::string SchemeNameOf(std::string_view typed) {
+  // The full-width space is the one that Chinese input types.
+  static constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000", "\u00A0"};
+  const auto blankAt = [&typed](bool front) -> size_t {
+    for (const std::string_view blank : kBlanks)
+      if (front ? typed.starts_with(blank) : typed.ends_with(blank)) return blank.size();
+    return 0;
+  };
+  while (const size_t bytes = blankAt(true)) typed.remove_prefix(bytes);
+  while (const size_t bytes = blankAt(false)) typed.remove_suffix(bytes);
+  return typed.empty() ? "未命名" : std::string(typed);
+}
+
 void PaintingPopUp::OKButton() {
-  if (inputField->Object().ActiveSelf() && inputField->GetText().empty()) inputField->SetText("未命名");
+  if (inputField->Object().ActiveSelf()) inputField->SetText(SchemeNameOf(inputField->GetText()));
   const TextAction action = std::exchange(ok, {});
   cancel = {};
   const std::string text = inputField->GetText();

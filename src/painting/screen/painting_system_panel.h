@@ -219,7 +219,11 @@ class PaintingSelectCategoryUnit : public Component {
   void TouchButton();
 };
 
-/// The painting screen's question, with an optional name field.
+/// What a scheme is saved as: the name typed without the blanks around it, and "未命名" when that leaves nothing, which
+/// would show as a scheme without a name.
+std::string SchemeNameOf(std::string_view typed);
+
+/// The painting screen's question, with an optional name field; its text goes through SchemeNameOf.
 class PaintingPopUp : public Component {
  public:
   using TextAction = std::function<void(const std::string&)>;
