@@ -22,7 +22,6 @@ Node Silhouette() {
   };
   return Node("Silhouette")
       .Size(100, 160)
-      .Opacity(0.8f)
       .PassThrough()
       .Add({
           piece(CarPartType::Body, "body"),
@@ -47,7 +46,7 @@ Node HealthPane() {
                             .Gap(8)
                             .FontSize(26)
                             .Part("Icon", Node().Size(32));
-    return Panel({Silhouette(), repair.Bind(pane.videoButton)}).Pad(12).Gap(10).Tint(kBlack.WithAlpha(0.4f));
+    return Panel({Silhouette(), repair.Bind(pane.videoButton)}).Pad(12).Gap(10);
   });
 }
 
