@@ -11,6 +11,7 @@
 #include "modes/testmodes/ragdoll_creater.h"
 #include "support/test_track.h"
 #include "support/world_test.h"
+#include "vehicle/catalogue/car_config.h"
 #include "vehicle/damage/shatter_part.h"
 #include "vehicle/player/player_controller.h"
 
@@ -157,6 +158,70 @@ TEST_F(CrashLevelTest, AtTheTestSpeedTheWallCrumplesTheNoseBreaksGlassAndThrowsT
   EXPECT_NEAR(Distance(limb("Head"), limb("Spine")), neck, 0.03f) << "in one piece";
   EXPECT_NEAR(Distance(limb("ShinL"), limb("ThighL")), knee, 0.03f);
 }
+
+/// Whether a point of the car's frame is inside a volume of its shell, or at most `slack` outside it: under its top,
+/// and within the outline of its wall at that height.
+bool InVolume(const content::Volume& volume, Vec3 point, float slack) {
+  if (point.y > volume.TopAt(std::abs(point.x), point.z) + slack) return false;
+  const Path ring = volume.RingAt(point.y);  // the right half, from the nose round to the tail
+  float nose = -kInfinity, tail = kInfinity, half = 0;
+  for (size_t i = 0; i + 1 < ring.size(); ++i) {
+    nose = std::max(nose, ring[i].z), tail = std::min(tail, ring[i].z);
+    const Vec3 a = ring[i], b = ring[i + 1];
+    if ((a.z - point.z) * (b.z - point.z) <= 0 && a.z != b.z)
+      half = std::max(half, Lerp(a.x, b.x, (point.z - a.z) / (b.z - a.z)));
+  }
+  return point.z < nose + slack && point.z > tail - slack && std::abs(point.x) < half + slack;
+}
+
+/// In the cabin, or slumped below its windows into the body.
+bool InCar(const content::Shell& shell, Vec3 point, float slack) {
+  const bool belowWindows = point.y < shell.body.TopAt(std::abs(point.x), point.z);
+  return InVolume(belowWindows ? shell.body : shell.cabin, point, slack);
+}
+
+struct CrashKind {
+  const char* level;
+  const char* name;
+};
+
+class DummiesInEveryCrash : public CrashLevelTest, public testing::WithParamInterface<CrashKind> {};
+
+/// At the fastest test speed, every car's four dummies are thrown about, and their heads stay in the cabin: a head may
+/// lean into the frame of a broken windscreen, but passes through no glass and no roof.
+TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
+  CarTestConfig::speedScaler = 2;
+  for (const std::string& car : CatalogueCars()) {
+    SCOPED_TRACE(car);
+    DataManager::SetSelectCarID(car);
+    Play(GetParam().level, 4);
+    ASSERT_TRUE(PlayerController::Exists());
+    const content::Shell& shell = content::CarKit::Of(car).shell;
+    GameObject& body = PlayerController::Instance()->Object();
+    const std::vector<GameObject*> heads = [&] {
+      std::vector<GameObject*> found;
+      for (RagdollController* dummy : body.GetAllInChildren<RagdollController>())
+        found.push_back(dummy->Object().FindDescendant("Head"));
+      return found;
+    }();
+    ASSERT_GE(heads.size(), 2u);
+    float moved = 0;
+    const Vec3 seated = body.InverseTransformPoint(heads[0]->TransformPoint({0, 0, 0.17f}));
+    for (float t = 0; t < 20; t += kFrame, Step()) {
+      for (size_t i = 0; i < heads.size(); ++i) {
+        const Vec3 head = body.InverseTransformPoint(heads[i]->TransformPoint({0, 0, 0.17f}));
+        if (i == 0) moved = std::max(moved, Distance(head, seated));
+        ASSERT_TRUE(InCar(shell, head, 0.04f))
+            << "dummy " << i << "'s head is out at " << fmt::format("{}", head) << " after " << t << " s";
+      }
+    }
+    EXPECT_GT(moved, 0.1f) << "the dummy was not thrown about";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DummiesInEveryCrash,
+                         testing::Values(CrashKind{"Crash_01", "Front"}, CrashKind{"Crash_02", "Oncoming"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CrashLevelTest, OutsideTheTestLevelsNoDummyIsSeated) {
   Play("Free", 4);

@@ -192,6 +192,55 @@ SeatFit FitSeat(Vec3 hip, float recline, const Volume& cabin) {
   return fit;
 }
 
+/// A slab outside each face of a sheet that `keep` chooses, mirrored to both sides of the car.
+void AddSlabs(GameObject& cage, const Sheet& sheet, const std::function<bool(Vec3 middle, Vec3 outward)>& keep) {
+  // Thick, so that a head thrown hard at one cannot pass through it within a step.
+  constexpr float kThickness = 0.3f, kOverlap = 0.04f;
+  for (const SheetFace& face : sheet.faces) {
+    std::vector<Vec3> corners;
+    for (const uint32_t corner : face.corners) corners.push_back(sheet.vertices[corner].position);
+    const Vec3 area = Cross(corners[2] - corners[0], corners[3] - corners[1]);
+    if (Length(area) < 1e-4f) continue;
+    for (const Vec3& side : {Vec3(1, 1, 1), Vec3(-1, 1, 1)}) {
+      Vec3 middle{0};
+      for (const Vec3& corner : corners) middle += corner * side / 4.f;
+      const Vec3 outward = Normalized(area * side);
+      if (!keep(middle, outward)) continue;
+      const Vec3 along = Normalized((corners[1] - corners[0] + corners[2] - corners[3]) * side);
+      const Vec3 across = Normalized(Cross(outward, along));
+      Vec2 low{kInfinity}, high{-kInfinity};
+      for (const Vec3& corner : corners) {
+        const Vec3 offset = corner * side - middle;
+        const Vec2 at{Dot(offset, along), Dot(offset, across)};
+        low = glm::min(low, at), high = glm::max(high, at);
+      }
+      const Vec2 centre = (low + high) / 2.f;
+      GameObject& slab =
+          cage.AddChild("Slab", middle + along * centre.x + across * centre.y + outward * (kThickness / 2),
+                        LookRotation(along, outward));
+      slab.Add<BoxCollider>(Vec3(high.y - low.y + kOverlap, kThickness, high.x - low.x + kOverlap));
+    }
+  }
+}
+
+/// What holds loose dummies in the car: slabs outside the cabin's glass and roof, and outside the flanks and the tail
+/// of the body beside and behind the seats, which join the car's body and meet dummies alone. Coarse copies of the two
+/// volumes keep the slabs few.
+void AddCabinCage(GameObject& group, const Shell& shell) {
+  const Volume::Options coarse{.spacing = 0.3f, .endColumns = 3, .coarse = true};
+  const Volume body(shell.car.body, coarse);
+  Volume::Options onBody = coarse;
+  onBody.standsOn = &body;
+  const Volume cabin(shell.car.cabin, onBody);
+  GameObject& cage = group.AddChild("CabinCage");
+  AddSlabs(cage, cabin.ToSheet(0), [](Vec3, Vec3) { return true; });
+  const float front = shell.car.cabin.front.z;
+  AddSlabs(cage, body.ToSheet(0), [&](Vec3 middle, Vec3 outward) {
+    return middle.z < front && outward.y < 0.6f && outward.z < 0.5f && middle.y > shell.car.wheels.radius;
+  });
+  cage.SetLayerRecursively(LayerEnum::DummyCage);
+}
+
 }  // namespace
 
 void RegisterDummy() { Resources::Register(std::string(RagdollPointUnit::kRagdollPath), BuildDummy); }
@@ -204,6 +253,7 @@ void AddRagdollSeats(GameObject& root, const CarCockpit& cockpit, std::string_vi
   if (DescriptionOf(carId).interior.rearSeats)
     for (const float side : {1.f, -1.f}) seats.emplace_back(side * driver.x * 0.95f, driver.y + 0.06f, driver.z - 0.82f);
   const CarKit& kit = CarKit::Of(carId);
+  AddCabinCage(group, kit.shell);
   for (const Vec3& seat : seats) {
     const SeatFit fit = FitSeat(seat, kit.shell.car.interior.recline, kit.shell.cabin);
     GameObject& point = group.AddChild("RagdollPoint", seat, fit.lean);

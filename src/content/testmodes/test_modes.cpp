@@ -15,6 +15,9 @@ void RegisterTestModes() {
   // A seated dummy rides in the car without pushing it.
   Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DrivenCar);
   Physics::IgnoreLayerCollision(LayerEnum::Ragdoll, LayerEnum::DetachablePart);
+  // The cage in a car's cabin holds its dummies and touches nothing else.
+  for (int layer = 0; layer < 32; ++layer)
+    if (layer != LayerEnum::Ragdoll) Physics::IgnoreLayerCollision(LayerEnum::DummyCage, layer);
   Scenes::Register("CrashRoomScene", [](SceneBuilder& scene) {
     AddCrashHall(scene);
     AddGameShell(scene, FindLevel("Crash_01"));

@@ -14,8 +14,8 @@ enum ELayer : int {
   EMPTY3 = 3,
   Water = 4,
   UI = 5,
-  EMPTY6 = 6,
-  Mirrored = 7,  ///< what a polished floor reflects, drawn by a camera of its own
+  DummyCage = 6,  ///< what holds crash-test dummies in their car's cabin; it meets dummies alone
+  Mirrored = 7,   ///< what a polished floor reflects, drawn by a camera of its own
   PostProcessing = 8,
   DrivenCar = 9,
   Road = 10,

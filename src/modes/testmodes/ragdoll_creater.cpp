@@ -43,14 +43,9 @@ void RagdollController::Awake() {
   defaultMuscleWeight = muscleWeight;
   SetLayer("Ragdoll");
   // The limbs pass through each other; only the seat's shell, which is no limb, holds them.
-  const auto isLimb = [this](const Collider& collider) {
-    return puppet && std::ranges::any_of(puppet->muscles, [&](const Muscle& muscle) {
-             return muscle.body && muscle.body.Get() == collider.AttachedBody();
-           });
-  };
   for (size_t i = 0; i < colliders.size(); ++i)
     for (size_t j = i + 1; j < colliders.size(); ++j)
-      if (isLimb(*colliders[i]) && isLimb(*colliders[j])) Physics::IgnoreCollision(*colliders[i], *colliders[j]);
+      if (IsLimb(*colliders[i]) && IsLimb(*colliders[j])) Physics::IgnoreCollision(*colliders[i], *colliders[j]);
   SetCollider(false);
 }
 
@@ -81,6 +76,7 @@ void RagdollController::Update() {
 void RagdollController::Break() {
   if (std::exchange(isBreak, true) || !puppet) return;
   puppet->SetMode(Puppet::Mode::Active);
+  SetHeldByCage(true);
   puppet->mappingWeight = 1;
   puppet->muscleWeight = 0.3f;
   breakRoutine = StartRoutine(BreakLoose());
@@ -106,6 +102,7 @@ void RagdollController::Fix() {
     puppet->muscleDamper = 1;
     puppet->SetMode(Puppet::Mode::Disabled);
   }
+  SetHeldByCage(false);
   SetLayer("Ragdoll");
   isBreak = false;
 }
@@ -117,6 +114,7 @@ Routine RagdollController::GoLimp() {
   if (isBreak || !puppet) co_return;
   puppet->mappingWeight = InCrashOfTypeCrash() ? 1 : kLimpMapping;
   puppet->SetMode(Puppet::Mode::Active);
+  SetHeldByCage(true);
   while (pinWeight > 0) {
     pinWeight -= kPinFade * Time::Delta();
     co_await EndOfFrame();
@@ -134,6 +132,20 @@ void RagdollController::RandomBreak() {
 }
 
 void RagdollController::SetLayer(std::string_view layer) { Object().SetLayerRecursively(LayerNamed(layer)); }
+
+bool RagdollController::IsLimb(const Collider& collider) const {
+  return puppet && std::ranges::any_of(puppet->muscles, [&](const Muscle& muscle) {
+           return muscle.body && muscle.body.Get() == collider.AttachedBody();
+         });
+}
+
+void RagdollController::SetHeldByCage(bool held) {
+  if (std::exchange(heldByCage, held) == held) return;
+  for (const Ref<Collider>& limb : colliders)
+    if (limb && IsLimb(*limb))
+      for (const Ref<Collider>& bar : cage)
+        if (bar) Physics::IgnoreCollision(*limb, *bar, !held);
+}
 
 void RagdollController::SetCollider(bool isEnable) {
   for (const Ref<Collider>& collider : colliders)
@@ -171,8 +183,13 @@ void RagdollCreater::Awake() {
 
 void RagdollCreater::CreateRagdoll() {
   ragdollList.clear();
-  // The car's own shell must not throw out a dummy that has broken loose inside it.
-  const std::vector<Collider*> carColliders = Object().Root().GetAllInChildren<Collider>(Inactive::Include);
+  // The car's own shell must not throw out a dummy that has broken loose inside it; only the cage in its cabin holds
+  // it.
+  std::vector<Collider*> carColliders = Object().Root().GetAllInChildren<Collider>(Inactive::Include);
+  std::vector<Collider*> cage;
+  std::ranges::copy_if(carColliders, std::back_inserter(cage),
+                       [](const Collider* each) { return each->Object().Layer() == LayerEnum::DummyCage; });
+  std::erase_if(carColliders, [](const Collider* each) { return each->Object().Layer() == LayerEnum::DummyCage; });
   for (size_t i = 0; i < pointList.size() && static_cast<int>(i) < CarTestConfig::ragdollCount; ++i) {
     RagdollPointUnit* point = pointList[i].Get();
     if (!point) continue;
@@ -182,10 +199,12 @@ void RagdollCreater::CreateRagdoll() {
     for (const Ref<Collider>& limb : dummy->colliders) {
       if (!limb) continue;
       for (Collider* shell : carColliders) Physics::IgnoreCollision(*limb, *shell);
+      for (Collider* bar : cage) Physics::IgnoreCollision(*limb, *bar);  // until it goes loose
       for (const Ref<RagdollController>& other : ragdollList)
         for (const Ref<Collider>& neighbour : other->colliders)
           if (neighbour) Physics::IgnoreCollision(*limb, *neighbour);
     }
+    dummy->cage.assign(cage.begin(), cage.end());
     ragdollList.emplace_back(dummy);
   }
 }

@@ -24,6 +24,9 @@ class RagdollController : public Component {
   std::vector<Ref<Rigidbody>> rigidbodies;
   std::vector<Ref<Collider>> colliders;
   std::vector<int> fixIDs{0};  ///< the hips stay belted in
+  /// What holds the limbs in the car's cabin once they go loose. A seated dummy is carried, and lags the car within a
+  /// step, so it must not meet the cage then: it would push the car along.
+  std::vector<Ref<Collider>> cage;
   float defaultMappingWeight = 1, defaultPinWeight = 1, defaultMuscleWeight = 1;
   bool isBreak = false;
 
@@ -34,6 +37,9 @@ class RagdollController : public Component {
   void RandomBreak();
   void SetLayer(std::string_view layer);
   void SetCollider(bool isEnable);
+  /// Whether the collider is on one of the dummy's limbs, rather than on the seat that holds it.
+  bool IsLimb(const Collider& collider) const;
+  void SetHeldByCage(bool held);
 
   void Awake() override;
   void Start() override { StartRoutine(SettleIn()); }
@@ -45,6 +51,7 @@ class RagdollController : public Component {
   Routine GoLimp();
 
   RoutineId breakRoutine = 0;
+  bool heldByCage = false;
 };
 
 /// A seat for a dummy.

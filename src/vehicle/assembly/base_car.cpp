@@ -5,12 +5,21 @@
 #include "engine/net/room_client.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "foundation/utility/layer_enum.h"
 #include "painting/decals/decal_manager.h"
 #include "vehicle/assembly/item_combine_factory.h"
 #include "vehicle/assembly/wheel_parts.h"
 #include "vehicle/catalogue/database.h"
 
 namespace carbox {
+
+void BaseCar::SetLayer(int layer) {
+  Object().Visit(
+      [layer](GameObject& each) {
+        if (each.Layer() != LayerEnum::DummyCage) each.SetLayer(layer);
+      },
+      Inactive::Include);
+}
 
 void BaseCar::Awake() {
   controller = Object().Get<VehicleController>();

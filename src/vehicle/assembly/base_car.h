@@ -60,7 +60,8 @@ class BaseCar : public Component {
   void SetPhysicsEnable(bool value);
   /// Chooses between the true shape and the one enclosing box.
   void SetMeshColliderEnabled(bool value);
-  void SetLayer(int layer) { Object().SetLayerRecursively(layer); }
+  /// Of every part but the cage in the cabin that holds the crash-test dummies, which keeps a layer of its own.
+  void SetLayer(int layer);
 
   void FindAllWheelReferences();
   void SetTireThickness(int axe, float value);

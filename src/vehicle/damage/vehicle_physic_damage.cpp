@@ -83,7 +83,7 @@ void VehiclePhysicDamage::OnDestroy() {
 }
 
 void VehiclePhysicDamage::OnCollisionEnter(const Collision& collision) {
-  if (!rb) return;
+  if (!rb || collision.Other().Layer() == LayerEnum::Ragdoll) return;  // a dummy thrown against its own cabin
   NoticeOtherPlayer(collision.Other());
   if (net::Rooms().InRoom() && !PlayerDataManager::OnlinePhysic()) return;
   collisionEnter();

@@ -39,7 +39,8 @@ VehicleController* VehiclePhysicDamageHelper::CarController() const { return Obj
 void VehiclePhysicDamageHelper::SetLayer() {
   Object().Visit(
       [](GameObject& each) {
-        if (each.Layer() != LayerEnum::Ragdoll) each.SetLayer(LayerEnum::DrivenCar);
+        if (each.Layer() != LayerEnum::Ragdoll && each.Layer() != LayerEnum::DummyCage)
+          each.SetLayer(LayerEnum::DrivenCar);
       },
       Inactive::Include);
 }
