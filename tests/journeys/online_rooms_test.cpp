@@ -26,6 +26,13 @@ class OnlineRooms : public OnlineJourney {
     GoOnline(player, nickname);
     OpenLobby(player);
   }
+
+  /// Opens a room of that name, without a password, from the lobby.
+  static void CreateRoom(Player& player, const std::string& name) {
+    player.Tap("@L_CreateGroupBtn");
+    TypeInto(player, "L_RNInput", name);
+    player.Tap("@L_CreateBtn");
+  }
 };
 
 /// Where the copy of the car with that view number stands, if this player has it.
@@ -114,11 +121,8 @@ TEST_F(OnlineRooms, AGameThatFallsFarBehindItsRoomIsToldWhyAndFindsTheWayBackToT
   // likes and so writes more than any line takes in at once: the game is let go, as one on a slow line would be.
   RestartServer(R"({"server": {"queueBytesEach": 1024}})");
   auto player = NewPlayer(7);
-  GoOnline(*player, "慢车");
-  OpenLobby(*player);
-  player->Tap("@L_CreateGroupBtn");
-  TypeInto(*player, "L_RNInput", "独自兜风");
-  player->Tap("@L_CreateBtn");
+  EnterLobby(*player, "慢车");
+  CreateRoom(*player, "独自兜风");
   player->Until("慢车(房主)");
   player->Tap("@R_ConfirmBtn");
   player->UntilScene("CityScene", 40);
@@ -243,9 +247,7 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
   auto host = NewPlayer(5), guest = NewPlayer(6);
   EnterLobby(*host, "<b>阿宅");
   EXPECT_TRUE(host->Sees("<b>阿宅")) << "the player's own name";
-  host->Tap("@L_CreateGroupBtn");
-  TypeInto(*host, "L_RNInput", "<b>周末</b>");
-  host->Tap("@L_CreateBtn");
+  CreateRoom(*host, "<b>周末</b>");
   host->Until("<b>阿宅(房主)");
   EXPECT_TRUE(host->Sees("<b>周末</b>")) << "the room page's title";
 
@@ -264,14 +266,10 @@ TEST_F(OnlineRooms, NamesAndMessagesShowAsThePlayersTypedThem) {
 
 TEST_F(OnlineRooms, WhatIsSaidAsAPlayerArrivesInTheRoomOrTheCityWaitsForIt) {
   auto host = NewPlayer(7), guest = NewPlayer(8);
-  GoOnline(*host, "阿宅");
-  OpenLobby(*host);
-  host->Tap("@L_CreateGroupBtn");
-  TypeInto(*host, "L_RNInput", "夜聊");
-  host->Tap("@L_CreateBtn");
+  EnterLobby(*host, "阿宅");
+  CreateRoom(*host, "夜聊");
   host->Until("阿宅(房主)");
-  GoOnline(*guest, "小明");
-  OpenLobby(*guest);
+  EnterLobby(*guest, "小明");
   guest->Until("夜聊");
   guest->Tap("@L_RandomJoinBtn");
 
@@ -312,9 +310,7 @@ TEST_F(OnlineRooms, AFadingHintLetsTheNextTapThrough) {
 TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
   auto host = NewPlayer(5), guest = NewPlayer(6);
   EnterLobby(*host, "车主");
-  host->Tap("@L_CreateGroupBtn");
-  TypeInto(*host, "L_RNInput", "散场");
-  host->Tap("@L_CreateBtn");
+  CreateRoom(*host, "散场");
   host->Until("车主(房主)");
   EnterLobby(*guest, "过客");
   guest->Until("散场");
