@@ -57,11 +57,21 @@ Rigidbody* Puppet::Carrier() const {
   return Object().Parent() ? Object().Parent()->GetInParent<Rigidbody>() : nullptr;
 }
 
+Pose Puppet::AtStepEnd() const {
+  const Pose shown = PoseOf(Object());
+  const Rigidbody* carrier = Carrier();
+  if (!carrier) return shown;
+  const BodyState state = carrier->State();
+  const Pose end{state.centerOfMass - state.rotation * carrier->CenterOfMass(), state.rotation};
+  return Compose(end, Relative(PoseOf(carrier->Object()), shown));
+}
+
 Pose Puppet::TargetOf(const Muscle& muscle, Pose parentTarget) const { return Compose(parentTarget, muscle.pose); }
 
-std::vector<Pose> Puppet::CurrentTargets() const {
+std::vector<Pose> Puppet::CurrentTargets() const { return TargetsFrom(PoseOf(Object())); }
+
+std::vector<Pose> Puppet::TargetsFrom(Pose root) const {
   std::vector<Pose> targets(muscles.size());
-  const Pose root = PoseOf(Object());
   for (size_t i = 0; i < muscles.size(); ++i)
     targets[i] = TargetOf(muscles[i], muscles[i].parent >= 0 ? targets[muscles[i].parent] : root);
   return targets;
@@ -70,12 +80,13 @@ std::vector<Pose> Puppet::CurrentTargets() const {
 void Puppet::SetMode(Mode value) {
   if (std::exchange(mode, value) == value) return;
   if (mode == Mode::Disabled) return Reset();
-  // From where the pose is, which between two steps is ahead of where the carried bones were last drawn.
-  const std::vector<Pose> targets = CurrentTargets();
+  // From the pose where the carrier's last step left it, and drawn on the way there as the carrier is, or the bones
+  // would show ahead of a carrier that the step threw, by as far as it went in the step.
+  const std::vector<Pose> targets = TargetsFrom(AtStepEnd());
   for (size_t i = 0; i < muscles.size(); ++i) {
     Muscle& muscle = muscles[i];
     if (!muscle.body) continue;
-    muscle.body->Object().SetPose(targets[i].position, targets[i].rotation);
+    muscle.body->SetPoseInStep(muscle.hasTarget ? muscle.target : targets[i], targets[i]);
     muscle.body->SetKinematic(false);
     muscle.body->SetVelocity(muscle.carriedVelocity);
     muscle.body->SetAngularVelocity(muscle.carriedSpin);

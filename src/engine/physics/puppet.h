@@ -64,6 +64,9 @@ class Puppet : public Component {
  private:
   Pose TargetOf(const Muscle& muscle, Pose parentTarget) const;
   std::vector<Pose> CurrentTargets() const;
+  std::vector<Pose> TargetsFrom(Pose root) const;
+  /// Where the carrier's last step left the puppet, which between two steps is drawn part of the way there.
+  Pose AtStepEnd() const;
   void Follow(Muscle& muscle, const Muscle* above, Pose rootPose, Vec3 rootSpin);
 
   Mode mode = Mode::Disabled;

@@ -95,6 +95,14 @@ void Rigidbody::MoveRotation(Quat rotation) {
     Object().SetRotation(rotation);
 }
 
+void Rigidbody::SetPoseInStep(Pose stepStart, Pose stepEnd) {
+  if (!IsFinite(stepStart.position) || !IsFinite(stepEnd.position)) return;
+  Object().SetPose(stepEnd.position, stepEnd.rotation);
+  if (!body) return;
+  physics::Simulation::Flushed();  // the teleport, which starts the way at its end
+  body->StartStepAt(stepStart);
+}
+
 bool Rigidbody::IsSleeping() const { return body && !body->bullet.isActive(); }
 
 void Rigidbody::WakeUp() {

@@ -81,6 +81,10 @@ class Rigidbody : public Component {
   /// FixedUpdate. A kinematic body carries along what it touches.
   void MovePosition(Vec3 position);
   void MoveRotation(Quat rotation);
+  /// Teleports the body to `stepEnd`, as if the last step had moved it there from `stepStart`, and draws it on that way
+  /// until the next step, as the bodies that the step did move are drawn: how a body that another carried through the
+  /// step takes over from it.
+  void SetPoseInStep(Pose stepStart, Pose stepEnd);
 
   bool IsSleeping() const;
   void WakeUp();

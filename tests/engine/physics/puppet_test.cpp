@@ -1,4 +1,6 @@
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/contacts.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/puppet.h"
 #include "support/world_test.h"
@@ -60,6 +62,28 @@ TEST_F(PuppetTest, DisabledItRidesAlongInItsPoseAndLetGoItFliesOnWhenTheCarrierS
   EXPECT_THAT(torsoObject->Position(), IsNear(TorsoPose(), 0.05f)) << "the pins pull it back";
   EXPECT_LT(Length(Torso().Velocity()), 0.2f);
   EXPECT_LT(JointGap(), 0.02f);
+}
+
+/// Lets go of a puppet as its carrier is struck, as a crash does.
+struct LetGoOnImpact : Component, CollisionListener {
+  Puppet* puppet = nullptr;
+  void OnCollisionEnter(const Collision&) override { puppet->SetMode(Puppet::Mode::Active); }
+};
+
+TEST_F(PuppetTest, LetGoAsAStepThrowsItsCarrierItIsDrawnOnTheCarrierUntilTheNextStep) {
+  Time::SetScale(0.1f);  // slow motion, which draws one step over several frames
+  carrier->Object().Add<LetGoOnImpact>().puppet = puppet;
+  GameObject& ram = GameObject::Create("Ram");
+  ram.SetPosition({-3, 0, 0});
+  ram.Add<BoxCollider>(Vec3(1, 0.2f, 1));
+  auto& ramBody = ram.Add<Rigidbody>(2000);
+  ramBody.useGravity = false;
+  ramBody.SetVelocity({30, 0, 0});
+  for (float t = 0; t < 3 && puppet->GetMode() == Puppet::Mode::Disabled; t += kFrame) Step();
+  ASSERT_EQ(puppet->GetMode(), Puppet::Mode::Active);
+  ASSERT_GT(carrier->Velocity().x, 10) << "the step that let it go threw the carrier";
+  for (float shown = -1; Time::StepFraction() > shown; shown = Time::StepFraction(), Step())
+    EXPECT_THAT(torsoObject->Position(), IsNear(TorsoPose(), 0.01f)) << Time::StepFraction() << " of the step";
 }
 
 TEST_F(PuppetTest, WithoutWeightsItFallsLimpButStaysInOnePieceAndTheMappingBlendsWhatIsDrawn) {

@@ -32,6 +32,8 @@ class Body {
   void EndStep();
   /// Puts the object `fraction` of the way through the last step.
   void Show(float fraction);
+  /// Shows the last step as having begun at `pose`.
+  void StartStepAt(Pose pose) { previous = pose; }
 
   BodyState State() const;
   bool IsMoving() const { return !rigidbody.kinematic && bullet.isActive(); }
