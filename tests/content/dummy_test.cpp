@@ -183,6 +183,7 @@ bool InCar(const content::Shell& shell, Vec3 point, float slack) {
 struct CrashKind {
   const char* level;
   const char* name;
+  bool breakLoose = false;  ///< the dummies break loose as the crash shakes them, as a wild spin may make them
 };
 
 class DummiesInEveryCrash : public CrashLevelTest, public testing::WithParamInterface<CrashKind> {};
@@ -207,7 +208,10 @@ TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
     ASSERT_GE(heads.size(), 2u);
     float moved = 0;
     const Vec3 seated = body.InverseTransformPoint(heads[0]->TransformPoint({0, 0, 0.17f}));
+    const auto dummies = body.GetAllInChildren<RagdollController>();
     for (float t = 0; t < 20; t += kFrame, Step()) {
+      if (GetParam().breakLoose && dummies[0]->pinWeight < 1)
+        for (RagdollController* dummy : dummies) dummy->Break();
       for (size_t i = 0; i < heads.size(); ++i) {
         const Vec3 head = body.InverseTransformPoint(heads[i]->TransformPoint({0, 0, 0.17f}));
         if (i == 0) moved = std::max(moved, Distance(head, seated));
@@ -220,7 +224,8 @@ TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DummiesInEveryCrash,
-                         testing::Values(CrashKind{"Crash_01", "Front"}, CrashKind{"Crash_02", "Oncoming"}),
+                         testing::Values(CrashKind{"Crash_01", "Front"}, CrashKind{"Crash_02", "Oncoming"},
+                                         CrashKind{"Crash_03", "Side"}, CrashKind{"Crash_03", "SideBrokenLoose", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CrashLevelTest, OutsideTheTestLevelsNoDummyIsSeated) {

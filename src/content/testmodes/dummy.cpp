@@ -223,9 +223,39 @@ void AddSlabs(GameObject& cage, const Sheet& sheet, const std::function<bool(Vec
   }
 }
 
-/// What holds loose dummies in the car: slabs outside the cabin's glass and roof, and outside the flanks and the tail
-/// of the body beside and behind the seats, which join the car's body and meet dummies alone. Coarse copies of the two
-/// volumes keep the slabs few.
+/// The underside of a volume, faced down: a strip along the car for each step of its bottom outline, from the middle
+/// out to that outline.
+Sheet UndersideOf(const Volume& volume) {
+  const Path outline = volume.Ring(0);  // the right half, from the nose round to the tail
+  Sheet underside;
+  for (size_t i = 0; i + 1 < outline.size(); ++i) {
+    const Vec3 ahead = outline[i], behind = outline[i + 1];
+    const auto first = static_cast<uint32_t>(underside.vertices.size());
+    for (const Vec3& corner : {Vec3(0, ahead.y, ahead.z), Vec3(0, behind.y, behind.z), behind, ahead})
+      underside.vertices.push_back({.position = corner});
+    underside.faces.push_back({.corners = {first, first + 1, first + 2, first + 3}});
+  }
+  return underside;
+}
+
+/// A wall across a volume at `z`, from its bottom up to its top, faced forward.
+Sheet BulkheadOf(const Volume& volume, float z) {
+  const Path outline = volume.Ring(0);
+  Vec3 foot = outline.front();
+  for (size_t i = 0; i + 1 < outline.size(); ++i)
+    if (outline[i].z >= z && outline[i + 1].z < z)
+      foot = Lerp(outline[i], outline[i + 1], (outline[i].z - z) / (outline[i].z - outline[i + 1].z));
+  const float top = volume.TopAt(0, z);
+  Sheet bulkhead;
+  for (const Vec3& corner : {Vec3(0, foot.y, z), Vec3(foot.x, foot.y, z), Vec3(foot.x, top, z), Vec3(0, top, z)})
+    bulkhead.vertices.push_back({.position = corner});
+  bulkhead.faces.push_back({.corners = {0, 1, 2, 3}});
+  return bulkhead;
+}
+
+/// What holds loose dummies in the car: slabs outside the cabin's glass and roof, outside the flanks, the tail and the
+/// floor of the body beside, behind and under the seats, and across it ahead of the footwells, which join the car's
+/// body and meet dummies alone. Coarse copies of the two volumes keep the slabs few.
 void AddCabinCage(GameObject& group, const Shell& shell) {
   const Volume::Options coarse{.spacing = 0.3f, .endColumns = 3, .coarse = true};
   const Volume body(shell.car.body, coarse);
@@ -234,10 +264,16 @@ void AddCabinCage(GameObject& group, const Shell& shell) {
   const Volume cabin(shell.car.cabin, onBody);
   GameObject& cage = group.AddChild("CabinCage");
   AddSlabs(cage, cabin.ToSheet(0), [](Vec3, Vec3) { return true; });
-  const float front = shell.car.cabin.front.z;
+  // Behind the front wheels, and so ahead of every footwell: a dummy that slides off its seat stops there rather than
+  // passing under the dashboard and out through the engine bay.
+  const float bulkhead = shell.car.AxleZ(0) - shell.ArchRadius();
+  const float front = std::max(shell.car.cabin.front.z, bulkhead);
   AddSlabs(cage, body.ToSheet(0), [&](Vec3 middle, Vec3 outward) {
     return middle.z < front && outward.y < 0.6f && outward.z < 0.5f && middle.y > shell.car.wheels.radius;
   });
+  // Without a floor, a dummy thrown back over its seat would drop through the boot onto the road.
+  AddSlabs(cage, UndersideOf(body), [&](Vec3 middle, Vec3) { return middle.z < front; });
+  AddSlabs(cage, BulkheadOf(body, bulkhead), [](Vec3, Vec3) { return true; });
   cage.SetLayerRecursively(LayerEnum::DummyCage);
 }
 

@@ -88,7 +88,8 @@ Routine RagdollController::BreakLoose() {
     co_await EndOfFrame();
   }
   if (puppet) puppet->pinWeight = std::max(puppet->pinWeight, 0.f);
-  SetLayer("Default");
+  // It stays on the dummies' layer, the only one that its car's cage holds: its car's shell never meets it, so on any
+  // other it would drop through the car onto the road.
 }
 
 void RagdollController::Fix() {
