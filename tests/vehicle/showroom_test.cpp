@@ -115,22 +115,46 @@ TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
   EXPECT_TRUE(FocusRotateCameraController::Instance()->rotateCamera->Enabled());
 }
 
-// At 21:9 the painting screen's item list once hid the lower half of the roof's view, which centred the roof.
+// At 21:9 the painting screen's item list once hid the lower half of the roof's view, which centred the roof, and then
+// the lower half of the car in the views of the bonnet and the door, which framed the opening piece alone.
 TEST_F(ShowroomTest, APickedPartIsFramedInTheRoomThatAPaneOverTheLowerScreenLeaves) {
   Screen::SetSize(2560, 1080);
   GameObject& canvas = GameObject::Create("Panes");
   ui::AddCanvas(canvas);
   constexpr float kPaneShare = 0.42f;  // of the screen's height, as the item list with its tabs
   ui::Box().Background(kBlack).Height(1080 * kPaneShare).Dock(ui::Anchor::Bottom).Build(canvas);
-  const auto& roof = Find<FocusPartUnit>(FocusPartType::Roof);
-  FocusRotateCameraController::Instance()->FocusOn(FocusPartType::Roof, *roof.focusCameraPoint);
-  RunFor(4);
-  const Camera& camera = *Camera::Main();
-  const float seen = camera.WorldToViewportPoint(roof.partPoint->Position()).y;
-  EXPECT_GT(seen, kPaneShare + (1 - kPaneShare) / 4) << "well inside the room above the pane";
-  EXPECT_LE(Dot(camera.Object().Position() - roof.focusCameraPoint->Position(), roof.focusCameraPoint->Forward()),
-            1e-3f)
-      << "back from its own point of view, never nearer";
+  struct Case {
+    FocusPartType part;
+    std::vector<FocusPartType> standing;  ///< where the car meets the floor below these shows as well
+  };
+  const Case kCases[] = {
+      {FocusPartType::Roof, {}},
+      {FocusPartType::Hood, {FocusPartType::BumperFront}},
+      {FocusPartType::Door, {FocusPartType::WheelFront, FocusPartType::WheelBack}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(FocusPartConfig::FocusPartName(c.part));
+    const auto& part = Find<FocusPartUnit>(c.part);
+    FocusRotateCameraController::Instance()->FocusOn(c.part, *part.focusCameraPoint);
+    for (auto* piece : CarOnShow().GetAllInChildren<PartAnimationJointUnit>())
+      if (piece->partType == c.part) piece->DoOpenAnimation();
+    RunFor(4);
+    const Camera& camera = *Camera::Main();
+    const float seen = camera.WorldToViewportPoint(part.partPoint->Position()).y;
+    EXPECT_GT(seen, kPaneShare + (1 - kPaneShare) / 4) << "well inside the room above the pane";
+    for (FocusPartType below : c.standing) {
+      Vec3 floor = Find<FocusPartUnit>(below).partPoint->Position();
+      floor.y = CarOnShow().Position().y;
+      EXPECT_GT(camera.WorldToViewportPoint(floor).y, kPaneShare + 0.01f)
+          << "the floor under " << FocusPartConfig::FocusPartName(below) << " above the pane";
+    }
+    EXPECT_LE(Dot(camera.Object().Position() - part.focusCameraPoint->Position(), part.focusCameraPoint->Forward()),
+              1e-3f)
+        << "back from its own point of view, never nearer";
+    PartAnimationManager::NeedClose = true;
+    RunFor(2.5f);
+    PartAnimationManager::NeedClose = false;
+  }
   Screen::SetSize(1280, 720);
 }
 
@@ -189,6 +213,36 @@ TEST_F(PartFraming, APartStaysWhereItIsInViewAndIsBroughtWholeIntoTheOpenAreaOth
     if (c.moves) {
       EXPECT_NEAR(fromEdge, 0, 1e-3f) << "no further than needed";
     }
+  }
+}
+
+// A pane whose edge fell between two rows of the scan's grid once reached half a row into the open area, and with it
+// the bonnet's view under the item list.
+TEST_F(PartFraming, TheOpenAreaStopsShortOfAPaneThatEndsBetweenTheCellsThatItLooksAt) {
+  Screen::SetSize(1280, 720);
+  struct Case {
+    Vec2 bottomRight;  ///< size of a pane over the lower screen and of one on the right above it, in shares
+  };
+  const Case kCases[] = {{{0.3f, 0.2f}}, {{0.315f, 0.25f}}, {{0.34f, 0.3f}}, {{0.29f, 0}}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(fmt::format("{} over the bottom, {} on the right", c.bottomRight.x, c.bottomRight.y));
+    GameObject& canvas = GameObject::Create("Panes");
+    ui::AddCanvas(canvas);
+    ui::Box().Background(kBlack).Height(1080 * c.bottomRight.x).Dock(ui::Anchor::Bottom).Build(canvas);  // the layout's
+                                                                                                         // units
+    if (c.bottomRight.y > 0)
+      ui::Box().Background(kBlack).Width(1920 * c.bottomRight.y).Dock(ui::Anchor::Right).Build(canvas);
+    Step();
+    OpenAreaScan scan;
+    Rect area;
+    for (int row = 0; row < 20; ++row) area = scan.Advance();
+    EXPECT_GE(area.min.y, c.bottomRight.x - 1e-4f) << "clear of the lower pane";
+    EXPECT_LT(area.min.y, c.bottomRight.x + 1.f / 14) << "within a row of it";
+    EXPECT_LE(area.max.x, 1 - c.bottomRight.y + 1e-4f) << "clear of the pane on the right";
+    EXPECT_EQ(area.min.x, 0) << "the screen's own edge";
+    EXPECT_EQ(area.max.y, 1) << "the screen's own edge";
+    Destroy(canvas);
+    Step();
   }
 }
 

@@ -92,7 +92,7 @@ Rect OpenAreaScan::Advance() {
 
   // Per column, how many free cells run up to the row; the widest rectangle over those heights is the best so far.
   std::array<int, kColumns> height{};
-  best = {{0, 0}, {1, 1}};
+  Rect cells{{0, 0}, Vec2(kColumns, kRows)};
   int bestCells = 0;
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) height[column] = covered[row][column] ? 0 : height[column] + 1;
@@ -102,10 +102,18 @@ Rect OpenAreaScan::Advance() {
         lowest = std::min(lowest, height[right]);
         if ((right - left + 1) * lowest <= bestCells) continue;
         bestCells = (right - left + 1) * lowest;
-        best = {Vec2(left, row + 1 - lowest) / Vec2(kColumns, kRows), Vec2(right + 1, row + 1) / Vec2(kColumns, kRows)};
+        cells = {Vec2(left, row + 1 - lowest), Vec2(right + 1, row + 1)};
       }
     }
   }
+  // Only a cell's middle was looked at, so a pane that the rectangle meets may reach up to half a cell into it: each
+  // side but the screen's own edge comes in by that much.
+  const Vec2 grid(kColumns, kRows);
+  if (bestCells > 0) {
+    cells.min += glm::mix(Vec2(0), Vec2(0.5f), glm::greaterThan(cells.min, Vec2(0)));
+    cells.max -= glm::mix(Vec2(0), Vec2(0.5f), glm::lessThan(cells.max, grid));
+  }
+  best = {cells.min / grid, cells.max / grid};
   return best;
 }
 

@@ -79,8 +79,8 @@ class FocusRotateCameraBoard : public ListedBehaviour<FocusRotateCameraBoard>,
 /// one row of a coarse grid a frame, and later one every few frames: a pane that slides in is seen a little late.
 class OpenAreaScan {
  public:
-  /// Looks at the next row. The area is in shares of the screen from the lower left; the whole screen when no cell is
-  /// free.
+  /// Looks at the next row. The area is in shares of the screen from the lower left, a little inside the cells that it
+  /// is made of where it meets a pane; the whole screen when no cell is free.
   Rect Advance();
 
  private:

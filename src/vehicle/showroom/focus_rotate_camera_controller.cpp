@@ -39,7 +39,7 @@ Bounds OpeningPieces(FocusPartType type) {
   return box;
 }
 
-/// For a part that does not open: the room around its marker's point that its own view shows it in.
+/// The room around a part's marker point that its own view shows it in.
 Bounds Surroundings(FocusPartType type, const Pose& view, float verticalFov) {
   constexpr float kShare = 0.5f;  // of the view's height, to either side of the point
   for (const FocusPartUnit* part : GameObject::FindAll<FocusPartUnit>()) {
@@ -80,10 +80,10 @@ Pose FocusRotateCameraController::Goal() {
   Pose own{targetPoint->Position(), targetPoint->Rotation()};
   const Camera* camera = rotateCamera->mainCamera.Get();
   if (!framedPart || !camera) return own;
-  // The part, whole, in the room that the panes leave: any part, for at 21:9 the item list would hide half of the
-  // roof's view.
-  Bounds box = OpeningPieces(*framedPart);
-  if (box.IsEmpty()) box = Surroundings(*framedPart, own, camera->ShownFieldOfView());
+  // The part's own view in the room that the panes leave, for at 21:9 the item list would hide half of the roof's view
+  // and the car under the bonnet and the door; and what of the part opens, whole wherever it swings.
+  Bounds box = Surroundings(*framedPart, own, camera->ShownFieldOfView());
+  box.Include(OpeningPieces(*framedPart));
   if (box.IsEmpty()) return own;
   constexpr float kClearance = 0.03f;  // of the screen, between the part and a pane
   const Rect open = openArea.Advance();

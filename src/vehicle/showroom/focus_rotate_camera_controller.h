@@ -33,8 +33,8 @@ class FocusRotateCameraController : public SingletonBehaviour<FocusRotateCameraC
   void SetNewTarget(GameObject& target, const FocusRotateValue& focusValue);
   void SetTargetPoint(GameObject& point);
   /// Flies to a part's point of view, moved back and aside as far as it takes for the part to show clear of the panes
-  /// on the screen: a part that opens, whole as it opens, and any other, with the room around its marker. The car may
-  /// be built anew meanwhile.
+  /// on the screen: with the room around its marker that its own view shows, and what of it opens, whole as it opens.
+  /// The car may be built anew meanwhile.
   void FocusOn(FocusPartType part, GameObject& point);
   /// One of the target object's points; any other number cancels the focus.
   void SetTargetPoint(int pointID);
