@@ -136,19 +136,22 @@ TEST_F(GiftTable, TheLadderOpensAgainWhenItsTimeIsReachedNotBefore) {
   }
 }
 
-TEST(ResultsPanel, TheCarIsCircledInTheMiddleOfTheWiderRoomBesideThePane) {
+TEST(ResultsPanel, TheCarIsCircledInTheWiderRoomBesideThePane) {
   struct Case {
     float left, right;  ///< the pane's edges, pixels
-    float middle;
+    Vec2 room;
   };
-  constexpr Case kCases[] = {
-      {640, 1240, 0.25f},    // on the right: the middle of the left part
-      {40, 640, 0.75f},      // on the left
-      {100, 1180, 0.5f},     // over nearly all: the middle, as without it
-      {900, 1500, 0.3516f},  // partly off the screen
+  const Case kCases[] = {
+      {640, 1240, {0, 0.5f}},      // on the right: the left part
+      {40, 640, {0.5f, 1}},        // on the left
+      {100, 1180, {0, 1}},         // over nearly all: the whole width, as without it
+      {900, 1500, {0, 0.70313f}},  // partly off the screen
   };
-  for (const Case& c : kCases)
-    EXPECT_NEAR(MiddleOfRoomBeside({{c.left, 100}, {c.right, 600}}, 1280), c.middle, 1e-3f) << c.left;
+  for (const Case& c : kCases) {
+    const Vec2 room = RoomBeside({{c.left, 100}, {c.right, 600}}, 1280);
+    EXPECT_NEAR(room.x, c.room.x, 1e-3f) << c.left;
+    EXPECT_NEAR(room.y, c.room.y, 1e-3f) << c.left;
+  }
 }
 
 }  // namespace

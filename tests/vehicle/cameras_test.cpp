@@ -1,4 +1,5 @@
 #include "content/garage/fly_through.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/physics/collider.h"
@@ -43,19 +44,55 @@ TEST_F(DriveRigTest, ACircleBesideAPanelKeepsTheCarWhereItLeavesRoomOnTheSameRou
   RunFor(1);
   PlayerCameraController& rig = *PlayerCameraController::Instance();
   rig.SetCamera(PlayerCameraStage::RoundPlayer);
-  rig.SetCircledCarAt(0.25f);
+  rig.SetCircledCarIn({0, 0.5f});
   RunFor(3);
+  const float round = Length(Flat(rig.cam->Object().Position() - place));
+  EXPECT_GE(round, 5 - 0.1f) << "never nearer than the usual circle";
   for (int glance = 0; glance < 3; ++glance) {
     const Vec3 seen = rig.cam->WorldToViewportPoint(place);
-    EXPECT_NEAR(seen.x, 0.25f, 0.03f);
-    EXPECT_NEAR(Length(Flat(rig.cam->Object().Position() - place)), 5, 0.1f);
+    EXPECT_NEAR(seen.x, 0.25f, 0.06f) << "in the middle of the room, as far as its own width goes";
+    EXPECT_NEAR(Length(Flat(rig.cam->Object().Position() - place)), round, 0.1f);
     RunFor(1);
   }
-  // A new circle starts with the car in the middle.
+  // A new circle starts with the car in the middle, on the usual round.
   rig.SetCamera(PlayerCameraStage::Driving);
   rig.SetCamera(PlayerCameraStage::RoundPlayer);
   RunFor(3);
   EXPECT_NEAR(rig.cam->WorldToViewportPoint(place).x, 0.5f, 0.03f);
+  EXPECT_NEAR(Length(Flat(rig.cam->Object().Position() - place)), 5, 0.1f);
+}
+
+// At 4:3 a car seen side-on once reached under the revive offer beside it, and at 16:9 off the other edge, as the view
+// went round.
+TEST_F(DriveRigTest, TheCircledCarStaysWholeInTheRoomBesideAPanelAllRoundOnEveryScreenShape) {
+  const Vec3 place{20, 0, 0};
+  GameObject& car = BuildPlayerCar(place).Object();
+  RunFor(1);
+  Bounds body;  // in the car's frame
+  for (const MeshRenderer* mesh : car.GetAllInChildren<MeshRenderer>())
+    body.Include(mesh->SharedMesh()->LocalBounds().Transformed(car.WorldToLocal() * mesh->Object().LocalToWorld()));
+  PlayerCameraController& rig = *PlayerCameraController::Instance();
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::SetSize(size.x, size.y);
+    rig.SetCamera(PlayerCameraStage::Driving);
+    rig.SetCamera(PlayerCameraStage::RoundPlayer);
+    rig.SetCircledCarIn({0, 0.5f});
+    RunFor(3);
+    Vec2 seen(1, 0);  // the car's leftmost and rightmost share of the width over the round
+    for (int glance = 0; glance < 36; ++glance) {
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                         corner & 4 ? body.max.z : body.min.z};
+        const float x = rig.cam->WorldToViewportPoint(car.TransformPoint(point)).x;
+        seen = {std::min(seen.x, x), std::max(seen.y, x)};
+      }
+      RunFor(0.5f);  // a tenth of the round
+    }
+    EXPECT_GE(seen.x, 0) << "inside the screen";
+    EXPECT_LE(seen.y, 0.5f) << "clear of the panel";
+  }
+  Screen::SetSize(1280, 720);
 }
 
 // Thrown by a lamp post onto its side against a wall, a car was once watched from inside its roof.

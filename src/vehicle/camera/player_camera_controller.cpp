@@ -4,6 +4,8 @@
 #include "engine/driving/drive_camera.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/store/prefs.h"
 #include "vehicle/camera/camera_glide.h"
 #include "vehicle/player/player_controller.h"
@@ -15,11 +17,31 @@ constexpr float kGlideRate = 5;         ///< per second
 constexpr Vec3 kCircleStart{-5, 3, 0};  ///< from the car
 constexpr float kCircleSpeed = 20;      ///< degrees a second
 
+/// How far the car reaches from its origin: the radius of a ball around the origin that holds all of its meshes.
+float Reach(GameObject& car) {
+  float reach = 0;
+  const Mat4 toCar = car.WorldToLocal();
+  for (const MeshRenderer* mesh : car.GetAllInChildren<MeshRenderer>()) {
+    if (!mesh->SharedMesh()) continue;
+    const Bounds box = mesh->SharedMesh()->LocalBounds().Transformed(toCar * mesh->Object().LocalToWorld());
+    if (box.IsEmpty()) continue;
+    reach = std::max(reach, Length(glm::max(glm::abs(box.min), glm::abs(box.max))));
+  }
+  return reach;
+}
+
 }  // namespace
 
-float YawToShowAt(float viewportX, float verticalFov, float aspect) {
+CircledView ViewToShowIn(Vec2 strip, float reach, float least, float verticalFov, float aspect) {
+  // The strip's edges as angles from the line of sight: the ball sits midway between them, where it may fill half the
+  // angle between them.
+  constexpr float kMargin = 0.02f;                                         // of the width, inside either edge
   const float halfWidth = std::tan(verticalFov * kDegToRad / 2) * aspect;  // at a distance of 1
-  return -std::atan((2 * viewportX - 1) * halfWidth) * kRadToDeg;
+  const float left = std::atan((2 * (strip.x + kMargin) - 1) * halfWidth);
+  const float right = std::atan((2 * (strip.y - kMargin) - 1) * halfWidth);
+  const float half = (right - left) / 2;
+  const float distance = half > 0 ? std::max(least, reach / std::sin(std::min(half, kPi / 2))) : least;
+  return {-(left + right) / 2 * kRadToDeg, distance};
 }
 
 int PlayerCameraController::CameraMode() { return Prefs::GetInt("PlayerCameraMode"); }
@@ -52,7 +74,7 @@ void PlayerCameraController::LateUpdate() {
 
 void PlayerCameraController::SetCamera(PlayerCameraStage stage) {
   if (std::exchange(cameraStage, stage) == stage) return;
-  circledCarAt = 0.5f;
+  circledCarIn = {0, 1};
   StopRoutine(circling);
   SetDrivingEnable(stage == PlayerCameraStage::Driving);
   if (const auto* player = PlayerController::Instance(); player && stage == PlayerCameraStage::RoundPlayer)
@@ -72,9 +94,12 @@ bool PlayerCameraController::IsFirstPersonMode() const {
 Routine PlayerCameraController::CircleCar(Ref<GameObject> car) {
   // The pivot follows the car without hanging from it, so the camera neither rolls over with a wreck nor goes with it.
   Vec3 offset = Euler(0, car->EulerAngles().y, 0) * kCircleStart;
+  const float reach = Reach(*car);
   const auto placePivot = [&] {
-    const float yaw = cam ? YawToShowAt(circledCarAt, cam->ShownFieldOfView(), cam->Aspect()) : 0;
-    stageParent->SetPose(car->Position() + offset, LookRotation(-offset) * AngleAxis(yaw, kUp));
+    CircledView view{0, Length(kCircleStart)};
+    if (cam) view = ViewToShowIn(circledCarIn, reach, view.distance, cam->ShownFieldOfView(), cam->Aspect());
+    stageParent->SetPose(car->Position() + Normalized(offset) * view.distance,
+                         LookRotation(-offset) * AngleAxis(view.yaw, kUp));
   };
   placePivot();
   cam->Object().SetParent(stageParent.Get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/vector.h"
 #include "foundation/templates/singleton.h"
 
 namespace carbox {
@@ -30,9 +31,10 @@ class PlayerCameraController : public SingletonBehaviour<PlayerCameraController>
   void LateUpdate() override;
 
   void SetCamera(PlayerCameraStage stage);
-  /// While it circles, the car stands at this share of the screen's width from the left, where a panel beside it
-  /// leaves room; the circle itself stays the same. Each new stage starts from the middle.
-  void SetCircledCarAt(float viewportX) { circledCarAt = viewportX; }
+  /// While it circles, the whole car keeps within this strip of the screen's width (shares from the left, lower edge
+  /// first), where a panel beside it leaves room: in its middle, and from further away when it is too narrow for the
+  /// car at the usual distance. Each new stage starts with the whole width.
+  void SetCircledCarIn(Vec2 strip) { circledCarIn = strip; }
   /// Hands the view to the drive camera, or takes it away.
   void SetDrivingEnable(bool isEnable);
   /// Whatever the stage.
@@ -45,12 +47,19 @@ class PlayerCameraController : public SingletonBehaviour<PlayerCameraController>
   Ref<GameObject> camParent;    ///< the camera's place in the rig
   Ref<GameObject> stageParent;  ///< its place while it circles
   RoutineId circling = 0;
-  float circledCarAt = 0.5f;
+  Vec2 circledCarIn{0, 1};
 };
 
-/// Degrees of yaw that turn a view so that what lay straight ahead of it shows at `viewportX` (0 at the left edge, 1 at
-/// the right) of a camera with that vertical field of view (degrees) and aspect.
-float YawToShowAt(float viewportX, float verticalFov, float aspect);
+/// How a circling camera looks at what it circles.
+struct CircledView {
+  float yaw = 0;       ///< degrees that turn the view from straight at it
+  float distance = 0;  ///< m
+};
+
+/// The view that shows a ball of radius `reach` (m) whole, and in the middle, within `strip` of the screen's width
+/// (shares from the left edge, lower first) of a camera with that vertical field of view (degrees) and aspect: from
+/// `least` metres away, or further as the strip needs.
+CircledView ViewToShowIn(Vec2 strip, float reach, float least, float verticalFov, float aspect);
 
 /// Swaps a car's objects for the outside views with those for the driver's.
 class CarShowController : public Component {

@@ -35,18 +35,18 @@ void OverPanel::LateUpdate() {
   if (pane && Alpha() > 0) KeepCircledCarBeside(*pane);
 }
 
-float MiddleOfRoomBeside(const Rect& pane, float screenWidth) {
-  if (screenWidth <= 0) return 0.5f;
+Vec2 RoomBeside(const Rect& pane, float screenWidth) {
+  if (screenWidth <= 0) return {0, 1};
   const float left = Clamp(pane.min.x, 0, screenWidth), right = Clamp(pane.max.x, 0, screenWidth);
   const float leftRoom = left, rightRoom = screenWidth - right;
   constexpr float kLeastRoom = 0.25f;  // of the width; with less either side, the pane hides the car wherever it is
-  if (std::max(leftRoom, rightRoom) < kLeastRoom * screenWidth) return 0.5f;
-  return (leftRoom >= rightRoom ? left / 2 : (right + screenWidth) / 2) / screenWidth;
+  if (std::max(leftRoom, rightRoom) < kLeastRoom * screenWidth) return {0, 1};
+  return (leftRoom >= rightRoom ? Vec2(0, left) : Vec2(right, screenWidth)) / screenWidth;
 }
 
 void KeepCircledCarBeside(const ui::RectTransform& pane) {
   if (auto* rig = PlayerCameraController::Instance())
-    rig->SetCircledCarAt(MiddleOfRoomBeside(pane.ScreenRect(), Screen::Size().x));
+    rig->SetCircledCarIn(RoomBeside(pane.ScreenRect(), Screen::Size().x));
 }
 
 void OverPanel::Init(const GameController& run) {

@@ -32,10 +32,10 @@ class OverPanel : public BasePanel {
   void SaveResult(const GameController& run);
 };
 
-/// The middle of the wider strip that `pane` leaves free of a screen `screenWidth` pixels wide, as a share of that
-/// width; the middle of the screen when neither strip is a quarter of it.
-float MiddleOfRoomBeside(const Rect& pane, float screenWidth);
-/// Keeps the circling camera's car in the middle of the wider strip that `pane` leaves of the screen.
+/// The wider strip that `pane` leaves free of a screen `screenWidth` pixels wide, as shares of that width from the
+/// left, lower edge first; the whole width when neither strip is a quarter of it.
+Vec2 RoomBeside(const Rect& pane, float screenWidth);
+/// Keeps the circling camera's car whole in the wider strip that `pane` leaves of the screen.
 void KeepCircledCarBeside(const ui::RectTransform& pane);
 
 }  // namespace carbox
