@@ -1,10 +1,15 @@
+#include "content/cars/car_materials.h"
 #include "content/garage/fly_through.h"
+#include "content/hud/driving_controls.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/driving/drive_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui.h"
 #include "support/garage_test.h"
 #include "vehicle/camera/camera_controller.h"
 #include "vehicle/camera/movie_camera.h"
@@ -92,6 +97,61 @@ TEST_F(DriveRigTest, TheCircledCarStaysWholeInTheRoomBesideAPanelAllRoundOnEvery
     EXPECT_GE(seen.x, 0) << "inside the screen";
     EXPECT_LE(seen.y, 0.5f) << "clear of the panel";
   }
+  Screen::SetSize(1280, 720);
+}
+
+/// Where the dashboard's screen shows, in pixels from the lower left: its picture's triangles as the camera sees them.
+Rect DashboardScreenSeenBy(const Camera& camera, GameObject& car) {
+  const MaterialPtr prints = content::MaterialFor(content::Surface::Print, {});
+  Bounds seen;
+  for (const MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
+    if (!renderer->SharedMesh()) continue;
+    const Mesh& mesh = *renderer->SharedMesh();
+    const MeshData& data = mesh.Data();
+    for (int part = 0; part < mesh.PartCount(); ++part) {
+      if (renderer->SharedMaterial(part) != prints || data.uvs.empty()) continue;
+      const Mesh::Part run = mesh.GetPart(part);
+      for (int first = run.firstIndex; first < run.firstIndex + run.indexCount; first += 3) {
+        Vec2 middle(0);
+        for (int corner = 0; corner < 3; ++corner) middle += data.uvs[data.indices[first + corner]] / 3.f;
+        if (!content::prints::kScreen.Contains(middle)) continue;
+        for (int corner = 0; corner < 3; ++corner)
+          seen.Include(camera.WorldToScreenPoint(
+              renderer->Object().TransformPoint(data.positions[data.indices[first + corner]])));
+      }
+    }
+  }
+  return {Vec2(seen.min), Vec2(seen.max)};
+}
+
+// In the driver's seat the handbrake and the brake once covered the cockpit's screen on screens narrower than 21:9.
+TEST_F(DriveRigTest, FromTheDriversSeatTheDashboardsScreenShowsClearOfTheControlsOnEveryScreenShape) {
+  GameObject& canvas = GameObject::Create("Controls");
+  ui::AddCanvas(canvas);
+  content::DrivingControls().Build(canvas);
+  PlayerCameraController::Instance()->driveCamera->cameraMode = CameraMode::FirstPerson;
+  int screens = 0;
+  for (const auto& type : content::CatalogueCars()) {
+    for (const glm::ivec2& size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2560, 1080)}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", type->id, size.x, size.y));
+      GameObject& car = *PaintingCarCreater::Instance()->CreateCar(*type, false, kZero, kIdentity);
+      Screen::SetSize(size.x, size.y);
+      RunFor(1);
+      const Rect screen = DashboardScreenSeenBy(*Camera::Main(), car);
+      DestroyNow(car);
+      Step();
+      if (screen.IsEmpty()) continue;  // a classic car's dashboard has none
+      ++screens;
+      EXPECT_EQ(screen.Intersection(Rect::FromSize({}, Vec2(size))), screen) << "whole in view";
+      for (const char* control :
+           {"BrakeButton", "HandbrakeButton", "GearButton", "BoostButton", "GasButton", "LeftButton", "RightButton"}) {
+        GameObject* button = canvas.FindDescendant(control);
+        ASSERT_TRUE(button) << control;
+        EXPECT_TRUE(screen.Intersection(ui::RectOf(*button).ScreenRect()).IsEmpty()) << "under " << control;
+      }
+    }
+  }
+  EXPECT_GT(screens, 0);
   Screen::SetSize(1280, 720);
 }
 

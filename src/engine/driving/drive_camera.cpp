@@ -187,10 +187,17 @@ DriveCamera::Shot DriveCamera::Cockpit(const VehicleController& car) {
   // The head sways with the car, and looks into the bend.
   const Vec3 sway = Vec3(-surge.x * 0.003f, 0, -surge.z * 0.003f);
   glance = Lerp(glance, car.applied.steer * 5 + car.SlipAngle() * 0.45f, Ease(4));
-  return {
-      car.Object().TransformPoint(car.eyePoint + sway),
-      car.Object().Rotation() * Euler(5 + Clamp(orbitY, -25, 35), glance + Clamp(DeltaAngle(0, orbitX), -130, 130), 0),
-      60 + 6 * std::min(rush, 1.5f), 0.08f};
+  // The lower corners of the screen are the thumbs', so the middle of the dashboard, which holds its screen, has to
+  // show nearer the middle: the head sits a little back, the eyes are on the middle of the road a few metres ahead,
+  // and a narrower screen than 16:9 keeps that width rather than cutting the sides off.
+  constexpr float kLeanBack = 0.12f;  // m
+  constexpr float kLookAhead = 3.5f;  // m, to where the view meets the car's middle line
+  constexpr float kNarrowest = 16.f / 9;
+  const float toMiddle = std::atan2(-car.eyePoint.x, kLookAhead) * kRadToDeg;
+  return {car.Object().TransformPoint(car.eyePoint + sway - kForward * kLeanBack),
+          car.Object().Rotation() *
+              Euler(5 + Clamp(orbitY, -25, 35), toMiddle + glance + Clamp(DeltaAngle(0, orbitX), -130, 130), 0),
+          60 + 6 * std::min(rush, 1.5f), 0.08f, kNarrowest};
 }
 
 DriveCamera::Shot DriveCamera::BesideWheel(const VehicleController& car) const {
@@ -247,6 +254,7 @@ void DriveCamera::Show(const Shot& shot) {
   if (!thisCam) return;
   thisCam->fieldOfView = shot.fieldOfView;
   thisCam->nearClip = shot.nearPlane;
+  thisCam->narrowestAspect = shot.narrowestAspect;
 }
 
 }  // namespace carbox

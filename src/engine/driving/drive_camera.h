@@ -48,6 +48,7 @@ class DriveCamera : public Component {
     Quat rotation;
     float fieldOfView = 55;
     float nearPlane = 0.3f;
+    float narrowestAspect = 0;  ///< as the camera's: on a narrower screen it keeps the width that it has at this one
   };
 
   /// The Lerp factor of this frame for closing a gap at `rate`; 1 after a cut.
