@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage = R"(carbox-stress RUN [--OPTION VALUE]...
   wander       a random player: --seeds 20 --first-seed 1 --minutes 10 --jobs 4 --logs DIR
-               prints the screens that each seed visited and the places that it never reached
+               each seed against a room server and operator of its own on loopback; prints the screens that each
+               seed visited and the places that it never reached
   kills        SIGKILL during purchases, rewards and painting: --count 200 --seed 1
   round-trips  menu to a level and back, with the memory after each: --count 100 --warm-up 5
   storage      a full disk and a read-only data folder (needs root, to mount a small file system)

@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <ostream>
 #include <random>
+#include <thread>
 
 #include "engine/core/json.h"
 #include "support/pilot.h"
@@ -45,16 +50,31 @@ constexpr const char* kPanelClasses =
 constexpr const char* kLevelClass = "LevelUnitController";
 
 /// How often, in a thousand actions, the player presses the back key on a whim, knowing that it quits.
-constexpr int kQuitsInAThousandActions = 3;
+constexpr int kQuitsInAThousandActions = 2;
 /// Of the button presses: how many in a hundred go where the player has been least, rather than anywhere.
 constexpr int kCuriousInAHundred = 95;
+/// Of the button presses: how many in a hundred are followed by typing, when the keyboard has come up.
+constexpr int kTypeInAHundred = 80;
 /// Presses of buttons on one screen after which the player no longer tries its other buttons.
 constexpr int kBoredAfterPresses = 12;
 /// Simulated seconds that the player gives a game scene, while its clock runs, before it heads elsewhere: long enough
 /// to see a level end. Meanwhile it mostly drives.
 constexpr float kPlayASceneForSeconds = 100;
+/// The same for a scene, with its kind of level, that the player has played before.
+constexpr float kPlayASceneAgainForSeconds = 40;
+/// The panels that a game scene shows while it is being played: the controls, and the online chat beside them.
+const std::set<std::string> kPlayingPanels = {"GamePanel", "Matching_GameChat"};
+/// Of the actions away from the wheel, how many in a hundred press a button before any other choice: menus are for
+/// pressing.
+constexpr int kPressFirstInAHundred = 35;
 /// A pause sets the time scale to 0.0001; a crash test's slow motion, to a tenth.
 constexpr float kPausedTimeScale = 0.01f;
+/// Of the actions on the car-test track while its clock runs, how many in a hundred hold the throttle and keep to the
+/// course: a race ends at its finish line, up to 800 m down the track, which a car steered at random seldom reaches.
+constexpr int kRaceInAHundred = 85;
+/// Degrees off the way to the course's line ahead at which the player steers at full lock, and how far ahead it looks.
+constexpr float kFullLockForDegrees = 20;
+constexpr float kLookAheadMetres = 30;
 /// Actions without a part of a screen that the player has not seen before, after which it quits and comes back in.
 constexpr int kQuitWhenNothingNewFor = 60;
 
@@ -127,9 +147,10 @@ const std::vector<Place>& Places() {
       {"a crash test's result", "CrashRoomScene", "", "CrashOverPanel"},
       {"the car-test track", "CarTestScene", "", ""},
       {"a race's result", "CarTestScene", "", "PKOverPanel"},
-      // These two need a server of rooms.
+      // These two need a server of rooms. A started room, of either mode, plays the free-roam level too; no button
+      // starts the bump scene.
+      {"a room's page", "MenuScene", "", "MatchingUI_RoomGroup"},
       {"the online free-roam room", "CityScene", "FreeOnline", ""},
-      {"the bump arena", "DuiDuiScene", "", ""},
   };
   return places;
 }
@@ -144,11 +165,71 @@ std::vector<std::string> WanderReport::NeverReached() const {
 
 namespace {
 
+/// A room server on a free port of loopback with a data folder of its own, and beside it the windowless operator that
+/// opens the free-roam room, as `make serve` runs them. Both are killed with this object.
+class RoomServer {
+ public:
+  RoomServer() {
+    while (port.empty()) {
+      const std::optional<std::string> line = server.ReadLine();
+      if (!line) throw std::runtime_error("carbox-server did not start: " + server.Log());
+      if (line->starts_with("Listening on ")) port = line->substr(line->rfind(':') + 1);
+    }
+    operatorGame = std::make_unique<Process>(
+        "carbox", std::vector<std::string>{"--operator", "--data-dir", folder.Path(), "--set", "online.port=" + port},
+        folder.Path() + "/operator.log");
+    // A player who comes online before the operator has opened the room is told that it is full, and may try again;
+    // waiting here keeps that to the odd slow start.
+    for (int tenths = 0; tenths < kOperatorStartTenths && operatorGame->Log().find(kRoomOpened) == std::string::npos;
+         ++tenths)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+
+  const std::string& Port() const { return port; }
+
+  /// A sanitizer's report in the log of either, or either gone.
+  std::vector<std::string> Troubles() const {
+    std::vector<std::string> troubles;
+    for (const auto& [what, process] : {std::pair{"the room server", &server}, {"the operator", operatorGame.get()}}) {
+      const std::string log = process->Log();
+      for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+        if (const size_t at = log.find(report); at != std::string::npos)
+          troubles.push_back(fmt::format("{}: {}", what, log.substr(log.rfind('\n', at) + 1, 2000)));
+      if (Gone(process->Id())) troubles.push_back(fmt::format("{} ended: {}", what, Tail(log)));
+    }
+    return troubles;
+  }
+
+ private:
+  static constexpr int kOperatorStartTenths = 600;
+  static constexpr const char* kRoomOpened = "自由模式房间已开放";
+
+  /// Whether the process has ended, and is a zombie until it is waited for, or is not there at all.
+  static bool Gone(int processId) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", processId));
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const size_t name = text.rfind(')');
+    return name == std::string::npos || name + 2 >= text.size() || text[name + 2] == 'Z' || text[name + 2] == 'X';
+  }
+  static std::string Tail(const std::string& log) {
+    return log.substr(log.size() - std::min<size_t>(log.size(), 2000));
+  }
+
+  TempFolder folder;
+  Process server{"carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/server.log"};
+  std::unique_ptr<Process> operatorGame;
+  std::string port;
+};
+
 /// One run of the game with the bookkeeping of what it has been seen to do.
 class Wanderer {
  public:
   Wanderer(const WanderSettings& wanderSettings, std::ostream* progressOut)
-      : settings(wanderSettings), progress(progressOut), random(wanderSettings.seed), player(PilotOptions()) {
+      : settings(wanderSettings),
+        progress(progressOut),
+        random(wanderSettings.seed),
+        rooms(settings.roomServer ? std::make_unique<RoomServer>() : nullptr),
+        player(PilotOptions()) {
     report.seed = settings.seed;
     report.width = settings.width;
     report.height = settings.height;
@@ -169,6 +250,8 @@ class Wanderer {
       }
     }
     EndGame();
+    if (rooms)
+      for (const std::string& trouble : rooms->Troubles()) Find(trouble);
     return std::move(report);
   }
 
@@ -177,6 +260,8 @@ class Wanderer {
     std::vector<std::string> options = settings.pilotOptions;
     options.insert(options.end(), {"--seed", std::to_string(settings.seed), "--now", "2026-03-06T10:00:00", "--size",
                                    fmt::format("{}x{}", settings.width, settings.height)});
+    if (rooms)
+      options.insert(options.end(), {"--set", "online.address=127.0.0.1", "--set", "online.port=" + rooms->Port()});
     return options;
   }
 
@@ -237,6 +322,9 @@ class Wanderer {
     const Json state = Send("state", 0);
     where.scene = scene = state["scene"].Or(std::string("?"));
     running = state["timeScale"].Or(1.f) > kPausedTimeScale;
+    carYaw = state["car"].IsObject() ? std::optional(state["car"]["yaw"].As<float>()) : std::nullopt;
+    if (carYaw) carAt = {state["car"]["position"][0].As<float>(), state["car"]["position"][2].As<float>()};
+    reversing = state["car"]["gear"].Or(0) < 0;
     for (const Json& panel : Send(fmt::format("find {}", kPanelClasses), 0)["objects"].Items())
       where.panels.insert(panel["name"].As<std::string>());
     for (const Json& level : Send(fmt::format("find {}", kLevelClass), 0)["objects"].Items())
@@ -275,9 +363,13 @@ class Wanderer {
   }
 
   void Act() {
-    // Nothing new for long: the player quits, as it knows the back key does, and comes back in at the main menu.
-    if ((++actionsSinceSomewhereNew > kQuitWhenNothingNewFor && !Playing()) || Below(1000) < kQuitsInAThousandActions)
-      return QuitAndComeBack();
+    // Nothing new for long: the player quits, as it knows the back key does, and comes back in at the main menu, unless
+    // it is there already.
+    const bool home = here == Screen{"MenuScene", "", {"MainPanel", "TopPanel"}};
+    const bool whim = Below(1000) < kQuitsInAThousandActions;
+    if ((++actionsSinceSomewhereNew > kQuitWhenNothingNewFor && !Playing() && !home) || whim) return QuitAndComeBack();
+    if (Racing() && Below(100) < kRaceInAHundred) return Race();
+    if (!Playing() && Below(100) < kPressFirstInAHundred) return PressAButton();
     const int roll = Below(100);
     if (roll < 55 && Playing() && Below(3) > 0) return Drive();
     if (roll < 55) return PressAButton();
@@ -296,7 +388,7 @@ class Wanderer {
       Send(fmt::format("axis {} {}", axis, value), 0);
       return Step(Uniform(0.1f, 2));
     }
-    if (roll < 87) return void(Send(fmt::format("type \"{}\"", Escaped(Pick(kTexts)))));
+    if (roll < 87) return void(Type());
     if (roll < 90) return void(Send(Pick(kReports), 0));
     Step(Below(6) == 0 ? Uniform(5, 30) : Uniform(0.5f, 4));  // a pause to look, or to put the phone down
   }
@@ -315,7 +407,16 @@ class Wanderer {
     else
       Press(button.x, button.y);
     Step(Uniform(0.05f, 0.8f));
+    // A press that brings up the keyboard mostly gets something typed, and now and then the Return key after it. The
+    // game refuses text when no field has the keyboard, which is how the player sees whether it came up.
+    if (Below(100) < kTypeInAHundred && Type() && Below(2) == 0) {
+      Send("key Return down");
+      Send("key Return up");
+    }
   }
+
+  /// Whether a field took the text.
+  bool Type() { return Send(fmt::format("type \"{}\"", Escaped(Pick(kTexts))))["ok"].Or(false); }
 
   /// Where the player has been least: the first button on the shortest known way to a button that it has not tried,
   /// or else to the screen with a new part that came least often. A button is tried once one of its name and words has
@@ -351,7 +452,7 @@ class Wanderer {
         const std::string& step = node == start ? button : firstStep[node];
         auto led = known.find(button);
         if (led == known.end() && (led = guessed.find(button)) == guessed.end()) {
-          if (curious) consider(0, step);
+          if (curious) consider(LooksLikeAWayBack(button) ? 1 : 0, step);
           continue;
         }
         const std::string& to = led->second;
@@ -365,11 +466,39 @@ class Wanderer {
     return best[Below(Count(best))];
   }
 
+  /// A button that by its name or its words closes, cancels or goes back, which a player leaves until the others on
+  /// its screen have been tried, as the way back is always there.
+  static bool LooksLikeAWayBack(const std::string& known) {
+    return std::ranges::any_of(kWaysBack, [&](const char* word) { return known.find(word) != std::string::npos; });
+  }
+  static constexpr const char* kWaysBack[] = {"Back", "Return", "Close", "Cancel", "取消", "返回", "关闭", "离开"};
+
   /// What one does in a level: the gamepad's throttle and steering for a moment.
   void Drive() {
     Send(fmt::format("axis throttle {}", Below(5) == 0 ? 0 : Uniform(0.3f, 1)), 0);
     Send(fmt::format("axis steer {}", Uniform(-1, 1)), 0);
     Step(Uniform(0.5f, 3));
+  }
+
+  /// On the car-test track, while its clock runs: the test's course runs straight ahead from where the car stood, and
+  /// the way it faced, when the player came.
+  bool Racing() const { return here.scene == "CarTestScene" && Playing() && carYaw && trackYaw; }
+
+  /// Full throttle for a few seconds, steering back towards the course's heading as a driver would, who also shifts
+  /// out of reverse on seeing it on the dial.
+  void Race() {
+    if (reversing)
+      for (const Button& button : buttons)
+        if (button.name == "GearButton") return Press(button.x, button.y);
+    // A point of the course's line a little ahead of the car, from where the car stood; yaw 90 faces +X.
+    constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+    const float alongX = std::sin(*trackYaw / kDegrees), alongZ = std::cos(*trackYaw / kDegrees);
+    const float ahead = (carAt[0] - trackFrom[0]) * alongX + (carAt[1] - trackFrom[1]) * alongZ + kLookAheadMetres;
+    const float toX = trackFrom[0] + alongX * ahead - carAt[0], toZ = trackFrom[1] + alongZ * ahead - carAt[1];
+    const float off = std::remainder(std::atan2(toX, toZ) * kDegrees - *carYaw, 360.f);  // degrees to the right
+    Send("axis throttle 1", 0);
+    Send(fmt::format("axis steer {}", std::clamp(off / kFullLockForDegrees, -1.f, 1.f)), 0);
+    Step(Uniform(0.5f, 2));
   }
 
   /// The back key quits the game at once, as a phone's does. The player starts it again on the same save.
@@ -412,7 +541,12 @@ class Wanderer {
     ++report.screens[here];
     report.scenes.insert(scene);
     const std::string node = here.Name();
-    if (SceneAndLevel(here) != sceneOf[lastNode]) playedFor = 0;
+    if (SceneAndLevel(here) != sceneOf[lastNode]) {
+      if (playedFor > 0) playedBefore.insert(sceneOf[lastNode]);
+      playedFor = 0;
+      trackYaw.reset();
+    }
+    if (!trackYaw && carYaw) trackYaw = carYaw, trackFrom = carAt;
     if (running) playedFor += report.simulatedSeconds - lastLookAt;
     lastLookAt = report.simulatedSeconds;
     lastNode = node;
@@ -471,9 +605,14 @@ class Wanderer {
   }
 
   /// Whether the player is still giving the game scene that it came to a while, as one does a level, before it
-  /// thinks of leaving.
+  /// thinks of leaving; less for a scene and kind of level that it has played before. It is not while the game's clock
+  /// is stopped or a panel other than the game's own controls is open: a pause, a result or a shop wants a press, not
+  /// the wheel.
   bool Playing() const {
-    return here.scene != "MenuScene" && here.scene != "LoadingScene" && playedFor < kPlayASceneForSeconds;
+    return here.scene != "MenuScene" && here.scene != "LoadingScene" && running &&
+           std::ranges::all_of(here.panels, [](const std::string& panel) { return kPlayingPanels.contains(panel); }) &&
+           playedFor <
+               (playedBefore.contains(SceneAndLevel(here)) ? kPlayASceneAgainForSeconds : kPlayASceneForSeconds);
   }
 
   static std::string SceneAndLevel(const Screen& screen) { return screen.scene + " " + screen.level; }
@@ -495,6 +634,7 @@ class Wanderer {
   const WanderSettings& settings;
   std::ostream* progress;
   std::mt19937_64 random;
+  std::unique_ptr<RoomServer> rooms;
   Player player;
   WanderReport report;
   std::string scene;
@@ -514,8 +654,14 @@ class Wanderer {
   std::optional<std::pair<std::string, std::string>> pressing;  ///< the screen and the button just pressed
   std::map<std::string, int> presses;                           ///< of buttons, on each screen
   std::string lastNode;
-  bool running = true;  ///< the game's clock, which a pause all but stops
-  float playedFor = 0;  ///< simulated seconds in the scene while its clock ran
+  bool running = true;                 ///< the game's clock, which a pause all but stops
+  std::optional<float> carYaw;         ///< the player's car's heading, in degrees, when there is one
+  std::array<float, 2> carAt{};        ///< and where it is, across and along the world (x and z)
+  bool reversing = false;              ///< in its gear
+  std::optional<float> trackYaw;       ///< the car's heading when the player came to the scene
+  std::array<float, 2> trackFrom{};    ///< and where it stood
+  float playedFor = 0;                 ///< simulated seconds in the scene while its clock ran
+  std::set<std::string> playedBefore;  ///< scenes, with the kind of level in them, that the player has played and left
   float lastLookAt = 0;
   int actionsSinceSomewhereNew = 0;
 };

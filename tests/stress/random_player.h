@@ -16,6 +16,9 @@ struct WanderSettings {
   int stillActions = 120;          ///< actions without a change of screen before the player looks for a way out
   int width = 1280, height = 720;  ///< of the screen, in pixels
   std::string keepLogsIn;          ///< where the log of a run with a finding is copied; none when empty
+  /// Starts a room server on loopback, with the windowless operator that opens its free-roam room, and points the game
+  /// at it, so that the online pages lead somewhere. Without it they lead to the game's own settings.
+  bool roomServer = true;
   std::vector<std::string> pilotOptions;
 };
 
@@ -43,7 +46,7 @@ struct Place {
   bool Holds(const Screen& screen) const;
 };
 
-/// Every scene, every kind of level and every panel that a player reaches without a server of rooms.
+/// Every scene, every kind of level and every panel that a player reaches, the online ones through a room server.
 const std::vector<Place>& Places();
 
 /// What a random player saw.
@@ -58,7 +61,9 @@ struct WanderReport {
   std::map<Screen, int> screens;  ///< with the number of actions taken on each
   std::set<std::string> scenes;
   std::set<std::string> buttonsPressed;
-  std::vector<std::string> findings;  ///< a crash, a sanitizer report, or a screen that could not be left
+  /// A crash, a sanitizer report, or a screen that could not be left, in the game or in the room server and its
+  /// operator.
+  std::vector<std::string> findings;
 
   /// The places of `Places()` that none of `screens` holds.
   std::vector<std::string> NeverReached() const;
@@ -69,7 +74,8 @@ struct WanderReport {
 /// back key, after which it starts the game again. It leans towards the buttons that it has pressed least on a screen
 /// and towards those that led to the screens that it has seen least, so that it goes deep into the game; all of it is
 /// chosen by a random source of the given seed. After a long stretch on one screen it looks for a way out as a person
-/// would: waiting, then each button in turn. A screen that none of these leaves is a finding.
+/// would: waiting, then each button in turn. A screen that none of these leaves is a finding. On the car-test track it
+/// mostly holds the throttle and keeps to the track's heading, as one does in a race.
 WanderReport Wander(const WanderSettings& settings, std::ostream* progress = nullptr);
 
 }  // namespace carbox::stress

@@ -28,14 +28,18 @@ TEST(RandomPlayer, ThreeSeedsOfFiveMinutesAtThreeSizesGoDeepWithoutCrashingOrGet
   }
   // A player that presses any button, and the back key at every whim, sees about twenty places in all.
   EXPECT_LE(neverReached.size(), Places().size() - 22) << testing::PrintToString(neverReached);
-  EXPECT_FALSE(std::ranges::all_of(std::vector<std::string>{"a parking level", "a timed level", "the drift level",
-                                                            "free roam", "the crash room", "the car-test track"},
-                                   [&](const std::string& place) { return neverReached.contains(place); }))
+  EXPECT_FALSE(
+      std::ranges::all_of(std::vector<std::string>{"a parking level", "a timed level", "the drift level", "free roam",
+                                                   "the crash room", "the car-test track", "the online free-roam room"},
+                          [&](const std::string& place) { return neverReached.contains(place); }))
       << "no game scene";
+  // The online pages lead to the room server's rooms.
+  EXPECT_FALSE(neverReached.contains("the online free-roam room"));
 }
 
 TEST(RandomPlayer, TheSameSeedPlaysTheSameGame) {
-  const WanderSettings run{.seed = 5, .minutes = 1.5f};
+  // Without a room server, whose replies keep the wall clock's time rather than the game's.
+  const WanderSettings run{.seed = 5, .minutes = 1.5f, .roomServer = false};
   const WanderReport first = Wander(run), second = Wander(run);
   EXPECT_EQ(first.actions, second.actions);
   EXPECT_EQ(first.screens, second.screens);
@@ -71,8 +75,11 @@ TEST(RandomPlayer, NamesAScreenByItsSceneLevelAndPanelsAndTellsWhatItNeverReache
 
 TEST(RandomPlayer, FindsAScreenThatCannotBeLeft) {
   // A debug scene of tumbling shapes has no controls, and the back key does nothing there.
-  const WanderReport report =
-      Wander({.seed = 1, .minutes = 0.5f, .stillActions = 10, .pilotOptions = {"--dev", "--set", "scene=ShapesScene"}});
+  const WanderReport report = Wander({.seed = 1,
+                                      .minutes = 0.5f,
+                                      .stillActions = 10,
+                                      .roomServer = false,
+                                      .pilotOptions = {"--dev", "--set", "scene=ShapesScene"}});
   ASSERT_THAT(report.findings, testing::Not(testing::IsEmpty()));
   EXPECT_THAT(report.findings.front(), testing::StartsWith("no way out of ShapesScene"));
 }
