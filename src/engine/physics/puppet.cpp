@@ -83,12 +83,17 @@ void Puppet::SetMode(Mode value) {
   // From the pose where the carrier's last step left it, and drawn on the way there as the carrier is, or the bones
   // would show ahead of a carrier that the step threw, by as far as it went in the step.
   const std::vector<Pose> targets = TargetsFrom(AtStepEnd());
+  const Rigidbody* carrier = Carrier();
   for (size_t i = 0; i < muscles.size(); ++i) {
     Muscle& muscle = muscles[i];
     if (!muscle.body) continue;
     muscle.body->SetPoseInStep(muscle.hasTarget ? muscle.target : targets[i], targets[i]);
     muscle.body->SetKinematic(false);
-    muscle.body->SetVelocity(muscle.carriedVelocity);
+    // Of what that step did to the carrier, a bone takes every push, as a seat or a door pushes what it holds, but
+    // not a stop: a car that stops dead leaves its load flying on.
+    const Vec3 before = muscle.carriedVelocity, along = Normalized(before);
+    const Vec3 change = carrier ? carrier->PointVelocity(targets[i].position) - before : kZero;
+    muscle.body->SetVelocity(before + change - along * std::min(Dot(change, along), 0.f));
     muscle.body->SetAngularVelocity(muscle.carriedSpin);
   }
 }

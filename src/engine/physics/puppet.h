@@ -38,7 +38,7 @@ struct Muscle {
 ///
 /// Bones are descendants of the puppet, each with a Rigidbody, its colliders, and a joint to the bone above. A bone
 /// that switches to active keeps the velocity that whatever carries the puppet gave it, so a dummy in a car that stops
-/// dead flies on.
+/// dead flies on, while one in a car that is struck goes along with it.
 class Puppet : public Component {
  public:
   enum class Mode { Active, Disabled };

@@ -70,7 +70,7 @@ struct LetGoOnImpact : Component, CollisionListener {
   void OnCollisionEnter(const Collision&) override { puppet->SetMode(Puppet::Mode::Active); }
 };
 
-TEST_F(PuppetTest, LetGoAsAStepThrowsItsCarrierItIsDrawnOnTheCarrierUntilTheNextStep) {
+TEST_F(PuppetTest, LetGoAsAStepThrowsItsCarrierItGoesAlongAndIsDrawnOnTheCarrierUntilTheNextStep) {
   Time::SetScale(0.1f);  // slow motion, which draws one step over several frames
   carrier->Object().Add<LetGoOnImpact>().puppet = puppet;
   GameObject& ram = GameObject::Create("Ram");
@@ -82,6 +82,8 @@ TEST_F(PuppetTest, LetGoAsAStepThrowsItsCarrierItIsDrawnOnTheCarrierUntilTheNext
   for (float t = 0; t < 3 && puppet->GetMode() == Puppet::Mode::Disabled; t += kFrame) Step();
   ASSERT_EQ(puppet->GetMode(), Puppet::Mode::Active);
   ASSERT_GT(carrier->Velocity().x, 10) << "the step that let it go threw the carrier";
+  EXPECT_THAT(Torso().Velocity(), IsNear(carrier->PointVelocity(torsoObject->Position()), 0.01f))
+      << "the carrier takes it along";
   for (float shown = -1; Time::StepFraction() > shown; shown = Time::StepFraction(), Step())
     EXPECT_THAT(torsoObject->Position(), IsNear(TorsoPose(), 0.01f)) << Time::StepFraction() << " of the step";
 }
