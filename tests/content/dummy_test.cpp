@@ -159,11 +159,9 @@ TEST_F(CrashLevelTest, AtTheTestSpeedTheWallCrumplesTheNoseBreaksGlassAndThrowsT
   EXPECT_NEAR(Distance(limb("ShinL"), limb("ThighL")), knee, 0.03f);
 }
 
-/// Whether a point of the car's frame is inside a volume of its shell, or at most `slack` outside it: under its top,
-/// and within the outline of its wall at that height.
-bool InVolume(const content::Volume& volume, Vec3 point, float slack) {
-  if (point.y > volume.TopAt(std::abs(point.x), point.z) + slack) return false;
-  const Path ring = volume.RingAt(point.y);  // the right half, from the nose round to the tail
+/// Whether a point of the car's frame is within the plan of a ring round a volume, the right half from the nose round
+/// to the tail, or at most `slack` outside it.
+bool InOutline(const Path& ring, Vec3 point, float slack) {
   float nose = -kInfinity, tail = kInfinity, half = 0;
   for (size_t i = 0; i + 1 < ring.size(); ++i) {
     nose = std::max(nose, ring[i].z), tail = std::min(tail, ring[i].z);
@@ -172,6 +170,28 @@ bool InVolume(const content::Volume& volume, Vec3 point, float slack) {
       half = std::max(half, Lerp(a.x, b.x, (point.z - a.z) / (b.z - a.z)));
   }
   return point.z < nose + slack && point.z > tail - slack && std::abs(point.x) < half + slack;
+}
+
+/// Whether a point of the car's frame is inside a volume of its shell, or at most `slack` outside it: under its top,
+/// and within the outline of its wall at that height.
+bool InVolume(const content::Volume& volume, Vec3 point, float slack) {
+  return point.y <= volume.TopAt(std::abs(point.x), point.z) + slack && InOutline(volume.RingAt(point.y), point, slack);
+}
+
+/// The outermost point where a ring round a volume crosses the plane at `z`, if it reaches that far.
+std::optional<Vec3> Across(const Path& ring, float z) {
+  std::optional<Vec3> outermost;
+  for (size_t i = 0; i + 1 < ring.size(); ++i)
+    if (const Vec3 a = ring[i], b = ring[i + 1]; (a.z - z) * (b.z - z) <= 0 && a.z != b.z)
+      if (const Vec3 at = Lerp(a, b, (z - a.z) / (b.z - a.z)); !outermost || at.x > outermost->x) outermost = at;
+  return outermost;
+}
+
+/// Whether a point of the car's frame is over the floor of its body and between its flanks, at whatever height, or at
+/// most `slack` under or beside them.
+bool OverTheFloor(const content::Volume& body, Vec3 point, float slack) {
+  const auto floor = Across(body.Ring(0), point.z), flank = Across(body.RingAt(point.y), point.z);
+  return (!floor || point.y > floor->y - slack) && (!flank || std::abs(point.x) < flank->x + slack);
 }
 
 /// In the cabin, or slumped below its windows into the body.
@@ -188,8 +208,9 @@ struct CrashKind {
 
 class DummiesInEveryCrash : public CrashLevelTest, public testing::WithParamInterface<CrashKind> {};
 
-/// At the fastest test speed, every car's four dummies are thrown about, and their heads stay in the cabin: a head may
-/// lean into the frame of a broken windscreen, but passes through no glass and no roof.
+/// At the fastest test speed, every car's four dummies are thrown about, and stay in the car: a head may lean into the
+/// frame of a broken windscreen, but passes through no glass, no roof and no door, and a foot goes through no floor and
+/// out under no sill.
 TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
   CarTestConfig::speedScaler = 2;
   for (const std::string& car : CatalogueCars()) {
@@ -205,6 +226,9 @@ TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
         found.push_back(dummy->Object().FindDescendant("Head"));
       return found;
     }();
+    std::vector<GameObject*> shins;
+    for (RagdollController* dummy : body.GetAllInChildren<RagdollController>())
+      for (const char* shin : {"ShinL", "ShinR"}) shins.push_back(dummy->Object().FindDescendant(shin));
     ASSERT_GE(heads.size(), 2u);
     float moved = 0;
     const Vec3 seated = body.InverseTransformPoint(heads[0]->TransformPoint({0, 0, 0.17f}));
@@ -217,6 +241,11 @@ TEST_P(DummiesInEveryCrash, KeepTheirHeadsInTheCabinOfEveryCar) {
         if (i == 0) moved = std::max(moved, Distance(head, seated));
         ASSERT_TRUE(InCar(shell, head, 0.04f))
             << "dummy " << i << "'s head is out at " << fmt::format("{}", head) << " after " << t << " s";
+      }
+      for (size_t i = 0; i < shins.size(); ++i) {
+        const Vec3 ankle = body.InverseTransformPoint(shins[i]->TransformPoint({0, 0, 0.44f}));
+        ASSERT_TRUE(OverTheFloor(shell.body, ankle, 0.06f))
+            << "dummy " << i / 2 << "'s foot is out at " << fmt::format("{}", ankle) << " after " << t << " s";
       }
     }
     EXPECT_GT(moved, 0.1f) << "the dummy was not thrown about";

@@ -192,10 +192,12 @@ SeatFit FitSeat(Vec3 hip, float recline, const Volume& cabin) {
   return fit;
 }
 
+/// m; thick, so that a head thrown hard at a slab of the cage cannot pass through it within a step
+constexpr float kSlabThickness = 0.3f;
+
 /// A slab outside each face of a sheet that `keep` chooses, mirrored to both sides of the car.
 void AddSlabs(GameObject& cage, const Sheet& sheet, const std::function<bool(Vec3 middle, Vec3 outward)>& keep) {
-  // Thick, so that a head thrown hard at one cannot pass through it within a step.
-  constexpr float kThickness = 0.3f, kOverlap = 0.04f;
+  constexpr float kOverlap = 0.04f;
   for (const SheetFace& face : sheet.faces) {
     std::vector<Vec3> corners;
     for (const uint32_t corner : face.corners) corners.push_back(sheet.vertices[corner].position);
@@ -216,22 +218,23 @@ void AddSlabs(GameObject& cage, const Sheet& sheet, const std::function<bool(Vec
       }
       const Vec2 centre = (low + high) / 2.f;
       GameObject& slab =
-          cage.AddChild("Slab", middle + along * centre.x + across * centre.y + outward * (kThickness / 2),
+          cage.AddChild("Slab", middle + along * centre.x + across * centre.y + outward * (kSlabThickness / 2),
                         LookRotation(along, outward));
-      slab.Add<BoxCollider>(Vec3(high.y - low.y + kOverlap, kThickness, high.x - low.x + kOverlap));
+      slab.Add<BoxCollider>(Vec3(high.y - low.y + kOverlap, kSlabThickness, high.x - low.x + kOverlap));
     }
   }
 }
 
 /// The underside of a volume, faced down: a strip along the car for each step of its bottom outline, from the middle
-/// out to that outline.
-Sheet UndersideOf(const Volume& volume) {
+/// out past that outline by `reach`, under the slabs of the flank.
+Sheet UndersideOf(const Volume& volume, float reach) {
   const Path outline = volume.Ring(0);  // the right half, from the nose round to the tail
+  const Vec3 out(reach, 0, 0);
   Sheet underside;
   for (size_t i = 0; i + 1 < outline.size(); ++i) {
     const Vec3 ahead = outline[i], behind = outline[i + 1];
     const auto first = static_cast<uint32_t>(underside.vertices.size());
-    for (const Vec3& corner : {Vec3(0, ahead.y, ahead.z), Vec3(0, behind.y, behind.z), behind, ahead})
+    for (const Vec3& corner : {Vec3(0, ahead.y, ahead.z), Vec3(0, behind.y, behind.z), behind + out, ahead + out})
       underside.vertices.push_back({.position = corner});
     underside.faces.push_back({.corners = {first, first + 1, first + 2, first + 3}});
   }
@@ -269,10 +272,10 @@ void AddCabinCage(GameObject& group, const Shell& shell) {
   const float bulkhead = shell.car.AxleZ(0) - shell.ArchRadius();
   const float front = std::max(shell.car.cabin.front.z, bulkhead);
   AddSlabs(cage, body.ToSheet(0), [&](Vec3 middle, Vec3 outward) {
-    return middle.z < front && outward.y < 0.6f && outward.z < 0.5f && middle.y > shell.car.wheels.radius;
+    return middle.z < front && outward.y < 0.6f && outward.z < 0.5f;
   });
   // Without a floor, a dummy thrown back over its seat would drop through the boot onto the road.
-  AddSlabs(cage, UndersideOf(body), [&](Vec3 middle, Vec3) { return middle.z < front; });
+  AddSlabs(cage, UndersideOf(body, kSlabThickness), [&](Vec3 middle, Vec3) { return middle.z < front; });
   AddSlabs(cage, BulkheadOf(body, bulkhead), [](Vec3, Vec3) { return true; });
   cage.SetLayerRecursively(LayerEnum::DummyCage);
 }
