@@ -33,7 +33,9 @@ class Crowd {
   Crowd(uint16_t port, int players, int thread, double measureFrom) : from(measureFrom) {
     Random phase(thread);
     for (int i = 0; i < players; ++i)
-      if (i / kRoomSize % kThreads == thread) bots.push_back({i / kRoomSize, from - 1 + kStreamPeriod * phase.Value()});
+      if (i / kRoomSize % kThreads == thread)
+        bots.push_back({i / kRoomSize, std::min(kRoomSize, players - i / kRoomSize * kRoomSize) - 1,
+                        from - 1 + kStreamPeriod * phase.Value()});
     endpoint = Endpoint::Open(bots.size());
     for (size_t i = 0; i < bots.size(); ++i) endpoint->Connect("127.0.0.1", port);
   }
@@ -44,10 +46,12 @@ class Crowd {
       endpoint->Poll(1, [this](Endpoint::Event&& event) { Handle(event); });
       for (size_t peer = 0; peer < bots.size(); ++peer) {
         Bot& bot = bots[peer];
-        if (bot.view == 0 || Now() < bot.nextState || Now() >= from + kMeasuredSeconds) continue;
-        if (bot.nextState >= from) expected += kRoomSize - 1;
+        // Counted by the very time that it carries, as the delays are.
+        const float sent = static_cast<float>(Now());
+        if (bot.view == 0 || sent < bot.nextState || sent >= from + kMeasuredSeconds) continue;
+        if (sent >= from) expected += bot.others;
         bot.nextState += kStreamPeriod;
-        const std::vector<Value> values(kValuesOfACar, static_cast<float>(Now()));
+        const std::vector<Value> values(kValuesOfACar, sent);
         endpoint->Send(peer, Channel::Stream, EncodeStream({bot.view, values}));
       }
       endpoint->Flush();
@@ -62,12 +66,14 @@ class Crowd {
   }
 
   std::vector<double> delays;
-  /// Relays that the measured states should give: each goes to the other players of its room.
+  /// Relays that the measured states should give: each goes to the other players of its room, of which the last room
+  /// may have fewer.
   size_t expected = 0;
 
  private:
   struct Bot {
     int room;
+    int others;  ///< players in its room besides itself
     double nextState;
     ViewId view = 0;
   };
