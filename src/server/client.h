@@ -66,8 +66,10 @@ struct Client {
   /// It waits for the lobby's list, which it is sent as it is when its turn comes.
   bool listDue = false;
   double nextList = 0;
-  /// States for it, which go out as one packet when it is full or the first has waited long enough.
+  /// States for it, which go out together in one datagram when it is full or the first has waited long enough.
   net::Bytes states;
+  /// Where `states` is cut into packets, none larger than a client takes.
+  std::vector<size_t> stateCuts;
   double statesSince = 0;
 
   // The first two end the connection when they run out; the others drop the message.

@@ -26,10 +26,14 @@ constexpr int kMostPlayers = 32;
 constexpr size_t kWindowBytes = 256 << 10;
 /// A piece holds far fewer notices than a client decodes in one packet.
 constexpr size_t kMostNoticesEachPiece = 4096;
-/// The longest that a state waits for others to share its packet. A player hears some 150 states a second in a room of
-/// 16, so a packet holds two or three, and the server makes a third of the datagrams that one each would take.
-constexpr double kLongestStateWait = 0.012;
+/// The longest that a state waits for others to share its datagram. A player hears some 150 states a second in a room
+/// of 16, so a datagram holds three or so (five of a car's fit in one), and the server makes less than a third of the
+/// datagrams that one each would take: it is the system calls and the kernel's work for each datagram that fill its
+/// core.
+constexpr double kLongestStateWait = 0.015;
 constexpr size_t kChallengeBytes = 16;
+/// How often clients are sent what waits for them but states, looked at, and given up on.
+constexpr double kRoundSeconds = 0.005;
 /// A list is large, so asking for one counts as this many requests.
 constexpr double kListCost = 30;
 
@@ -113,24 +117,51 @@ void Hub::Relay(Client& sender, std::string_view packet) {
     if (member != &sender) QueueState(*member, packet);
 }
 
-void Hub::QueueState(Client& member, std::string_view packet) {
-  if (member.states.size() + packet.size() > kLargestStreamPacket) SendStates(member);
+// The states for a client fill a datagram, in as many packets as its size allows a client to take.
+void Hub::QueueState(Client& member, std::string_view state) {
+  const auto pieceBytes = [&] {
+    return member.states.size() - (member.stateCuts.empty() ? 0 : member.stateCuts.back());
+  };
+  const auto cuts = [&] { return !member.states.empty() && pieceBytes() + state.size() > kLargestStreamPacket; };
+  const size_t packets = member.stateCuts.size() + 1 + cuts();
+  if (member.states.size() + state.size() + packets * Endpoint::kPacketHeaderBytes > Endpoint::kDatagramBytes)
+    SendStates(member);
   if (member.states.empty()) {
     member.statesSince = now;
-    member.states.reserve(kLargestStreamPacket);
+    member.states.reserve(Endpoint::kDatagramBytes);
+    statesDue.emplace_back(now, member.peer);
+  } else if (cuts()) {
+    member.stateCuts.push_back(member.states.size());
   }
-  member.states += packet;
+  member.states += state;
 }
 
 void Hub::SendStates(Client& client) {
   if (client.states.empty()) return;
-  outlet.copy(client.peer, Channel::Stream, client.states);
-  client.states.clear();  // keeping its memory for the next
+  const std::string_view states = client.states;
+  size_t from = 0;
+  for (const size_t cut : client.stateCuts) {
+    statePackets.push_back(states.substr(from, cut - from));
+    from = cut;
+  }
+  statePackets.push_back(states.substr(from));
+  outlet.states(client.peer, statePackets);
+  statePackets.clear();
+  client.states.clear();  // keeping their memory for the next
+  client.stateCuts.clear();
 }
 
 void Hub::Tick(double time) {
-  const double tick = time - now;
+  const double tick = time - now;  // the next will likely be as long
   now = time;
+  const auto late = [&](double since) { return now + tick - since > kLongestStateWait; };
+  for (; !statesDue.empty() && late(statesDue.front().first); statesDue.pop_front())
+    // A client whose states went out full, or that has gone, may have come again since.
+    if (const auto found = clients.find(statesDue.front().second);
+        found != clients.end() && late(found->second.statesSince))
+      SendStates(found->second);
+  if (now < nextRound) return;
+  nextRound = now + kRoundSeconds;
   PushLobbyLists();
   for (auto& [peer, client] : clients) {
     if (!client.greeted && now > client.connectedAt + kGreetingSeconds) Expel(client, "no greeting");
@@ -138,7 +169,6 @@ void Hub::Tick(double time) {
     if (now > client.lastInPlace + kIdleSeconds) Expel(client, "idle");
     if (client.closing) continue;
     Serve(client);
-    if (now + tick - client.statesSince > kLongestStateWait) SendStates(client);  // the next tick would be too late
   }
   std::erase_if(guessesLeft, [&](const auto& entry) { return entry.second.IsUnused(now); });
   std::erase_if(crowdedLogged, [&](const auto& entry) { return now > entry.second + kCrowdedLogSeconds; });
@@ -185,6 +215,7 @@ void Hub::Expel(Client& client, std::string_view why, Farewell farewell) {
   client.outgoing.clear();
   client.outgoingBytes = 0;
   client.states.clear();
+  client.stateCuts.clear();
   outlet.close(client.peer, farewell);
 }
 

@@ -17,6 +17,8 @@ class Hub {
     std::function<void(Peer, net::Channel, std::shared_ptr<const net::Bytes> packet)> send;
     /// Copies them, for a small packet.
     std::function<void(Peer, net::Channel, std::string_view packet)> copy;
+    /// Copies stream packets that are to share a datagram.
+    std::function<void(Peer, std::span<const std::string_view> packets)> states;
     /// What has been sent to the peer reliably that it has not acknowledged, in bytes.
     std::function<size_t(Peer)> backlog;
     /// With Farewell::None once what was sent has been delivered, otherwise at once.
@@ -88,6 +90,10 @@ class Hub {
   std::shared_ptr<const net::Bytes> lobbyList;  ///< encoded once for all who wait for it
   bool shrunk = false;
   Random random;
+  std::vector<std::string_view> statePackets;  ///< kept for the memory
+  /// Clients for whom states wait, with when the first came, oldest first.
+  std::deque<std::pair<double, Peer>> statesDue;
+  double nextRound = 0;
 };
 
 }  // namespace carbox::server

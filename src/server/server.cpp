@@ -7,8 +7,9 @@
 namespace carbox::server {
 namespace {
 
-/// Working in ticks lets one datagram carry several notices; states wait a little longer for each other.
-constexpr std::chrono::milliseconds kTick{5};
+/// Working in ticks lets one datagram carry several notices. States wait for each other to share a datagram until just
+/// before they would wait too long, so ticks are short, while the hub looks at all its clients only every few.
+constexpr std::chrono::milliseconds kTick{2};
 /// Memory that the departed leave behind is handed back to the system at most this often.
 constexpr std::chrono::seconds kTrimPeriod{1};
 /// Larger blocks (objects, pieces of notices) get pages of their own, which go back to the system when freed.
@@ -29,6 +30,10 @@ Server::Server(const std::string& address, uint16_t port, std::string operatorKe
            .copy =
                [this](auto peer, auto channel, std::string_view packet) {
                  endpoint->Send({&peer, 1}, channel, packet);
+               },
+           .states =
+               [this](auto peer, std::span<const std::string_view> packets) {
+                 for (const std::string_view packet : packets) endpoint->Send(peer, net::Channel::Stream, packet);
                },
            .backlog = [this](auto peer) { return endpoint->Backlog(peer); },
            .close =

@@ -54,6 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       kOperatorKey,
       {[&](server::Hub::Peer peer, Channel channel, const auto& packet) { model.Sent(peer, channel, *packet); },
        [&](server::Hub::Peer peer, Channel channel, std::string_view packet) { model.Sent(peer, channel, packet); },
+       [&](server::Hub::Peer peer, std::span<const std::string_view> packets) {
+         size_t bytes = 0;
+         for (const std::string_view packet : packets) {
+           model.Sent(peer, Channel::Stream, packet);
+           bytes += packet.size() + Endpoint::kPacketHeaderBytes;
+         }
+         FUZZ_CHECK(bytes <= Endpoint::kDatagramBytes);
+       },
        [&](server::Hub::Peer peer) { return model.backlogs[peer]; },
        [&](server::Hub::Peer peer, Farewell) { closing.insert(peer); }});
   double now = 0;

@@ -72,8 +72,10 @@ TEST_F(Delivery, StatesShareAPacketAndComeNoFasterThanAGameSendsThem) {
     Say(peer, {peer == 1 ? Request(CreateRoom{"r", {.maxPlayers = 16}}) : JoinRoom{"r"}});
     Say(peer, {CreateObject{static_cast<ViewId>(peer * kViewsPerActor + 1), static_cast<Actor>(peer), "Car"}});
   }
-  const auto state = [](Peer peer) {
-    return EncodeStream({static_cast<ViewId>(peer * kViewsPerActor + 1), std::vector<Value>(54, 1.f)});
+  // A car's state, which carries when it was sent.
+  const auto state = [this](Peer peer) {
+    return EncodeStream(
+        {static_cast<ViewId>(peer * kViewsPerActor + 1), std::vector<Value>(54, static_cast<float>(now))});
   };
   // As the game streams: each car 10 times a second, at its own moment.
   for (int tick = 0; tick < 400; ++tick) {
@@ -82,8 +84,21 @@ TEST_F(Delivery, StatesShareAPacketAndComeNoFasterThanAGameSendsThem) {
     Wait(0.005);
   }
   Wait(0.1);
-  EXPECT_EQ(inboxes[kPlayers].streams.size(), 15u * 20);
-  EXPECT_LE(inboxes[kPlayers].streamPackets, 15u * 20 * 2 / 3);
+  const Inbox& heard = inboxes[kPlayers];
+  EXPECT_EQ(heard.streams.size(), 15u * 20);
+  EXPECT_LE(heard.streamPackets, 15u * 20 * 2 / 3);
+  EXPECT_LE(heard.stateDatagrams, 15u * 20 / 3);
+  // No state waits for the others beyond what a player would notice.
+  for (size_t i = 0; i < heard.streams.size(); ++i)
+    EXPECT_LE(heard.streamTimes[i] - std::get<float>(heard.streams[i].values[0]), 0.02) << i;
+
+  // States that come together fill datagrams: five of a car's make one.
+  inboxes[kPlayers] = {};
+  Wait(10);
+  for (Peer peer = 1; peer < kPlayers; ++peer) hub.Received(peer, Channel::Stream, state(peer));
+  Wait(0.1);
+  EXPECT_EQ(inboxes[kPlayers].streams.size(), 15u);
+  EXPECT_EQ(inboxes[kPlayers].stateDatagrams, 3u);
 
   // One that streams 25 times as fast is held to a few times what the game sends.
   inboxes[kPlayers].streams.clear();

@@ -18,7 +18,9 @@ class HubTest : public testing::Test {
   struct Inbox {
     std::vector<std::vector<Notice>> packets;
     std::vector<StreamState> streams;
+    std::vector<double> streamTimes;  ///< when each of them came
     size_t streamPackets = 0;
+    size_t stateDatagrams = 0;
     Bytes raw;
     bool closed = false;
   };
@@ -82,6 +84,7 @@ class HubTest : public testing::Test {
       if (packet->size() > kLargestStreamPacket) throw std::length_error("a stream packet is too large");
       ++inbox.streamPackets;
       std::vector<StreamState> states = DecodeStreams(*packet).value();
+      inbox.streamTimes.resize(inbox.streamTimes.size() + states.size(), now);
       std::move(states.begin(), states.end(), std::back_inserter(inbox.streams));
     } else {
       if (packet->size() > kLargestNoticePacket) throw std::length_error("a packet is too large");
@@ -100,6 +103,15 @@ class HubTest : public testing::Test {
           {std::bind_front(&HubTest::Deliver, this),
            [this](Peer peer, Channel channel, std::string_view packet) {
              Deliver(peer, channel, std::make_shared<const Bytes>(packet));
+           },
+           [this](Peer peer, std::span<const std::string_view> packets) {
+             size_t bytes = 0;
+             for (const std::string_view packet : packets) {
+               bytes += packet.size() + Endpoint::kPacketHeaderBytes;
+               Deliver(peer, Channel::Stream, std::make_shared<const Bytes>(packet));
+             }
+             if (bytes > Endpoint::kDatagramBytes) throw std::length_error("states overflow their datagram");
+             ++inboxes[peer].stateDatagrams;
            },
            [this](Peer peer) { return backlogs[peer]; },
            [this](Peer peer, Farewell farewell) {

@@ -100,7 +100,8 @@ TEST_F(Loopback, OwnObjectsStreamAndWritesShowOnTheirEcho) {
   Rooms().Instantiate("Gauge", kZero, kIdentity)->Get<Gauge>()->count = 7;
   std::vector<Bytes> streams;
   ASSERT_TRUE(Await([&] { return !streams.empty() || !(streams = other.Collect().streams).empty(); }));
-  EXPECT_TRUE(DecodeStream(streams[0])->values.at(1) == Value(7));
+  // The server passes on states a few to a packet.
+  EXPECT_TRUE(DecodeStreams(streams[0]).value().at(0).values.at(1) == Value(7));
 
   Rooms().LeaveRoom();
   Rooms().LeaveRoom();

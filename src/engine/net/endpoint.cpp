@@ -7,6 +7,8 @@ namespace carbox::net {
 namespace {
 
 constexpr size_t kChannels = static_cast<size_t>(Channel::Count);
+static_assert(Endpoint::kDatagramBytes == ENET_HOST_DEFAULT_MTU - sizeof(ENetProtocolHeader));
+static_assert(Endpoint::kPacketHeaderBytes == sizeof(ENetProtocolSendUnreliable));
 /// A silent peer is given up after this long; the later bound applies while few resends have failed.
 constexpr enet_uint32 kSoonestTimeoutMs = 4000, kLatestTimeoutMs = 8000;
 /// A peer that has been sent nothing reliable for this long is asked for an answer, which is a datagram each way: at

@@ -16,6 +16,10 @@ class Endpoint {
   /// A connection's slot; it is used again after the connection has closed.
   using Peer = size_t;
 
+  /// Packets sent to one peer between two flushes share its datagrams: each takes its length and a header of its own
+  /// of what one datagram holds.
+  static constexpr size_t kDatagramBytes = 1396, kPacketHeaderBytes = 8;
+
   struct Event {
     enum class Kind { Connected, Packet, Closed } kind;
     Peer peer = 0;

@@ -1,0 +1,80 @@
+#include "engine/net/endpoint.h"
+
+#include <enet/enet.h>
+#include <gtest/gtest.h>
+
+namespace carbox::net {
+namespace {
+
+/// A bare ENet peer of a host on loopback, which counts the datagrams that reach it.
+class Listener {
+ public:
+  explicit Listener(uint16_t port) : host(enet_host_create(nullptr, 1, 2, 0, 0)) {
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
+    ENetAddress address{.port = port};
+    enet_address_set_host(&address, "127.0.0.1");
+    peer = enet_host_connect(host, &address, 2, 0);
+    enet_peer_ping_interval(peer, 60000);
+  }
+  ~Listener() { enet_host_destroy(host); }
+
+  /// Services the host until `packets` have come, or for a while, and gives the datagrams that it took in meanwhile.
+  int Receive(size_t packets, int milliseconds = 1000) {
+    ENetEvent event;
+    for (int waited = 0; (packets == 0 || received.size() < packets) && waited < milliseconds; ++waited)
+      while (enet_host_service(host, &event, 1) > 0)
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+          received.push_back(event.packet->dataLength);
+          enet_packet_destroy(event.packet);
+        }
+    return static_cast<int>(std::exchange(host->totalReceivedPackets, 0));
+  }
+
+  std::vector<size_t> received;
+
+ private:
+  ENetHost* host;
+  ENetPeer* peer;
+};
+
+// What the server relies on to fill its datagrams of states.
+TEST(Endpoint, PacketsSentTogetherShareADatagramWhileTheyFit) {
+  const std::unique_ptr<Endpoint> endpoint = Endpoint::Listen("127.0.0.1", 0, 4, 4);
+  Listener listener(endpoint->Port());
+  std::optional<Endpoint::Peer> peer;
+  for (int tries = 0; tries < 1000 && !peer; ++tries) {
+    listener.Receive(0, 1);
+    endpoint->Poll(1, [&](Endpoint::Event&& event) {
+      if (event.kind == Endpoint::Event::Kind::Connected) peer = event.peer;
+    });
+  }
+  ASSERT_TRUE(peer);
+  for (int settling = 0; settling < 20; ++settling) {  // what the handshake still has to say, both ways
+    listener.Receive(0, 1);
+    endpoint->Poll(1, [](Endpoint::Event&&) {});
+    endpoint->Flush();
+  }
+  listener.Receive(0, 20);
+
+  constexpr size_t kRoom = Endpoint::kDatagramBytes, kHeader = Endpoint::kPacketHeaderBytes;
+  const struct {
+    std::vector<size_t> packets;
+    int datagrams;
+  } cases[] = {
+      {{1100, 275}, 1},
+      {{400, 400, 400}, 1},
+      {{1200, kRoom - 2 * kHeader - 1200}, 1},
+      {{1200, kRoom - 2 * kHeader - 1200 + 1}, 2},
+      {{1200, 1200}, 2},
+  };
+  for (const auto& [packets, datagrams] : cases) {
+    for (const size_t size : packets) endpoint->Send(*peer, Channel::Stream, Bytes(size, 's'));
+    endpoint->Flush();
+    listener.received.clear();
+    EXPECT_EQ(listener.Receive(packets.size()), datagrams) << packets.size() << " packets, the first " << packets[0];
+    EXPECT_EQ(listener.received, packets);
+  }
+}
+
+}  // namespace
+}  // namespace carbox::net
