@@ -3,6 +3,9 @@
 #include <enet/enet.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+#include "engine/net/datagram_batch.h"
+
 namespace carbox::net {
 namespace {
 
@@ -70,7 +73,9 @@ std::unique_ptr<Endpoint> Endpoint::Listen(const std::string& address, uint16_t 
   host->duplicatePeers = mostPerAddress;
   host->maximumWaitingData = 2 * kLargestRequestPacket;
   enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
-  return std::unique_ptr<Endpoint>(new Endpoint(host));
+  auto endpoint = std::unique_ptr<Endpoint>(new Endpoint(host));
+  endpoint->batch = std::make_unique<DatagramBatch>(host->socket);
+  return endpoint;
 }
 
 std::unique_ptr<Endpoint> Endpoint::Open(size_t mostPeers, const std::string& localAddress) {
@@ -136,10 +141,31 @@ void Endpoint::Send(std::span<const Peer> peers, Channel channel, std::string_vi
   });
 }
 
+int Endpoint::Sending(const std::function<int()>& call) {
+  const enet_uint32 sentBefore = host->totalSentPackets;
+  const size_t gatheredBefore = batch ? batch->Gathered() : 0;
+  int result = 0;
+  {
+    const DatagramBatch::Gathering gathering(batch.get());
+    result = call();
+  }
+  // Once: the datagrams go one by one, as fast as ever, should this ENet not send through the function it exports.
+  if (batch && !batchChecked && host->totalSentPackets != sentBefore) {
+    batchChecked = true;
+    if (batch->Gathered() == gatheredBefore) Log::Warning("ENet sends its datagrams one at a time here.");
+  }
+  return result;
+}
+
 void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
   ENetEvent event;
-  for (int reads = 0; reads < kMostReadsPerPoll && enet_host_service(host, &event, std::exchange(waitMs, 0)) > 0;
-       ++reads) {
+  // A wait is not gathered over, so that what goes before it does not wait too.
+  const auto service = [&] {
+    const int wait = std::exchange(waitMs, 0);
+    return wait > 0 ? enet_host_service(host, &event, wait)
+                    : Sending([&] { return enet_host_service(host, &event, 0); });
+  };
+  for (int reads = 0; reads < kMostReadsPerPoll && service() > 0; ++reads) {
     do {
       const Peer peer = event.peer - host->peers;
       if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -155,10 +181,18 @@ void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
         handle({Event::Kind::Packet, peer, static_cast<Channel>(event.channelID), std::move(packet)});
       }
     } while (enet_host_check_events(host, &event) > 0);
+    // Looking costs far less than a call of ENet's, which goes through every peer twice.
+    enet_uint32 waiting = ENET_SOCKET_WAIT_RECEIVE;
+    if (enet_socket_wait(host->socket, &waiting, 0) == 0 && waiting == ENET_SOCKET_WAIT_NONE) break;
   }
 }
 
-void Endpoint::Flush() { enet_host_flush(host); }
+void Endpoint::Flush() {
+  Sending([this] {
+    enet_host_flush(host);
+    return 0;
+  });
+}
 uint16_t Endpoint::Port() const { return host->address.port; }
 uint32_t Endpoint::AddressOf(Peer peer) const { return host->peers[peer].address.host; }
 

@@ -10,6 +10,8 @@ struct _ENetHost;
 
 namespace carbox::net {
 
+class DatagramBatch;
+
 /// A UDP socket and its connections, each with the two channels. One thread at a time may use it.
 class Endpoint {
  public:
@@ -30,6 +32,7 @@ class Endpoint {
 
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used. Connections from an address
   /// that holds `mostPerAddress` already, those still being made among them, are ignored.
+  /// The datagrams of one flush, or of one look at the socket, go to the kernel together.
   static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers,
                                           size_t mostPerAddress);
   /// For making connections, from `localAddress` when one is given (this computer has many, 127.0.0.0/8 among them).
@@ -64,8 +67,12 @@ class Endpoint {
   explicit Endpoint(_ENetHost* host);
   template <class MakePacket>
   void SendEach(std::span<const Peer> peers, Channel channel, const MakePacket& make);
+  /// Makes an ENet call that may send, gathering what it sends when this endpoint gathers.
+  int Sending(const std::function<int()>& call);
 
   _ENetHost* host;
+  std::unique_ptr<DatagramBatch> batch;
+  bool batchChecked = false;
   std::vector<size_t> backlogs;  ///< by peer; ENet's packets count themselves out when it lets go of them
 };
 

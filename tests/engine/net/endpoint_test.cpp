@@ -1,5 +1,7 @@
 #include "engine/net/endpoint.h"
 
+#include "engine/net/datagram_batch.h"
+
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,47 @@ TEST(Endpoint, PacketsSentTogetherShareADatagramWhileTheyFit) {
     EXPECT_EQ(listener.Receive(packets.size()), datagrams) << packets.size() << " packets, the first " << packets[0];
     EXPECT_EQ(listener.received, packets);
   }
+}
+
+// What the batch relies on: that ENet sends every datagram through the function that the program defines in its place.
+TEST(DatagramBatch, TakesWhatENetSendsOnItsSocketUntilItsGatheringCloses) {
+  ENetAddress address{.port = 0};
+  enet_address_set_host(&address, "127.0.0.1");
+  ENetHost* server = enet_host_create(&address, 1, 2, 0, 0);
+  ASSERT_TRUE(server);
+  enet_socket_get_address(server->socket, &address);
+  Listener listener(address.port);
+  ENetPeer* peer = nullptr;
+  ENetEvent event;
+  for (int tries = 0; tries < 1000 && !peer; ++tries) {
+    listener.Receive(0, 1);
+    if (enet_host_service(server, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+  }
+  ASSERT_TRUE(peer);
+  listener.Receive(0, 50);
+
+  DatagramBatch batch(server->socket);
+  // More than one system call takes, each in a datagram of its own.
+  constexpr size_t kPackets = 300;
+  {
+    const DatagramBatch::Gathering gathering(&batch);
+    for (size_t i = 0; i < kPackets; ++i) enet_peer_send(peer, 1, enet_packet_create(Bytes(1000, 'g').data(), 1000, 0));
+    const enet_uint32 sentBefore = server->totalSentPackets;
+    enet_host_flush(server);
+    EXPECT_EQ(server->totalSentPackets - sentBefore, kPackets);
+    EXPECT_EQ(batch.Gathered(), kPackets);
+  }
+  listener.received.clear();
+  EXPECT_EQ(listener.Receive(kPackets), static_cast<int>(kPackets));
+  EXPECT_EQ(listener.received, std::vector<size_t>(kPackets, 1000));
+
+  // Without a gathering, ENet sends as ever.
+  enet_peer_send(peer, 1, enet_packet_create("alone", 5, 0));
+  enet_host_flush(server);
+  EXPECT_EQ(batch.Gathered(), kPackets);
+  listener.received.clear();
+  EXPECT_EQ(listener.Receive(1), 1);
+  enet_host_destroy(server);
 }
 
 }  // namespace
