@@ -47,6 +47,8 @@ Server::Server(const std::string& address, uint16_t port, std::string operatorKe
 void Server::Tick() {
   using Event = net::Endpoint::Event;
   const auto now = std::chrono::steady_clock::now();
+  // First, so that what comes next is known to have come now, rather than when the hub was last told the time.
+  hub.Tick(std::chrono::duration<double>(now - start).count());
   endpoint->Poll(0, [this](Event&& event) {
     switch (event.kind) {
       case Event::Kind::Connected: return hub.Connected(event.peer, endpoint->AddressOf(event.peer));
@@ -54,7 +56,6 @@ void Server::Tick() {
       case Event::Kind::Closed: return hub.Closed(event.peer);
     }
   });
-  hub.Tick(std::chrono::duration<double>(now - start).count());
   endpoint->Flush();
   if (now >= nextTrim && hub.TakeShrunk()) {
     malloc_trim(0);
