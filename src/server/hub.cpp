@@ -109,8 +109,8 @@ void Hub::Relay(Client& sender, std::string_view packet) {
   const double byAddress = limits.statesPerSecondByAddress;
   Allowance& share = shares.try_emplace(sender.address, AddressShare{{byAddress, byAddress}}).first->second.streams;
   if (!share.Has(now)) return;
-  const auto state = DecodeStream(packet);
-  if (!state || !sender.room->Relays(sender, state->view, now)) return;
+  const auto view = StreamView(packet);
+  if (!view || !sender.room->Relays(sender, *view, now)) return;
   sender.streams.Spend(now);
   share.Spend(now);
   for (Client* member : sender.room->Members())

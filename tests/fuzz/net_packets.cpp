@@ -1,5 +1,6 @@
 // Packets as they arrive from the network, on both sides: a client's requests at the server, the server's notices at a
-// client, and the stream channel. Whatever decodes must encode again to something that decodes to the same.
+// client, and the stream channel. Whatever decodes must encode again to something that decodes to the same, and the
+// server's check of a state takes what decoding takes.
 #include "engine/net/protocol.h"
 #include "fuzz_input.h"
 
@@ -27,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view packet(reinterpret_cast<const char*>(data), size);
   if (const auto requests = DecodeRequests(packet)) CheckStable<Request>(*requests, EncodeRequest, DecodeRequests);
   if (const auto notices = DecodeNotices(packet)) CheckStable<Notice>(*notices, EncodeNotice, DecodeNotices);
-  if (const auto stream = DecodeStream(packet)) {
+  const auto stream = DecodeStream(packet);
+  FUZZ_CHECK(StreamView(packet) == (stream ? std::optional(stream->view) : std::nullopt));
+  if (stream) {
     const Bytes once = EncodeStream(*stream);
     const auto again = DecodeStream(once);
     FUZZ_CHECK(again.has_value() && EncodeStream(*again) == once);

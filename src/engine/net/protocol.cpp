@@ -168,6 +168,15 @@ std::optional<StreamState> DecodeStream(std::string_view packet) {
   return std::move(states->front());
 }
 
+std::optional<ViewId> StreamView(std::string_view packet) {
+  thread_local StreamState state;  // whose values keep their memory for the next
+  state.values.clear();
+  Reader reader(packet);
+  reader(state);
+  if (packet.size() > kLargestStreamPacket || reader.Failed() || !reader.AtEnd()) return {};
+  return state.view;
+}
+
 std::optional<std::vector<StreamState>> DecodeStreams(std::string_view packet) {
   auto states = packet.size() <= kLargestStreamPacket ? DecodeAll<StreamState>(packet) : std::nullopt;
   if (!states || states->empty()) return {};

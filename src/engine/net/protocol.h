@@ -187,6 +187,8 @@ std::optional<std::vector<Request>> DecodeRequests(std::string_view packet);
 std::optional<std::vector<Notice>> DecodeNotices(std::string_view packet);
 /// A packet of one state, as a client sends it.
 std::optional<StreamState> DecodeStream(std::string_view packet);
+/// The view of a packet that DecodeStream takes, which this checks as thoroughly without keeping the values.
+std::optional<ViewId> StreamView(std::string_view packet);
 /// A packet of one or more states, as the server sends them.
 std::optional<std::vector<StreamState>> DecodeStreams(std::string_view packet);
 
