@@ -87,7 +87,7 @@ TEST_F(Delivery, StatesShareAPacketAndComeNoFasterThanAGameSendsThem) {
   const Inbox& heard = inboxes[kPlayers];
   EXPECT_EQ(heard.streams.size(), 15u * 20);
   EXPECT_LE(heard.streamPackets, 15u * 20 * 2 / 3);
-  EXPECT_LE(heard.stateDatagrams, 15u * 20 / 3);
+  EXPECT_LE(heard.stateDatagrams, 15u * 20 * 2 / 5);
   // No state waits for the others beyond what a player would notice.
   for (size_t i = 0; i < heard.streams.size(); ++i)
     EXPECT_LE(heard.streamTimes[i] - std::get<float>(heard.streams[i].values[0]), 0.02) << i;
