@@ -30,7 +30,7 @@ constexpr size_t kMostNoticesEachPiece = 4096;
 /// of 16, so a datagram holds three or so (five of a car's fit in one), and the server makes less than a third of the
 /// datagrams that one each would take: it is the system calls and the kernel's work for each datagram that fill its
 /// core.
-constexpr double kLongestStateWait = 0.015;
+constexpr double kLongestStateWait = 0.014;
 constexpr size_t kChallengeBytes = 16;
 /// How often clients are sent what waits for them but states, looked at, and given up on.
 constexpr double kRoundSeconds = 0.005;

@@ -77,11 +77,11 @@ TEST_F(Delivery, StatesShareAPacketAndComeNoFasterThanAGameSendsThem) {
     return EncodeStream(
         {static_cast<ViewId>(peer * kViewsPerActor + 1), std::vector<Value>(54, static_cast<float>(now))});
   };
-  // As the game streams: each car 10 times a second, at its own moment.
-  for (int tick = 0; tick < 400; ++tick) {
+  // As the game streams: each car 10 times a second, at its own moment; and as the server ticks.
+  for (int tick = 0; tick < 1000; ++tick) {
     for (Peer peer = 1; peer < kPlayers; ++peer)
-      if (tick % 20 == static_cast<int>(peer)) hub.Received(peer, Channel::Stream, state(peer));
-    Wait(0.005);
+      if (tick % 50 == static_cast<int>(3 * peer)) hub.Received(peer, Channel::Stream, state(peer));
+    Wait(0.002);
   }
   Wait(0.1);
   const Inbox& heard = inboxes[kPlayers];
