@@ -1,3 +1,6 @@
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/store/prefs.h"
 #include "support/garage_test.h"
 #include "vehicle/drivers/car_driver_system.h"
@@ -83,6 +86,34 @@ TEST_F(DriversTest, AGearChangeTakesTheHandToTheLeverForASecondAndBackAndASecond
   RunFor(0.5f);
   EXPECT_NE(seat.driverState, CarDriverController::DriverState::Gearing);
   EXPECT_TRUE(RunUntil([&] { return seat.driverState == CarDriverController::DriverState::Driving; }, 3));
+}
+
+TEST_F(DriversTest, AFigureIsDrawnCoarserWithDistanceAndWholeAgainNear) {
+  Screen::SetSize(160, 90);
+  Graphics::Install();
+  BaseCar& car = Car();
+  GameObject& figure = DriverSeat(car).driver->Object();
+  const auto drawnFrom = [&](float distance) {
+    const auto drawn = [&] {
+      GameObject& eye = Camera::Main()->Object();
+      eye.SetPosition(figure.Position() + Vec3(0, 0.5f, -distance));
+      eye.LookAt(figure.Position());
+      world.Draw();
+      return Graphics::Stats().triangles;
+    };
+    const int all = drawn();
+    figure.SetActive(false);
+    const int without = drawn();
+    figure.SetActive(true);
+    return all - without;
+  };
+  const int near = drawnFrom(3);
+  const int middle = drawnFrom(12);
+  const int far = drawnFrom(40);
+  EXPECT_LT(middle, near);
+  EXPECT_LT(far, near / 3);
+  EXPECT_GT(far, 100) << "still all of it, if coarser";
+  EXPECT_EQ(drawnFrom(3), near);
 }
 
 TEST_F(DriversTest, EnergyIsStoredWithinItsRangeAndPricedFiguresMustBeBought) {

@@ -7,6 +7,7 @@
 #include "engine/driving/wheel_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/mini_map.h"
@@ -15,6 +16,7 @@
 #include "online/matching/matching_game_chat.h"
 #include "vehicle/assembly/base_car.h"
 #include "vehicle/blueprint/blueprint_config.h"
+#include "vehicle/drivers/car_driver_system.h"
 #include "vehicle/input/player_input.h"
 #include "world/maps/mini_map.h"
 
@@ -170,8 +172,19 @@ void CarNetworkSync::UseStandIn(GameObject& root) {
   const std::vector<Renderer*> detailed = root.GetAllInChildren<Renderer>(Inactive::Include);
   GameObject* standIn = makeStandIn(root, car->ConfigId, paint);
   if (!standIn) return;
-  for (Renderer* renderer : detailed) renderer->maxDistance = std::min(renderer->maxDistance, kDetailedUpTo);
-  for (Renderer* renderer : standIn->GetAllInChildren<Renderer>(Inactive::Include)) renderer->minDistance = kDetailedUpTo;
+  // The meshes of both are measured to the car itself, so that no part of it is missing, nor drawn twice, as one takes
+  // over; an effect such as the shadow patch keeps its own measure.
+  for (Renderer* renderer : detailed) {
+    if (renderer->maxDistance < kDetailedUpTo) continue;  // gone before then
+    renderer->maxDistance = kDetailedUpTo;
+    if (dynamic_cast<MeshRenderer*>(renderer)) renderer->distanceAnchor = root;
+  }
+  SetVisibleRange(*standIn, root, kDetailedUpTo, kInfinity);
+  // The stand-in's windows are dark, and its driver is seated after this.
+  if (auto* seats = root.Get<CarDriverSystem>()) {
+    seats->drawFiguresUpTo = kDetailedUpTo;
+    seats->LimitFigures();
+  }
 }
 
 void CarNetworkSync::Start() {

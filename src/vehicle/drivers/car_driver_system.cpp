@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "vehicle/drivers/driver_manager.h"
 
 namespace carbox {
@@ -128,6 +129,14 @@ void CarDriverSystem::ReadSelection() {
 void CarDriverSystem::Seat() {
   if (auto* seat = driverController.Get()) seat->CreateDriver(driverIsFirst ? driverPrefab : copilotPrefab);
   if (auto* seat = copilotController.Get()) seat->CreateDriver(driverIsFirst ? copilotPrefab : driverPrefab);
+  LimitFigures();
+}
+
+void CarDriverSystem::LimitFigures() {
+  if (drawFiguresUpTo == kInfinity) return;
+  for (DriverController* figure : {driverController ? driverController->driver.Get() : nullptr,
+                                   copilotController ? copilotController->driver.Get() : nullptr})
+    if (figure) SetVisibleRange(figure->Object(), Object(), 0, drawFiguresUpTo);
 }
 
 }  // namespace carbox

@@ -59,6 +59,8 @@ class CarDriverSystem : public Component {
   Ref<CarDriverController> driverController;
   Ref<CarCopilotController> copilotController;
   bool driverIsFirst = true;  ///< the chosen driver takes the driver's seat
+  /// The figures are drawn only while the car is nearer than this, in metres: where a stand-in without them takes over.
+  float drawFiguresUpTo = kInfinity;
 
   void Awake() override;
   void Start() override;
@@ -68,6 +70,8 @@ class CarDriverSystem : public Component {
   void ReflashCreate();
   /// Swaps the two figures' seats.
   void ChangeDriver();
+  /// Holds the seated figures to `drawFiguresUpTo`; seating does it too.
+  void LimitFigures();
 
  private:
   void ReadSelection();
