@@ -152,9 +152,8 @@ void Hub::SendStates(Client& client) {
 }
 
 void Hub::Tick(double time) {
-  const double tick = time - now;  // the next will likely be as long
   now = time;
-  const auto late = [&](double since) { return now + tick - since > kLongestStateWait; };
+  const auto late = [&](double since) { return now + kTickSeconds - since > kLongestStateWait; };
   for (; !statesDue.empty() && late(statesDue.front().first); statesDue.pop_front())
     // A client whose states went out full, or that has gone, may have come again since.
     if (const auto found = clients.find(statesDue.front().second);

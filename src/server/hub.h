@@ -12,6 +12,11 @@ class Hub {
  public:
   using Peer = net::Endpoint::Peer;
 
+  /// How often the server ticks the hub. A state that would wait too long by the next tick goes out at this one; a
+  /// tick that comes late lets it wait longer rather than send the next ones early, as a busy server that sent its
+  /// states in smaller datagrams would fall further behind.
+  static constexpr double kTickSeconds = 0.002;
+
   struct Outlet {
     /// Shares the bytes with the socket, which keeps them until they have been delivered.
     std::function<void(Peer, net::Channel, std::shared_ptr<const net::Bytes> packet)> send;

@@ -9,7 +9,7 @@ namespace {
 
 /// Working in ticks lets one datagram carry several notices. States wait for each other to share a datagram until just
 /// before they would wait too long, so ticks are short, while the hub looks at all its clients only every few.
-constexpr std::chrono::milliseconds kTick{2};
+constexpr std::chrono::duration<double> kTick{Hub::kTickSeconds};
 /// Memory that the departed leave behind is handed back to the system at most this often.
 constexpr std::chrono::seconds kTrimPeriod{1};
 /// Larger blocks (objects, pieces of notices) get pages of their own, which go back to the system when freed.

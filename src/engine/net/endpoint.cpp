@@ -159,9 +159,11 @@ int Endpoint::Sending(const std::function<int()>& call) {
 
 void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
   ENetEvent event;
-  // A wait is not gathered over, so that what goes before it does not wait too.
+  const auto readAhead = [&] { return batch ? batch->Unread() : 0; };
+  // A wait is not gathered over, so that what goes before it does not wait too; nor is one needed while datagrams that
+  // were read ahead wait for ENet.
   const auto service = [&] {
-    const int wait = std::exchange(waitMs, 0);
+    const int wait = readAhead() > 0 ? 0 : std::exchange(waitMs, 0);
     return wait > 0 ? enet_host_service(host, &event, wait)
                     : Sending([&] { return enet_host_service(host, &event, 0); });
   };
@@ -183,7 +185,7 @@ void Endpoint::Poll(int waitMs, const std::function<void(Event&&)>& handle) {
     } while (enet_host_check_events(host, &event) > 0);
     // Looking costs far less than a call of ENet's, which goes through every peer twice.
     enet_uint32 waiting = ENET_SOCKET_WAIT_RECEIVE;
-    if (enet_socket_wait(host->socket, &waiting, 0) == 0 && waiting == ENET_SOCKET_WAIT_NONE) break;
+    if (readAhead() == 0 && enet_socket_wait(host->socket, &waiting, 0) == 0 && waiting == ENET_SOCKET_WAIT_NONE) break;
   }
 }
 

@@ -32,7 +32,8 @@ class Endpoint {
 
   /// Port 0 takes a free one. Throws std::runtime_error when the address cannot be used. Connections from an address
   /// that holds `mostPerAddress` already, those still being made among them, are ignored.
-  /// The datagrams of one flush, or of one look at the socket, go to the kernel together.
+  /// The datagrams of one flush, or of one look at the socket, go to the kernel together, and those that have come
+  /// are read from it several at a time.
   static std::unique_ptr<Endpoint> Listen(const std::string& address, uint16_t port, size_t mostPeers,
                                           size_t mostPerAddress);
   /// For making connections, from `localAddress` when one is given (this computer has many, 127.0.0.0/8 among them).

@@ -4,6 +4,9 @@
 
 #include <enet/enet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace carbox::net {
 namespace {
@@ -30,6 +33,16 @@ class Listener {
           enet_packet_destroy(event.packet);
         }
     return static_cast<int>(std::exchange(host->totalReceivedPackets, 0));
+  }
+
+  /// Packets that each fill a datagram of their own, numbered in their first byte.
+  void Send(size_t packets, size_t size = 1000) {
+    for (size_t i = 0; i < packets; ++i) {
+      Bytes packet(size, 'l');
+      packet[0] = static_cast<char>(i);
+      enet_peer_send(peer, 1, enet_packet_create(packet.data(), packet.size(), 0));
+      enet_host_flush(host);
+    }
   }
 
   std::vector<size_t> received;
@@ -79,7 +92,7 @@ TEST(Endpoint, PacketsSentTogetherShareADatagramWhileTheyFit) {
 }
 
 // What the batch relies on: that ENet sends every datagram through the function that the program defines in its place.
-TEST(DatagramBatch, TakesWhatENetSendsOnItsSocketUntilItsGatheringCloses) {
+TEST(DatagramBatch, TakesWhatENetSendsAndReceivesOnItsSocketWhileItsGatheringLasts) {
   ENetAddress address{.port = 0};
   enet_address_set_host(&address, "127.0.0.1");
   ENetHost* server = enet_host_create(&address, 1, 2, 0, 0);
@@ -95,6 +108,7 @@ TEST(DatagramBatch, TakesWhatENetSendsOnItsSocketUntilItsGatheringCloses) {
   ASSERT_TRUE(peer);
   listener.Receive(0, 50);
 
+  enet_socket_set_option(server->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);
   DatagramBatch batch(server->socket);
   // More than one system call takes, each in a datagram of its own.
   constexpr size_t kPackets = 300;
@@ -116,6 +130,49 @@ TEST(DatagramBatch, TakesWhatENetSendsOnItsSocketUntilItsGatheringCloses) {
   EXPECT_EQ(batch.Gathered(), kPackets);
   listener.received.clear();
   EXPECT_EQ(listener.Receive(1), 1);
+
+  // What comes in is read many datagrams to a system call, and ENet takes every one in the order that it came: it
+  // drops a stream's packet that comes after a later one.
+  const auto receive = [&](size_t packets) {
+    std::vector<int> heard;
+    for (int tries = 0; tries < 1000 && heard.size() < packets; ++tries) {
+      const DatagramBatch::Gathering gathering(&batch);
+      while (enet_host_service(server, &event, 0) > 0)
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+          heard.push_back(static_cast<unsigned char>(event.packet->data[0]));
+          enet_packet_destroy(event.packet);
+        }
+    }
+    return heard;
+  };
+  std::vector<int> numbers(kPackets);
+  for (size_t i = 0; i < kPackets; ++i) numbers[i] = static_cast<int>(i % 256);
+  listener.Send(kPackets);
+  EXPECT_EQ(receive(kPackets), numbers);
+  EXPECT_GT(batch.Reads(), 0u);
+  EXPECT_LE(batch.Reads(), kPackets / 32);
+  EXPECT_EQ(batch.Unread(), 0u);
+
+  // One too large for ENet is passed over, and what follows still comes.
+  const int raw = socket(AF_INET, SOCK_DGRAM, 0);
+  const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(address.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const Bytes huge(ENET_PROTOCOL_MAXIMUM_MTU + 100, 'h');
+  sendto(raw, huge.data(), huge.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  close(raw);
+  listener.Send(3);
+  EXPECT_EQ(receive(3), std::vector<int>({0, 1, 2}));
+
+  // Without a gathering, ENet reads as ever.
+  const size_t reads = batch.Reads();
+  listener.Send(1);
+  std::vector<int> alone;
+  for (int tries = 0; tries < 1000 && alone.empty(); ++tries)
+    if (enet_host_service(server, &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+      alone.push_back(event.packet->data[0]);
+      enet_packet_destroy(event.packet);
+    }
+  EXPECT_EQ(alone, std::vector<int>{0});
+  EXPECT_EQ(batch.Reads(), reads);
   enet_host_destroy(server);
 }
 
