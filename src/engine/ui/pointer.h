@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/math/vector.h"
 
@@ -55,6 +57,24 @@ class ScrollHandler {
 bool IsPointerOverInterface();
 /// The object whose graphic stops the pointer at a screen point, if any.
 GameObject* HitTest(Vec2 screenPoint);
+
+struct Shown;
+
+/// `HitTest` for many points, which gathers what the interface shows once for all of them rather than once a point.
+/// Good while nothing comes, goes, changes its look or waits to be laid out anew; a move that needs no layout is seen.
+class HitTester {
+ public:
+  HitTester();
+  ~HitTester();
+  HitTester(const HitTester&) = delete;
+  HitTester& operator=(const HitTester&) = delete;
+
+  GameObject* At(Vec2 screenPoint) const;
+
+ private:
+  std::vector<Shown> shown;
+};
+
 /// Raised before the handler whenever the player works a control; the click sound hangs on it.
 Event<>& Clicked();
 

@@ -17,8 +17,13 @@ constexpr int kSettleFrames = 30;
 bool IsPointerOverInterface() { return Shared<PointerRouter>().IsOverInterface(); }
 Event<>& Clicked() { return Shared<PointerRouter>().clicked; }
 
-GameObject* HitTest(Vec2 screenPoint) {
-  const Graphic* hit = Raycast(Shared<Stage>().Collect(), screenPoint);
+GameObject* HitTest(Vec2 screenPoint) { return HitTester().At(screenPoint); }
+
+HitTester::HitTester() : shown(Shared<Stage>().Collect()) {}
+HitTester::~HitTester() = default;
+
+GameObject* HitTester::At(Vec2 screenPoint) const {
+  const Graphic* hit = Raycast(shown, screenPoint);
   return hit ? &hit->Object() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "painting/screen/painting_system_panel.h"
@@ -167,16 +168,17 @@ void FocusPartBoard::LateUpdate() {
     const Vec2 at{shown[i].onScreen.x, shown[i].onScreen.y + marker.nudge};
     marker.Object().SetPosition({at, 0});
     const Vec2 lift(0, marker.nudge);
-    marker.covered = IsCovered({boxes[i].min + lift, boxes[i].max + lift});
+    // Gathered once the marker has moved, since the interface lays the marker out anew for it.
+    marker.covered = IsCovered({boxes[i].min + lift, boxes[i].max + lift}, ui::HitTester());
   }
 }
 
-bool FocusPartBoard::IsCovered(const Rect& marker) const {
+bool FocusPartBoard::IsCovered(const Rect& marker, const ui::HitTester& interface) const {
   // The corners, a little in: a pane's edge across any of them would cut the marker.
   constexpr float kInset = 3;  // pixels
   const Rect inner{marker.min + kInset, marker.max - kInset};
   for (const Vec2& corner : {inner.min, inner.max, Vec2(inner.min.x, inner.max.y), Vec2(inner.max.x, inner.min.y)}) {
-    const GameObject* top = ui::HitTest(corner);
+    const GameObject* top = interface.At(corner);
     if (top && !top->IsUnder(Object()) && !top->Get<FocusRotateCameraBoard>()) return true;
   }
   return false;

@@ -9,6 +9,10 @@
 #include "foundation/templates/singleton.h"
 #include "vehicle/parts/part_types.h"
 
+namespace carbox::ui {
+class HitTester;
+}
+
 // The markers that float over a car's parts on the painting screen.
 namespace carbox {
 
@@ -81,7 +85,7 @@ class FocusPartBoard : public SingletonBehaviour<FocusPartBoard> {
 
  private:
   /// Whether something of the interface lies over a marker's place, other than the markers and the board for drags.
-  bool IsCovered(const Rect& marker) const;
+  bool IsCovered(const Rect& marker, const ui::HitTester& interface) const;
 };
 
 /// How far to move each of `boxes` (screen rectangles, first come first placed) up so that none covers one before it,

@@ -85,8 +85,9 @@ Rect OpenAreaScan::Advance() {
   if (seen && ++rested < kFramesARowLater) return best;
   rested = 0;
   const Vec2 cell = Screen::Size() / Vec2(kColumns, kRows);
+  const ui::HitTester interface;
   for (int column = 0; column < kColumns; ++column)
-    covered[next][column] = FocusRotateCameraBoard::IsCoveredAt((Vec2(column, next) + 0.5f) * cell);
+    covered[next][column] = FocusRotateCameraBoard::IsCoveredAt((Vec2(column, next) + 0.5f) * cell, interface);
   next = (next + 1) % kRows;
   seen = seen || next == 0;
 
@@ -117,8 +118,10 @@ Rect OpenAreaScan::Advance() {
   return best;
 }
 
-bool FocusRotateCameraBoard::IsCoveredAt(Vec2 screenPoint) {
-  const GameObject* top = ui::HitTest(screenPoint);
+bool FocusRotateCameraBoard::IsCoveredAt(Vec2 screenPoint) { return IsCoveredAt(screenPoint, ui::HitTester()); }
+
+bool FocusRotateCameraBoard::IsCoveredAt(Vec2 screenPoint, const ui::HitTester& interface) {
+  const GameObject* top = interface.At(screenPoint);
   return top && !top->Get<FocusRotateCameraBoard>();
 }
 

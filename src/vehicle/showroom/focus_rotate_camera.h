@@ -65,6 +65,7 @@ class FocusRotateCameraBoard : public ListedBehaviour<FocusRotateCameraBoard>,
   static float ScrollValue() { return std::exchange(scrollValue, 0); }
   /// Whether something other than a board lies under that screen point.
   static bool IsCoveredAt(Vec2 screenPoint);
+  static bool IsCoveredAt(Vec2 screenPoint, const ui::HitTester& interface);
 
   void OnDrag(const ui::PointerEvent& event) override { dragValue += event.delta * dragScale; }
   void OnEndDrag(const ui::PointerEvent&) override { dragValue = Vec2(0); }

@@ -36,6 +36,26 @@ TEST_F(WidgetsTest, OnlyTheFrontmostInteractableControlIsClickedAndOnlyIfRelease
   EXPECT_THAT(heard, ElementsAre("Over", "Under"));
 }
 
+TEST_F(WidgetsTest, AHitTesterFindsWhatHitTestFindsAndSeesObjectsMoveAfterIt) {
+  Show(Counting("Under"));
+  GameObject& over = Show(Counting("Over"));
+  const Vec2 middle = AreaOf("Over").Center();
+  const ui::HitTester tester;
+  const auto agree = [&](Vec2 point) {
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+    EXPECT_EQ(tester.At(point), HitTest(point));
+  };
+  for (const Vec2& point : {middle, AreaOf("Over").min + 1.f, AreaOf("Over").max + 20.f, Vec2(5, 5)}) agree(point);
+  ASSERT_NE(tester.At(middle), nullptr);
+  EXPECT_TRUE(tester.At(middle)->IsUnder(over));
+
+  over.SetPosition(over.Position() + Vec3(0, 400, 0));
+  agree(middle);
+  agree(AreaOf("Over").Center());
+  EXPECT_FALSE(tester.At(middle) && tester.At(middle)->IsUnder(over));
+  EXPECT_TRUE(tester.At(AreaOf("Over").Center())->IsUnder(over));
+}
+
 TEST_F(WidgetsTest, AHigherCanvasCoversALowerOneWhicheverCameFirst) {
   GameObject& popUps = GameObject::Create("PopUps");
   AddCanvas(popUps, 10);
