@@ -216,8 +216,12 @@ GameObject& AddShowroomScenery(SceneBuilder& scene) {
   // the furniture cover, which the rasteriser would otherwise fill twice.
   const MaterialPtr walls = Material::Unlit();
   const MaterialPtr view = Material::Unlit(kWhite, Texture::Lazy(2048, 384, DrawSkyline, Sampling::Clamped()));
-  show("HallImage", Reflection(hall.shell), walls).Object().SetLayer(LayerEnum::Mirrored);
-  show("ViewImage", Reflection(hall.view), view).Object().SetLayer(LayerEnum::Mirrored);
+  // So do their images in the floor, after the car's.
+  for (MeshRenderer* image :
+       {&show("HallImage", Reflection(hall.shell), walls), &show("ViewImage", Reflection(hall.view), view)}) {
+    image->Object().SetLayer(LayerEnum::Mirrored);
+    image->sortingOrder = 1;
+  }
   show("Hall", std::move(hall.shell), walls).sortingOrder = 1;
   show("Furniture", std::move(hall.props), Material::Lit());
   show("View", std::move(hall.view), view).sortingOrder = 1;
