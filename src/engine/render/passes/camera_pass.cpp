@@ -33,6 +33,12 @@ std::vector<DrawItem> Gather(const Camera& camera, const View& view, const Frust
     if (!(camera.cullingMask & LayerBit(renderer->Object().Layer()))) continue;
     if (purpose == Purpose::Shadows && !renderer->castShadows) continue;
     if (subject && !renderer->Object().IsUnder(*subject)) continue;
+    // Measured to an anchor, it can be found out of range before its bounds are worked out: the hidden detail of many
+    // distant cars is not.
+    if (const GameObject* anchor = renderer->distanceAnchor.Get()) {
+      const float distance = Distance(view.eye, anchor->Position());
+      if (distance < renderer->minDistance || distance >= renderer->maxDistance) continue;
+    }
     const Bounds bounds = renderer->WorldBounds();
     if (!frustum.Intersects(bounds)) continue;
     const float distance = renderer->DistanceFrom(view.eye, bounds);
