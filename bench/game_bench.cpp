@@ -22,6 +22,7 @@ class Frames {
  public:
   void Add(double milliseconds) { times.push_back(milliseconds); }
   size_t Count() const { return times.size(); }
+  double At(size_t frame) const { return times[frame]; }
   double Sum() const {
     double sum = 0;
     for (const double time : times) sum += time;
@@ -50,12 +51,19 @@ void DrawFrames(Player& player, float seconds, Frames& frames, Frames* simulatio
   }
 }
 
-/// Free roam entered from the menu, as a player does; the city is drawn from its first frame.
-void EnterFreeRoam(Player& player, Frames& loading) {
+/// Free roam entered from the menu, as a player does; the city is drawn from its first frame, which is the one that
+/// brings it in and goes to `firstDrawn`.
+void EnterFreeRoam(Player& player, Frames& loading, Frames& firstDrawn) {
   EnterMenu(player);
   player.Tap("@StartButton");
   player.Tap("@FreeModeButton");
-  while (player.State()["scene"].As<std::string>() != "CityScene") DrawFrames(player, 1.f / kFramesPerSecond, loading);
+  for (;;) {
+    Frames frame;
+    DrawFrames(player, 1.f / kFramesPerSecond, frame);
+    const bool in = player.State()["scene"].As<std::string>() == "CityScene";
+    (in ? firstDrawn : loading).Add(frame.Worst());
+    if (in) return;
+  }
 }
 
 /// Up the avenue from the start, right along the other avenue through the business district, left up its street, left
@@ -64,15 +72,18 @@ const std::vector<Vec2> kStreets{{5.7f, -180}, {5.7f, -5.7f}, {131.9f, -5.7f}, {
 const std::vector<Vec2> kIntoABlock{{40, 131.9f}, {10, 131.9f}, {-12, 140}, {-30, 175}};
 
 /// A drive through busy streets in free roam, with the traffic and people that the city runs, ending in a crash and
-/// the seconds after it (first dents, glass, sparks and sounds). Targets: median frame at most 22 ms, 99th percentile
-/// at most 40 ms, no frame over 100 ms, the simulation at most 2 ms a frame.
+/// the seconds after it (first dents, glass, sparks and sounds). Targets: median frame at most 16.7 ms, 99th percentile
+/// at most 25 ms, no frame over 50 ms from the moment the car may drive on, the crash included (`worst_ms`; free roam
+/// has no start lights), none over 100 ms while the city first draws (`first_draw_worst_ms`: its first frame and the
+/// seconds before the drive), the simulation at most 1.5 ms a frame. `crash_worst_ms` is that of the seconds after the
+/// first knock, `loading_worst_ms` the loading screen's.
 void CityDrive(benchmark::State& state) {
   for (auto _ : state) {
     Player player(kWindow);
     player.StorePref("HavePrivacty", 1);
-    Frames loading, standing, driving, simulation;
-    EnterFreeRoam(player, loading);
-    DrawFrames(player, 3, standing);  // the traffic about the start wakes
+    Frames loading, firstDrawn, driving, crash, simulation;
+    EnterFreeRoam(player, loading, firstDrawn);
+    DrawFrames(player, 3, firstDrawn);  // the traffic about the start wakes
 
     Chauffeur chauffeur(player);
     chauffeur.SetStepping([&](float seconds) { DrawFrames(player, seconds, driving, &simulation); });
@@ -90,7 +101,8 @@ void CityDrive(benchmark::State& state) {
       return;
     }
     const bool crashed = chauffeur.Knocks().size() > knocksBefore;
-    DrawFrames(player, 3, driving, &simulation);
+    DrawFrames(player, 3, crash, &simulation);
+    for (size_t frame = 0; frame < crash.Count(); ++frame) driving.Add(crash.At(frame));
 
     state.SetIterationTime(driving.Percentile(0.5) / 1000);
     state.counters["median_ms"] = driving.Percentile(0.5);
@@ -101,7 +113,9 @@ void CityDrive(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(driving.Count());
     state.counters["crashed"] = crashed;
     state.counters["crash_s"] = chauffeur.SecondsDriven() - secondsBefore;
-    state.counters["standing_worst_ms"] = standing.Worst();
+    state.counters["crash_worst_ms"] = crash.Worst();
+    state.counters["first_draw_worst_ms"] = firstDrawn.Worst();
+    state.counters["loading_worst_ms"] = loading.Worst();
     state.counters["rss_mb"] = player.PeakMegabytes();
     player.Quit();
   }
