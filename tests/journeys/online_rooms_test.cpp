@@ -200,6 +200,7 @@ TEST_F(OnlineRooms, ALockedRoomTakesOnlyItsPasswordThenBothDriveAndChatUntilTheS
   host->Tap("@R_ConfirmBtn");
   host->UntilScene("CityScene", 40);
   guest->UntilScene("CityScene", 40);
+  guest->Step(0.5f);  // its car comes into the room a few frames after its city, while it runs on as a game does
 
   // The host is the first to arrive, and so player 1; its car is view 1001, the guest's 2001.
   ASSERT_TRUE(Await(*host, [&] { return CarAt(*host, 2001).has_value(); }));
@@ -322,6 +323,7 @@ TEST_F(OnlineRooms, APlayerWhoQuitsTheGameTakesTheirCarOffEveryScreenAtOnce) {
   host->Tap("@R_ConfirmBtn");
   host->UntilScene("CityScene", 40);
   guest->UntilScene("CityScene", 40);
+  guest->Step(0.5f);  // as in the locked room's journey
   ASSERT_TRUE(Await(*host, [&] { return CarAt(*host, 2001).has_value(); }));
 
   guest->Run("key Escape down");  // the phone's back key, which leaves the game at once

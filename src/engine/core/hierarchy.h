@@ -29,6 +29,8 @@ class Hierarchy {
   /// True when `object` is such a root.
   bool HoldForNextScene(GameObject& object);
   void WakeNextScene();
+  /// The roots of the next scene, built and still asleep.
+  const std::vector<Ref<GameObject>>& NextScene() const { return nextScene; }
   void DiscardNextScene();
   void DestroyScene();
   void DestroyEverything();

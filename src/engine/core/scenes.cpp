@@ -17,6 +17,7 @@ struct Request {
   std::string name;
   std::shared_ptr<SceneLoad> background;  ///< none for a load in one go
   bool begun = false;
+  bool built = false;  ///< whether `Built` has been raised for it
   size_t stepsDone = 0;
 };
 
@@ -25,6 +26,7 @@ struct SceneTable {
   std::vector<std::string> devNames;
   std::string active;
   Event<const std::string&> loaded;
+  Event<const std::vector<Ref<GameObject>>&> built;
   std::optional<Request> request;
   SceneBuilder building;
 };
@@ -46,6 +48,7 @@ std::vector<std::string> Scenes::DevSceneNames() { return Shared<SceneTable>().d
 bool Scenes::IsLoading() { return Shared<SceneTable>().request.has_value(); }
 const std::string& Scenes::ActiveName() { return Shared<SceneTable>().active; }
 Event<const std::string&>& Scenes::Loaded() { return Shared<SceneTable>().loaded; }
+Event<const std::vector<Ref<GameObject>>&>& Scenes::Built() { return Shared<SceneTable>().built; }
 
 bool Scenes::Load(std::string_view name) {
   if (!Exists(name)) {
@@ -88,7 +91,13 @@ void Scenes::Advance() {
     RunSteps(1 + (table.request->stepsDone + steps.size()) / kLoadFrames);
     const float share = static_cast<float>(table.request->stepsDone) / (table.request->stepsDone + steps.size());
     background->progress = std::max(background->progress, SceneLoad::kBuilt * share);
-    if (!steps.empty() || !background->allowActivation) return;
+    if (!steps.empty()) return;
+    if (!std::exchange(table.request->built, true)) {
+      // Its handlers may take a while; the scene comes in on the next frame, whose start is on time again.
+      table.built(hierarchy.NextScene());
+      return;
+    }
+    if (!background->allowActivation) return;
   } else {
     RunSteps(SIZE_MAX);
   }

@@ -51,6 +51,9 @@ class Scenes {
   static const std::string& ActiveName();
   /// Raised with the scene's name after its creation callbacks and before its start callbacks.
   static Event<const std::string&>& Loaded();
+  /// Raised once a background load has built the whole of its scene, with the scene's sleeping roots, a frame before it
+  /// may come in: what it will draw can be made ready then, behind the loading screen, rather than in its first frames.
+  static Event<const std::vector<Ref<GameObject>>&>& Built();
 
  private:
   friend class World;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
@@ -11,7 +12,9 @@
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/passes/camera_pass.h"
+#include "engine/render/passes/sky_maps.h"
 #include "engine/render/render_list.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace carbox {
@@ -70,7 +73,24 @@ void Graphics::Attach(SDL_Window* window) {
 
 void Graphics::Detach() { gpu::Context::Close(); }
 
-void Graphics::Install() { World::On(Phase::DrawScene).Subscribe(Shared<SceneBuffer>(), DrawScene); }
+void Graphics::Install() {
+  World::On(Phase::DrawScene).Subscribe(Shared<SceneBuffer>(), DrawScene);
+  Scenes::Built().Subscribe(Shared<SceneBuffer>(), [](const std::vector<Ref<GameObject>>& roots) {
+    for (const Ref<GameObject>& root : roots)
+      if (root) Prepare(*root);
+  });
+}
+
+void Graphics::Prepare(GameObject& root) {
+  if (gpu::Context::Generation() == 0) return;
+  // Meshes wait for their first draw: most small ones are only ever drawn joined with others, and never go up alone.
+  for (Renderer* renderer : root.GetAllInChildren<Renderer>(Inactive::Include))
+    for (const MaterialPtr& material : renderer->SharedMaterials())
+      if (material)
+        for (const TexturePtr& texture : material->Textures()) texture->Resolve();
+  for (const Reflections kind : {Reflections::City, Reflections::Studio}) ReflectionMap(kind).Resolve();
+  CloudMap().Resolve();
+}
 
 void Graphics::DrawScene() {
   gpu::Context::Get().stats = {};

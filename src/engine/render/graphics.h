@@ -6,6 +6,8 @@ struct SDL_Window;
 
 namespace carbox {
 
+class GameObject;
+
 /// What has been drawn since the frame began.
 struct DrawStats {
   int triangles = 0;
@@ -23,8 +25,12 @@ void Attach(SDL_Window* window);
 /// Gives the context up; call it before destroying the window.
 void Detach();
 
-/// Makes the world draw its cameras in the DrawScene phase. Call it once for each world.
+/// Makes the world draw its cameras in the DrawScene phase, and a scene that is loaded in the background ready to be
+/// drawn before it comes in. Call it once for each world.
 void Install();
+/// Paints and uploads the textures of every renderer under `root`, asleep or not, and the sky's maps, so that their
+/// first frame on screen need not. Does nothing before anything has been drawn, as there is no GPU yet.
+void Prepare(GameObject& root);
 /// Begins a frame: draws every enabled camera, or clears the screen when there is none.
 void DrawScene();
 /// Shows the frame in the window.

@@ -106,6 +106,13 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view property) const {
   return index >= 0 ? values[index].texture : nullptr;
 }
 
+std::vector<std::shared_ptr<Texture>> Material::Textures() const {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const Value& value : values)
+    if (value.texture) textures.push_back(value.texture);
+  return textures;
+}
+
 Vec2 Material::MainTextureOffset() const {
   const Vec4 tiling = GetVector("_MainTex_ST");
   return {tiling.z, tiling.w};

@@ -83,6 +83,8 @@ class Material {
   Vec4 GetVector(std::string_view property) const;
   Color GetColor(std::string_view property) const;
   std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+  /// Every texture that it reads.
+  std::vector<std::shared_ptr<Texture>> Textures() const;
 
   Color MainColor() const { return GetColor("_MainColor"); }
   Material& SetMainColor(const Color& color) { return SetColor("_MainColor", color); }

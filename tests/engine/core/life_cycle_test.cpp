@@ -207,6 +207,35 @@ TEST_F(LifeCycle, ABackgroundLoadIsSpreadOverFramesAndWaitsToBeLetIn) {
   EXPECT_EQ(GameObject::ActiveRoots().size(), 9u);
 }
 
+// Its handlers may prepare what it draws while the loading screen is still up, rather than in its first frame.
+TEST_F(LifeCycle, ABackgroundLoadShowsItsWholeSceneAsleepAFrameBeforeItComesIn) {
+  Scenes::Register("Big", [](SceneBuilder& scene) {
+    scene.Add("Ground").AddChild("Hidden", kZero).SetActive(false);
+    for (int i = 0; i < 9; ++i) scene.Later([](SceneBuilder& later) { later.Add("Piece"); });
+  });
+  Tracked owner;
+  std::vector<std::vector<std::string>> shown;
+  Scenes::Built().Subscribe(owner, [&](const std::vector<Ref<GameObject>>& roots) {
+    std::vector<std::string>& names = shown.emplace_back();
+    for (const Ref<GameObject>& root : roots) {
+      EXPECT_FALSE(root->ActiveInHierarchy());
+      root->Visit([&](GameObject& each) { names.push_back(each.Name()); }, Inactive::Include);
+    }
+    EXPECT_FALSE(GameObject::Find("Ground"));
+  });
+  const auto load = Scenes::LoadAsync("Big");
+  while (shown.empty() && !load->isDone) Step();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].size(), 11u);
+  EXPECT_EQ(shown[0][1], "Hidden");
+  EXPECT_FALSE(load->isDone);
+  Step();
+  EXPECT_TRUE(load->isDone);
+  EXPECT_TRUE(GameObject::Find("Ground"));
+  Step(3);
+  EXPECT_EQ(shown.size(), 1u);
+}
+
 TEST_F(LifeCycle, PosesFollowParentsAndSurviveReparenting) {
   GameObject& parent = GameObject::Create("Parent");
   GameObject& child = parent.AddChild("Child", {0, 0, 1});

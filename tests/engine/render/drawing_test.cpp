@@ -1,3 +1,4 @@
+#include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/geometry/shapes.h"
 #include "engine/render/camera.h"
@@ -92,6 +93,35 @@ TEST_F(Drawing, ALazyPictureIsMadeAgainWhenLookedAtAndABlankOneHoldsOnlyWhatItIs
   Graphics::Detach();
   EXPECT_TRUE(blank->Lost()) << "its parts went with the context";
   EXPECT_THAT(Seen({-0.85f, 0.25f, 0}), Is(kRed)) << "a lazy picture uploads again into the next context";
+}
+
+// So that the first frame of a scene does not paint them, even for something that shows only later.
+TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
+  int made = 0;
+  const auto picture = [&](Color color) {
+    return Texture::Lazy(2, 2, [&made, color] { return ++made, Bitmap(2, 2, color); }, {.smooth = false});
+  };
+  Scenes::Register("Next", [&](SceneBuilder& scene) {
+    GameObject& eye = scene.Add("Eye");
+    eye.SetPosition({0, 0, -5});
+    eye.Add<Camera>().clear = CameraClear::Color;
+    scene.Add("Shown").Add<MeshRenderer>(Mesh::Quad(), Material::Unlit(kWhite, picture(kRed)));
+    GameObject& hidden = scene.Add("Hidden");
+    hidden.SetActive(false);
+    hidden.Add<MeshRenderer>(Mesh::Quad(), Material::Unlit(kWhite, picture(kGreen)));
+  });
+  world.Draw();  // there is a GPU to prepare for
+  const auto load = Scenes::LoadAsync("Next");
+  int madeBefore = -1;
+  while (!load->isDone) {
+    madeBefore = made;
+    Step();
+  }
+  EXPECT_EQ(madeBefore, 2);
+  world.Draw();
+  const Color middle = Graphics::Screenshot().Sample({0.5f, 0.5f});
+  EXPECT_THAT(Vec3(middle.r, middle.g, middle.b), Is(kRed));
+  EXPECT_EQ(made, 2);
 }
 
 TEST_F(Drawing, OnlyFrontFacesShowAlsoUnderAMirroringScale) {
