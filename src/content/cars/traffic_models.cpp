@@ -99,6 +99,8 @@ TrafficCarModel BuildTrafficCar(GameObject& root, std::string_view carId, Color 
   return model;
 }
 
+void PrepareTrafficCar(std::string_view carId) { KitOf(carId); }
+
 MeshData ParkedCarMesh(std::string_view carId, Color paint, float detail) {
   const TrafficKit& kit = KitOf(carId);
   MeshData car = Tinted(kit.paint, paint);

@@ -24,6 +24,8 @@ struct TrafficCarModel {
 
 /// Builds one of `CarModels` in about 1,300 triangles under `root`, with a contact shadow but without colliders.
 TrafficCarModel BuildTrafficCar(GameObject& root, std::string_view carId, Color paint);
+/// Makes now the meshes that the first of these cars to be built would otherwise make then, in the middle of a drive.
+void PrepareTrafficCar(std::string_view carId);
 
 /// A whole car as one vertex-coloured mesh to merge into scenery: `detail` 1 is about 1,300 triangles, 0.3 about 400.
 MeshData ParkedCarMesh(std::string_view carId, Color paint, float detail = 1);

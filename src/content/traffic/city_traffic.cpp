@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/cars/traffic_models.h"
 #include "content/traffic/block_loop.h"
 #include "content/traffic/city_life.h"
 #include "content/traffic/traffic.h"
@@ -333,6 +334,10 @@ void AddCityTraffic(SceneBuilder& scene) {
     AddCityLife(streets, graph);
     root.Add<CityTrafficSwitch>().streets = streets;
   });
+  // Cars join the traffic as the player drives; a model's first would otherwise stop a frame to be modelled.
+  if (Settings::Get("traffic.cars", Tuning().cars.maxCars) > 0)
+    for (const std::string& model : Tuning().cars.models)
+      scene.Later([model](SceneBuilder&) { PrepareTrafficCar(model); });
 }
 
 }  // namespace carbox::content
