@@ -3,17 +3,19 @@
 layout(location = 0) in vec3 aPosition;
 void main() { gl_Position = vec4(aPosition.xy, 0.0, 1.0); }
 #else
-uniform sampler2D uScene;
+uniform sampler2D uScene;  // nearest texel, clamped to the edge
 uniform vec2 uLastTexel;
 out vec4 oColor;
 
-vec3 At(vec2 offset) { return texelFetch(uScene, ivec2(clamp(gl_FragCoord.xy + offset, vec2(0.0), uLastTexel)), 0).rgb; }
 float Luma(vec3 color) { return color.r * 0.4 + color.g * 0.6; }
 
 void main() {
-  vec3 centre = At(vec2(0.0));
-  vec3 west = At(vec2(-1.0, 0.0)), east = At(vec2(1.0, 0.0));
-  vec3 south = At(vec2(0.0, -1.0)), north = At(vec2(0.0, 1.0));
+  // Reading at texel centres through the sampler, which clamps at the edges itself, costs the rasteriser less than
+  // fetching texels by number.
+  vec2 uv = gl_FragCoord.xy / (uLastTexel + 1.0);
+  vec3 centre = texture(uScene, uv).rgb;
+  vec3 west = textureOffset(uScene, uv, ivec2(-1, 0)).rgb, east = textureOffset(uScene, uv, ivec2(1, 0)).rgb;
+  vec3 south = textureOffset(uScene, uv, ivec2(0, -1)).rgb, north = textureOffset(uScene, uv, ivec2(0, 1)).rgb;
   // A stair step differs from its neighbours along both axes; a straight edge along only one, and stays crisp.
   float across = abs(Luma(west) - Luma(east));
   float up = abs(Luma(south) - Luma(north));

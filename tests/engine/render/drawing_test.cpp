@@ -1,5 +1,6 @@
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
+#include "engine/core/settings.h"
 #include "engine/geometry/shapes.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/particle_system.h"
@@ -288,6 +289,44 @@ TEST_F(Drawing, ACameraOnANarrowerScreenThanItsNarrowestAspectKeepsItsWidth) {
   EXPECT_THAT(ray.At(Distance(ray.origin, edge)), IsNear(edge, 1e-3f));
   camera.narrowestAspect = 4.f / 3;  // no narrower than the screen: as drawn before
   EXPECT_FLOAT_EQ(camera.ShownFieldOfView(), 40);
+}
+
+// Without a GPU the scene reaches the screen through a filter that blends each stair step of an edge with the four
+// texels beside it, and leaves flat areas and straight edges as they are, at the screen's borders too.
+TEST_F(Drawing, TheEdgeFilterBlendsStairStepsWithTheirNeighboursUpToTheScreensBorders) {
+  Settings::Override("graphics.antialiasing", "filter");
+  Add(Material::Unlit(kRed)).Object().SetEulerAngles({0, 0, 25});
+  Add(Material::Unlit(kGreen), {-3.9f, 2.9f, 0}).Object().SetEulerAngles({0, 0, 10});
+  Add(Material::Unlit(kBlue), {3.9f, -2.9f, 0}).Object().SetLocalScale(Vec3(1.6f));
+  const auto unfiltered = RenderTexture::Create({Screen::Width(), Screen::Height()});
+  camera.targetTexture = unfiltered;
+  world.Draw();
+  const Bitmap scene = unfiltered->ReadPixels();
+  camera.targetTexture = nullptr;
+  world.Draw();
+  const Bitmap shown = Graphics::Screenshot();
+  Settings::Override("graphics.antialiasing", "");
+
+  const auto rgb = [](const Pixel& pixel) { return Vec3(pixel.r, pixel.g, pixel.b) / 255.f; };
+  const auto at = [&](int x, int y) {
+    return rgb(scene.At(std::clamp(x, 0, scene.Width() - 1), std::clamp(y, 0, scene.Height() - 1)));
+  };
+  const auto luma = [](Vec3 color) { return color.r * 0.4f + color.g * 0.6f; };
+  int blended = 0, wrong = 0;
+  for (int y = 0; y < scene.Height(); ++y) {
+    for (int x = 0; x < scene.Width(); ++x) {
+      const Vec3 centre = at(x, y), west = at(x - 1, y), east = at(x + 1, y), north = at(x, y - 1), south = at(x, y + 1);
+      const float stair =
+          std::clamp(std::min(std::abs(luma(west) - luma(east)), std::abs(luma(north) - luma(south))) * 12, 0.f, 1.f);
+      const Vec3 expected = glm::mix(centre, (west + east + north + south) * 0.25f, stair * 0.7f);
+      const Vec3 got = rgb(shown.At(x, y));
+      wrong += glm::any(glm::greaterThan(glm::abs(got - expected), Vec3(1.5f / 255)));
+      blended += got != centre;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(blended, 20) << "the tilted edges have stair steps";
+  EXPECT_EQ(shown.At(64, 48), Pixel::From(kRed));
 }
 
 TEST_F(Drawing, ACataloguePictureShowsItsModelAloneWhenFirstDrawn) {
