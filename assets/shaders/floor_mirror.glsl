@@ -15,12 +15,9 @@ void main() {
 }
 #else
 void main() {
-  // Four bilinear taps between texels soften the image as polished stone does, and hide its coarser pixels.
-  vec2 uv = vClip.xy / vClip.w * 0.5 + 0.5;
-  vec2 texel = 0.75 / vec2(textureSize(_MirrorTex, 0));
-  vec3 mirrored = 0.25 * (texture(_MirrorTex, uv + texel).rgb + texture(_MirrorTex, uv - texel).rgb +
-                          texture(_MirrorTex, uv + vec2(texel.x, -texel.y)).rgb +
-                          texture(_MirrorTex, uv - vec2(texel.x, -texel.y)).rgb);
+  // The image comes at a quarter of the screen's size, each texel the mean of four drawn, and one read between its
+  // texels softens it further, as polished stone does, and hides its coarser pixels.
+  vec3 mirrored = texture(_MirrorTex, vClip.xy / vClip.w * 0.5 + 0.5).rgb;
   oColor = vec4(mix(mirrored, vColor.rgb, vColor.a), 1.0);
 }
 #endif

@@ -90,7 +90,7 @@ void FloorReflection::FollowMainCamera() {
   if (!texture || texture->Width() != size.x || texture->Height() != size.y) {
     mirror->targetTexture =
         RenderTexture::Create({.width = size.x, .height = size.y, .sampling = {TextureWrap::Clamp, true, false}});
-    floor->SetTexture("_MirrorTex", mirror->targetTexture);
+    floor->SetTexture("_MirrorTex", std::make_shared<HalvedTexture>(mirror->targetTexture));
   }
 }
 

@@ -220,6 +220,7 @@ void RenderTexture::CreateStorage() {
 unsigned RenderTexture::Framebuffer() {
   if (!handle) CreateStorage();
   drawnSinceRead = true;
+  ++drawings;
   return samples > 1 ? sampledFramebuffer.Name() : framebuffer.Name();
 }
 
@@ -247,6 +248,22 @@ void RenderTexture::CopyFrom(Texture& source, std::optional<PixelRect> area) {
   const gpu::TargetScope scope(this);
   Texture* textures[] = {&source};
   gpu::DrawFullView(copy, {.blend = BlendMode::Opaque, .scissor = area}, textures);
+}
+
+HalvedTexture::HalvedTexture(std::shared_ptr<RenderTexture> source)
+    : RenderTexture({.width = source->Width() / 2,
+                     .height = source->Height() / 2,
+                     .format = RenderFormat::Color,
+                     .sampling = {TextureWrap::Clamp, true, false}}),
+      source(std::move(source)) {}
+
+unsigned HalvedTexture::Resolve() {
+  // Between four texels of a smooth source, one read of the copy takes their mean.
+  if (source->Drawings() != halved) {
+    CopyFrom(*source);
+    halved = source->Drawings();
+  }
+  return RenderTexture::Resolve();
 }
 
 Bitmap RenderTexture::ReadPixels() {

@@ -120,6 +120,8 @@ class RenderTexture : public Texture {
   unsigned Resolve() override;
   /// The GL framebuffer, for drawing into; the mipmaps are made again when the texture is next read.
   unsigned Framebuffer();
+  /// Counts the times that it was taken for drawing into, so that what is made from it knows when to follow.
+  uint64_t Drawings() const { return drawings; }
 
  private:
   void CreateStorage();
@@ -129,6 +131,21 @@ class RenderTexture : public Texture {
   gpu::Handle framebuffer, depthBuffer;
   gpu::Handle sampledFramebuffer, sampledColor;  ///< what is drawn into when there are several samples
   bool drawnSinceRead = true;
+  uint64_t drawings = 0;
+};
+
+/// A smooth (bilinear) render texture at half its size, each texel the mean of the four beneath it: one read of it is
+/// about as soft as four of the source between its texels. It is made again when it is read after the source was
+/// drawn into, so it is up to date in whatever draw reads it first.
+class HalvedTexture : public RenderTexture {
+ public:
+  explicit HalvedTexture(std::shared_ptr<RenderTexture> source);
+
+  unsigned Resolve() override;
+
+ private:
+  std::shared_ptr<RenderTexture> source;
+  uint64_t halved = 0;  ///< the source's drawing that it holds
 };
 
 }  // namespace carbox

@@ -329,6 +329,29 @@ TEST_F(Drawing, TheEdgeFilterBlendsStairStepsWithTheirNeighboursUpToTheScreensBo
   EXPECT_EQ(shown.At(64, 48), Pixel::From(kRed));
 }
 
+TEST_F(Drawing, AHalvedTextureHoldsTheMeanOfEachFourTexelsAndFollowsItsSourceWhenNextRead) {
+  const auto source = RenderTexture::Create({4, 2, RenderFormat::Color, {TextureWrap::Clamp, true, false}});
+  const auto fill = [&](const Bitmap& picture) {
+    source->CopyFrom(*Texture::Create(picture, {TextureWrap::Clamp, false, false}));
+  };
+  Bitmap picture(4, 2, kBlack);
+  picture.At(0, 0) = Pixel::From(kRed);
+  picture.At(1, 0) = Pixel::From(kGreen);
+  picture.At(0, 1) = Pixel::From(kBlue);
+  picture.At(1, 1) = Pixel::From(kWhite);
+  fill(picture);
+  const auto halved = std::make_shared<HalvedTexture>(source);
+  const Bitmap means = halved->ReadPixels();
+  ASSERT_EQ(means.Width(), 2);
+  ASSERT_EQ(means.Height(), 1);
+  for (const uint8_t channel : {means.At(0, 0).r, means.At(0, 0).g, means.At(0, 0).b}) EXPECT_NEAR(channel, 128, 1);
+  EXPECT_EQ(means.At(1, 0), Pixel::From(kBlack));
+
+  fill(Bitmap(4, 2, kGreen));
+  EXPECT_EQ(halved->ReadPixels().At(0, 0), Pixel::From(kGreen));
+  EXPECT_EQ(halved->ReadPixels().At(1, 0), Pixel::From(kGreen));
+}
+
 TEST_F(Drawing, ACataloguePictureShowsItsModelAloneWhenFirstDrawn) {
   Add(Material::Unlit(kBlue), kZero, Mesh::Create(BoxMesh(Vec3(3))));
   const size_t objects = World::ObjectCount();
