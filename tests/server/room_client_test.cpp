@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/scenes.h"
 #include "engine/core/settings.h"
 #include "engine/net/connection.h"
@@ -166,6 +169,39 @@ TEST_F(Loopback, AServerThatNeverGreetsOrIsNotThereIsGivenUpWithinSecondsOfTheFr
     EXPECT_FALSE(Rooms().IsConnected());
   }
   EXPECT_EQ(diary.text, "");
+}
+
+TEST_F(Loopback, AwaitedAnswersComeInTheFrameAfterTheirQuestionsHoweverSlowTheServerAndAreGivenUpByTheClock) {
+  Rooms().awaitAnswers = true;
+  // The first frame sends the question and the next hears the answer.
+  const auto ask = [&](const Action& question) {
+    question();
+    Step();
+    Step();
+  };
+  {
+    // A server that looks at what has come only every 50 ms, on a thread of its own, as a busy one would.
+    const std::jthread slow([&](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        server->Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    });
+    ask([] { Rooms().Connect(); });
+    EXPECT_EQ(diary.text, "ready ");
+    ask([] { Rooms().CreateRoom("mine", {.maxPlayers = 2}); });
+    EXPECT_TRUE(Rooms().InRoom());
+    ask([] { Rooms().LeaveRoom(); });
+    EXPECT_EQ(diary.text, "ready joined left ready ");
+    ask([] { Rooms().Disconnect(); });
+  }
+  // Where nobody listens, the frame after the greeting waits out the six seconds that a server is given, and no more.
+  Settings::Override("online.port", std::to_string(Endpoint::Listen("127.0.0.1", 0, 1, 1)->Port()));
+  diary.cause.reset();
+  ask([] { Rooms().Connect(); });
+  Step();  // which tells of it
+  EXPECT_EQ(diary.cause, DisconnectCause::Unreachable);
+  EXPECT_FALSE(Rooms().IsConnected());
 }
 
 /// A server that greets every game and then answers nothing unless told to, as a stuck one would.

@@ -1,6 +1,7 @@
 #include "stress/random_player.h"
 
 #include <fmt/format.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
@@ -166,10 +167,11 @@ std::vector<std::string> WanderReport::NeverReached() const {
 namespace {
 
 /// A room server on a free port of loopback with a data folder of its own, and beside it the windowless operator that
-/// opens the free-roam room, as `make serve` runs them. Both are killed with this object.
+/// opens the free-roam room, as `make serve` runs them. Both are killed with this object. Given `stalledMs`, they are
+/// stopped for that long in every 100 ms once the room is open, as on a machine too busy to run them.
 class RoomServer {
  public:
-  RoomServer() {
+  explicit RoomServer(int stalledMs) {
     while (port.empty()) {
       const std::optional<std::string> line = server.ReadLine();
       if (!line) throw std::runtime_error("carbox-server did not start: " + server.Log());
@@ -183,6 +185,8 @@ class RoomServer {
     for (int tenths = 0; tenths < kOperatorStartTenths && operatorGame->Log().find(kRoomOpened) == std::string::npos;
          ++tenths)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (stalledMs > 0)
+      staller = std::jthread([this, stalledMs](const std::stop_token& stop) { Stall(stop, stalledMs); });
   }
 
   const std::string& Port() const { return port; }
@@ -203,6 +207,19 @@ class RoomServer {
  private:
   static constexpr int kOperatorStartTenths = 600;
   static constexpr const char* kRoomOpened = "自由模式房间已开放";
+  static constexpr int kStallPeriodMs = 100;
+
+  void Stall(const std::stop_token& stop, int stalledMs) {
+    const auto each = [&](int signal) {
+      for (const Process* process : {&server, operatorGame.get()}) ::kill(process->Id(), signal);
+    };
+    while (!stop.stop_requested()) {
+      each(SIGSTOP);
+      std::this_thread::sleep_for(std::chrono::milliseconds(stalledMs));
+      each(SIGCONT);
+      std::this_thread::sleep_for(std::chrono::milliseconds(kStallPeriodMs - stalledMs));
+    }
+  }
 
   /// Whether the process has ended, and is a zombie until it is waited for, or is not there at all.
   static bool Gone(int processId) {
@@ -219,6 +236,7 @@ class RoomServer {
   Process server{"carbox-server", {"--port", "0", "--data-dir", folder.Path()}, folder.Path() + "/server.log"};
   std::unique_ptr<Process> operatorGame;
   std::string port;
+  std::jthread staller;  // last, so that it lets them go on before they are killed
 };
 
 /// One run of the game with the bookkeeping of what it has been seen to do.
@@ -228,7 +246,7 @@ class Wanderer {
       : settings(wanderSettings),
         progress(progressOut),
         random(wanderSettings.seed),
-        rooms(settings.roomServer ? std::make_unique<RoomServer>() : nullptr),
+        rooms(settings.roomServer ? std::make_unique<RoomServer>(settings.roomServerStalledMs) : nullptr),
         player(PilotOptions()) {
     report.seed = settings.seed;
     report.width = settings.width;

@@ -19,6 +19,9 @@ struct WanderSettings {
   /// Starts a room server on loopback, with the windowless operator that opens its free-roam room, and points the game
   /// at it, so that the online pages lead somewhere. Without it they lead to the game's own settings.
   bool roomServer = true;
+  /// Milliseconds in every 100 for which the room server and its operator are stopped once the room is open, as on a
+  /// machine too busy to run them; the player's game must not depend on how fast they answer.
+  int roomServerStalledMs = 0;
   std::vector<std::string> pilotOptions;
 };
 

@@ -38,12 +38,30 @@ TEST(RandomPlayer, ThreeSeedsOfFiveMinutesAtThreeSizesGoDeepWithoutCrashingOrGet
 }
 
 TEST(RandomPlayer, TheSameSeedPlaysTheSameGame) {
-  // Without a room server, whose replies keep the wall clock's time rather than the game's.
-  const WanderSettings run{.seed = 5, .minutes = 1.5f, .roomServer = false};
-  const WanderReport first = Wander(run), second = Wander(run);
-  EXPECT_EQ(first.actions, second.actions);
-  EXPECT_EQ(first.screens, second.screens);
-  EXPECT_EQ(first.buttonsPressed, second.buttonsPressed);
+  // A room server that keeps stopping, as on a busy machine, answers late by the wall clock; the player's game waits
+  // for what it is owed, so it comes in the same frame as from one that answers at once. Seed 12 makes a room of its
+  // own and plays in it.
+  struct Case {
+    const char* what;
+    WanderSettings first, second;
+  };
+  const Case cases[] = {
+      {"without a room server",
+       {.seed = 5, .minutes = 1.5f, .roomServer = false},
+       {.seed = 5, .minutes = 1.5f, .roomServer = false}},
+      {"with a room server that answers at once, then with one stopped for 60 ms in every 100",
+       {.seed = 12, .minutes = 1.5f},
+       {.seed = 12, .minutes = 1.5f, .roomServerStalledMs = 60}},
+  };
+  for (const Case& each : cases) {
+    const WanderReport first = Wander(each.first), second = Wander(each.second);
+    EXPECT_EQ(first.actions, second.actions) << each.what;
+    EXPECT_EQ(first.screens, second.screens) << each.what;
+    EXPECT_EQ(first.buttonsPressed, second.buttonsPressed) << each.what;
+    if (each.first.roomServer) {
+      EXPECT_THAT(first.NeverReached(), testing::Not(testing::Contains("the online free-roam room"))) << each.what;
+    }
+  }
 }
 
 TEST(RandomPlayer, NamesAScreenByItsSceneLevelAndPanelsAndTellsWhatItNeverReached) {

@@ -9,6 +9,7 @@
 #include "engine/app/window.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/net/room_client.h"
 #include "engine/render/graphics.h"
 
 namespace carbox {
@@ -38,7 +39,11 @@ float ResidentMegabytes() {
 
 }  // namespace
 
-Pilot::Pilot(World& pilotedWorld, bool atWallClockPace) : world(pilotedWorld), realtime(atWallClockPace) { RunFrame(); }
+Pilot::Pilot(World& pilotedWorld, bool atWallClockPace) : world(pilotedWorld), realtime(atWallClockPace) {
+  // Frames that run ahead of the clock would otherwise see a server's answers sooner or later by the computer's speed.
+  net::Rooms().awaitAnswers = !realtime;
+  RunFrame();
+}
 
 Json Pilot::Run(std::string_view line) {
   Json answer = Json::Object().Set("ok", true);

@@ -11,7 +11,8 @@ namespace carbox::net {
 namespace {
 
 /// A server that has not greeted us by then is taken for none, counted in the frames' real time: the game's player
-/// hears of it in seconds, and so does a program that runs the frames faster than the clock.
+/// hears of it in seconds, and so does a program that runs the frames faster than the clock. With `awaitAnswers`, this
+/// and the next are waited out by the wall clock instead.
 constexpr double kLongestHandshakeSeconds = 6;
 /// A server answers each question at once, in one round trip, but for a list that may wait ahead of the answer: the
 /// longest, 256 KB, takes 8 s on a line of 256 kbit/s. A greeted server that leaves a question unanswered for much
@@ -49,6 +50,7 @@ void ClientSession::Connect(std::string key) {
   state = State::Connecting;
   connectingSince = Time::RealNow();
   Send(Hello{.nickname = nickname});
+  helloUnsent = true;
 }
 
 void ClientSession::Disconnect() {
@@ -62,6 +64,9 @@ void ClientSession::End(DisconnectCause cause) {
   outgoing.clear();
   incoming.clear();
   awaited.clear();
+  overdue = false;
+  helloUnsent = false;
+  questionsUnsent = 0;
   state = State::Offline;
   inLobby = false;
   announcements.push_back([this, cause] {
@@ -86,6 +91,7 @@ void ClientSession::Ask(const Request& request, Answer answer) {
   if (!connection) return;
   if (awaited.empty()) awaitedSince = Time::RealNow();
   awaited.push_back(answer);
+  ++questionsUnsent;
   Send(request);
 }
 
@@ -93,6 +99,7 @@ void ClientSession::Ask(const Request& request, Answer answer) {
 void ClientSession::Answered(Answer answer) {
   if (awaited.empty() || awaited.front() != answer) return;
   awaited.pop_front();
+  questionsUnsent = std::min(questionsUnsent, awaited.size());  // an unasked list may answer a question before it goes
   awaitedSince = Time::RealNow();
 }
 
@@ -100,6 +107,8 @@ void ClientSession::SendStream(const StreamState& stream) { connection->Send(Cha
 
 void ClientSession::Flush() {
   if (!outgoing.empty()) connection->Send(Channel::Reliable, std::exchange(outgoing, {}));
+  helloUnsent = false;
+  questionsUnsent = 0;
   if (state == State::InRoom) objects.WriteStreams();
 }
 
@@ -120,38 +129,78 @@ void ClientSession::Receive() {
   for (const Action& announce : std::exchange(announcements, {})) announce();
   if (!connection) return;
 
-  Connection::Arrivals arrivals = connection->Collect();
-  for (const Bytes& packet : arrivals.packets) {
-    auto notices = DecodeNotices(packet);
-    arrivals.closed |= !notices;
-    if (!notices) break;
-    std::move(notices->begin(), notices->end(), std::back_inserter(incoming));
+  Connection::Arrivals arrivals;
+  Take(connection->Collect(), arrivals);
+  if (client.awaitAnswers && !overdue && !arrivals.closed && Owed()) {
+    const double bound = state == State::Connecting ? kLongestHandshakeSeconds : kLongestAnswerSeconds;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::lround(bound * 1000));
+    while (!arrivals.closed && Owed() && !overdue) {
+      overdue = !connection->AwaitPacket(until);
+      Take(connection->Collect(), arrivals);
+    }
   }
 
   // A callback may disconnect, which also empties the queue and makes the rest of the arrivals void.
   while (!incoming.empty() && !loadingLevel) {
     const Notice notice = std::move(incoming.front());
     incoming.pop_front();
+    if (const std::optional<Answer> answer = AnswerOf(notice, awaited)) Answered(*answer);
     std::visit([this](const auto& each) { this->Apply(each); }, notice);
   }
   if (!announcements.empty() || loadingLevel) return;
   for (const Bytes& packet : arrivals.streams)
     if (auto states = DecodeStreams(packet); states && state == State::InRoom)
       for (StreamState& stream : *states) objects.ReadStream(std::move(stream));
-  const bool tooLong = state == State::Connecting && Time::RealNow() - connectingSince > kLongestHandshakeSeconds;
+  const bool tooLong =
+      state == State::Connecting && (overdue || Time::RealNow() - connectingSince > kLongestHandshakeSeconds);
   if (state == State::Connecting && (arrivals.closed || tooLong))
     End(DisconnectCause::Unreachable);
   else if (arrivals.closed)
     End(arrivals.farewell == Farewell::TooSlow ? DisconnectCause::TooSlow : DisconnectCause::Lost);
-  else if (!awaited.empty() && Time::RealNow() - awaitedSince > kLongestAnswerSeconds)
+  else if (!awaited.empty() && (overdue || Time::RealNow() - awaitedSince > kLongestAnswerSeconds))
     End(DisconnectCause::NoAnswer);
 }
 
+void ClientSession::Take(Connection::Arrivals&& more, Connection::Arrivals& arrivals) {
+  for (const Bytes& packet : more.packets) {
+    auto notices = DecodeNotices(packet);
+    more.closed |= !notices;
+    if (!notices) break;
+    std::move(notices->begin(), notices->end(), std::back_inserter(incoming));
+  }
+  std::ranges::move(more.streams, std::back_inserter(arrivals.streams));
+  arrivals.closed |= more.closed;
+  if (more.closed) arrivals.farewell = more.farewell;
+}
+
+std::optional<ClientSession::Answer> ClientSession::AnswerOf(const Notice& notice, const std::deque<Answer>& owed) {
+  if (const auto* refused = std::get_if<Refused>(&notice)) {
+    if (refused->operation == Operation::List)  // what both the lobby and a list are refused with
+      return !owed.empty() && owed.front() == Answer::Lobby ? Answer::Lobby : Answer::List;
+    if (refused->operation == Operation::Connect || refused->operation == Operation::Prove) return std::nullopt;
+    return Answer::Room;
+  }
+  if (std::holds_alternative<JoinLobby>(notice)) return Answer::Lobby;
+  if (std::holds_alternative<RoomList>(notice)) return Answer::List;  // the lobby without a name also sends it unasked
+  if (std::holds_alternative<JoinedRoom>(notice)) return Answer::Room;
+  if (std::holds_alternative<LeaveRoom>(notice)) return Answer::Leaving;
+  return std::nullopt;
+}
+
+bool ClientSession::Owed() const {
+  bool greeted = state != State::Connecting || helloUnsent;
+  std::deque<Answer> owed(awaited.begin(), awaited.end() - static_cast<ptrdiff_t>(questionsUnsent));
+  for (const Notice& notice : incoming) {
+    const auto* refused = std::get_if<Refused>(&notice);
+    if (refused && refused->operation == Operation::Connect) return false;  // the line ends
+    greeted |= std::holds_alternative<Welcome>(notice);
+    if (const std::optional<Answer> answer = AnswerOf(notice, owed); answer && !owed.empty() && owed.front() == *answer)
+      owed.pop_front();
+  }
+  return !greeted || !owed.empty();
+}
+
 void ClientSession::Apply(const Refused& refused) {
-  if (refused.operation == Operation::List)  // what both the lobby and a list are refused with
-    Answered(!awaited.empty() && awaited.front() == Answer::Lobby ? Answer::Lobby : Answer::List);
-  else if (refused.operation != Operation::Connect && refused.operation != Operation::Prove)
-    Answered(Answer::Room);
   const auto failJoin = [&](void (RoomCallbacks::*callback)(Refusal)) {
     if (state != State::Joining) return;
     state = State::Ready;
@@ -178,19 +227,13 @@ void ClientSession::Apply(const Welcome& welcome) {
 }
 
 void ClientSession::Apply(const JoinLobby&) {
-  Answered(Answer::Lobby);
   inLobby = true;
   if (state == State::Ready) Tell(&RoomCallbacks::OnJoinedLobby);
 }
 
-// The lobby without a name also sends its list unasked.
-void ClientSession::Apply(const RoomList& list) {
-  Answered(Answer::List);
-  Tell(&RoomCallbacks::OnRoomList, list.rooms);
-}
+void ClientSession::Apply(const RoomList& list) { Tell(&RoomCallbacks::OnRoomList, list.rooms); }
 
 void ClientSession::Apply(const JoinedRoom& joined) {
-  Answered(Answer::Room);
   if (state != State::Joining || joined.actor <= 0 || joined.actor >= INT32_MAX / kViewsPerActor) return;
   state = State::InRoom;
   inLobby = false;
@@ -201,7 +244,6 @@ void ClientSession::Apply(const JoinedRoom& joined) {
 }
 
 void ClientSession::Apply(const LeaveRoom&) {
-  Answered(Answer::Leaving);
   if (state != State::Leaving) return;
   state = State::Ready;
   ExitRoom();

@@ -3,12 +3,11 @@
 #include <deque>
 
 #include "engine/core/world.h"
+#include "engine/net/connection.h"
 #include "engine/net/network_objects.h"
 #include "engine/net/room_client.h"
 
 namespace carbox::net {
-
-class Connection;
 
 /// The state behind RoomClient: it sends a frame's requests as one packet and applies what the server says.
 /// Internal to this folder.
@@ -45,7 +44,15 @@ class ClientSession : public Tracked {
 
  private:
   void Receive();
-  /// A notice that may answer the oldest question; another kind of notice came unasked.
+  /// Decodes the packets into `incoming`, and keeps the streams and how the line stands; a packet that does not decode
+  /// closes it.
+  void Take(Connection::Arrivals&& more, Connection::Arrivals& arrivals);
+  /// What a notice answers, when it is an answer, with `owed` still to come.
+  static std::optional<Answer> AnswerOf(const Notice& notice, const std::deque<Answer>& owed);
+  /// Whether the greeting or an answer to what has been sent has yet to come, counting what has come but waits in
+  /// `incoming`.
+  bool Owed() const;
+  /// The oldest question was answered, if `answer` is its answer.
   void Answered(Answer answer);
   void Flush();
   void End(DisconnectCause cause);
@@ -89,6 +96,10 @@ class ClientSession : public Tracked {
   double connectingSince = 0;  ///< real time of the frames
   std::deque<Answer> awaited;  ///< oldest first
   double awaitedSince = 0;     ///< real time of the frames, since the last answer or the first question after it
+  bool overdue = false;        ///< with `awaitAnswers`, the greeting or an answer did not come in time
+  /// What the server cannot owe yet, as it has not been sent: the greeting, and the newest questions.
+  bool helloUnsent = false;
+  size_t questionsUnsent = 0;
   std::vector<Ref<RoomCallbacks>> listeners;
 };
 

@@ -23,6 +23,11 @@ Connection::Arrivals Connection::Collect() {
   return std::exchange(inbox, {.closed = inbox.closed, .farewell = inbox.farewell});
 }
 
+bool Connection::AwaitPacket(std::chrono::steady_clock::time_point until) {
+  std::unique_lock lock(mutex);
+  return arrived.wait_until(lock, until, [this] { return inbox.closed || !inbox.packets.empty(); });
+}
+
 void Connection::Run(const std::stop_token& stop, const std::string& address, uint16_t port) {
   const std::unique_ptr<Endpoint> endpoint = Endpoint::Open();
   const std::optional<Endpoint::Peer> server = endpoint ? endpoint->Connect(address, port) : std::nullopt;
@@ -46,6 +51,7 @@ void Connection::Run(const std::stop_token& stop, const std::string& address, ui
 
 void Connection::Keep(Endpoint::Event&& event) {
   const std::lock_guard lock(mutex);
+  arrived.notify_all();
   if (event.kind != Endpoint::Event::Kind::Packet) {
     inbox.closed |= event.kind == Endpoint::Event::Kind::Closed;
     if (event.kind == Endpoint::Event::Kind::Closed) inbox.farewell = event.farewell;

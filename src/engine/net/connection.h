@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -22,12 +24,16 @@ class Connection {
 
   void Send(Channel channel, Bytes packet);
   Arrivals Collect();
+  /// Waits until a packet has come on the reliable channel since the last Collect, or the line has closed, or the
+  /// time is up; gives whether one of the first two happened.
+  bool AwaitPacket(std::chrono::steady_clock::time_point until);
 
  private:
   void Run(const std::stop_token& stop, const std::string& address, uint16_t port);
   void Keep(Endpoint::Event&& event);
 
   std::mutex mutex;
+  std::condition_variable arrived;
   std::vector<std::pair<Channel, Bytes>> outbox;
   Arrivals inbox;
   size_t inboxBytes = 0;

@@ -47,6 +47,11 @@ class RoomClient {
  public:
   /// Follow the scene that the room's master loads.
   bool automaticSceneSync = false;
+  /// Have each frame wait, in real time, for what the server owes this client: its greeting and the answers to what
+  /// it was asked. For frames that run faster than the clock, as the pilot's do, so that an answer comes in the frame
+  /// after the question however fast the computer and the server are. A server that leaves the greeting or an answer
+  /// for longer than the game would wait for it is given up as ever, but in real time.
+  bool awaitAnswers = false;
   /// Names come from other players, so only those that these accept are loaded. Unset, they accept none.
   std::function<bool(const std::string& path)> acceptsPrefab;
   std::function<bool(const std::string& name)> acceptsScene;
