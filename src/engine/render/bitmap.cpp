@@ -154,6 +154,42 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
   return result;
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap result(std::max(width / 2, 1), std::max(height / 2, 1));
+  if (Empty()) return result;
+  /// Where a pixel's centre falls between two of the source's, along one side.
+  struct Between {
+    int near, far;
+    float farShare;
+  };
+  const auto places = [](int from, int to) {
+    std::vector<Between> between(to);
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    for (int i = 0; i < to; ++i) {
+      const float at = std::clamp((static_cast<float>(i) + 0.5f) * scale - 0.5f, 0.f, static_cast<float>(from - 1));
+      const int near = static_cast<int>(at);
+      between[i] = {near, std::min(near + 1, from - 1), at - static_cast<float>(near)};
+    }
+    return between;
+  };
+  const std::vector<Between> columns = places(width, result.width), rows = places(height, result.height);
+  for (int y = 0; y < result.height; ++y) {
+    const Between row = rows[y];
+    for (int x = 0; x < result.width; ++x) {
+      const Between column = columns[x];
+      const auto mix = [&](const Pixel& a, const Pixel& b, float share) {
+        return Vec4(a.r, a.g, a.b, a.a) * (1 - share) + Vec4(b.r, b.g, b.b, b.a) * share;
+      };
+      const Vec4 top = mix(At(column.near, row.near), At(column.far, row.near), column.farShare);
+      const Vec4 bottom = mix(At(column.near, row.far), At(column.far, row.far), column.farShare);
+      const Vec4 value = glm::round(top * (1 - row.farShare) + bottom * row.farShare);
+      result.At(x, y) = {static_cast<uint8_t>(value.x), static_cast<uint8_t>(value.y), static_cast<uint8_t>(value.z),
+                         static_cast<uint8_t>(value.w)};
+    }
+  }
+  return result;
+}
+
 Bitmap Bitmap::Cropped(int x, int y, int newWidth, int newHeight) const {
   Bitmap result(newWidth, newHeight);
   result.Paste(*this, -x, -y);

@@ -67,6 +67,9 @@ class Bitmap {
   /// Averages when shrinking, repeats pixels when growing.
   Bitmap Resized(int newWidth, int newHeight) const;
   Bitmap Cropped(int x, int y, int newWidth, int newHeight) const;
+  /// The next level of a mipmap chain: half as wide and as high, rounded down but at least 1, each pixel read
+  /// bilinearly at its centre, as a GPU makes one. An even size averages each 2 × 2 block.
+  Bitmap Halved() const;
   void FlipVertically();
   void Premultiply();
   void Unpremultiply();

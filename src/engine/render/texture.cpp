@@ -144,6 +144,21 @@ void Texture::UploadRows(Bitmap rows, int x, int top) {
                   GL_UNSIGNED_BYTE, rows.Pixels().data());
 }
 
+// Made here rather than by GL: a software rasteriser makes each level by drawing, which first waits for all that the
+// frame has drawn so far, and compiles its drawing afresh for each new kind of texture.
+void Texture::UploadMipmaps() {
+  if (width == 1 && height == 1) return;
+  gpu::Context::Get().BindTexture(0, handle.Name());
+  Bitmap level = pixels.Halved();
+  for (int index = 1; !level.Empty(); ++index) {
+    Bitmap next = level.Width() > 1 || level.Height() > 1 ? level.Halved() : Bitmap();
+    level.FlipVertically();
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.Width(), level.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.Pixels().data());
+    level = std::move(next);
+  }
+}
+
 void Texture::UploadParts() {
   if (!handle) {
     Allocate(GL_RGBA8);
@@ -180,7 +195,7 @@ unsigned Texture::Resolve() {
     Pixels();  // made again if they were let go
     for (int top = dirtyTop; top < dirtyBottom; top += kStripRows)
       UploadRows(pixels.Cropped(0, top, width, std::min(kStripRows, dirtyBottom - top)), 0, top);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.mipmaps) UploadMipmaps();
     dirtyTop = dirtyBottom = 0;
     if (remake) pixels = Bitmap();  // GL has its own copy
   }

@@ -75,6 +75,7 @@ class Texture {
   };
   void UploadRows(Bitmap rows, int x, int top);
   void UploadParts();
+  void UploadMipmaps();
 
   Bitmap pixels;
   std::function<Bitmap()> make;    ///< for pixels not yet made

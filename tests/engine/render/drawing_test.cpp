@@ -125,6 +125,50 @@ TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
   EXPECT_EQ(made, 2);
 }
 
+// Stripes a pixel wide, whose every level of detail but the first is the mean of the two colours, on sides of any
+// even length, such as a number plate's.
+TEST_F(Drawing, APictureDrawnFarSmallerThanItselfShowsTheMeanOfItsPixels) {
+  const auto& screen = Add(Material::Unlit(kWhite), {0, 0, 7});
+  for (const glm::ivec2& size : {glm::ivec2(64, 64), glm::ivec2(96, 12), glm::ivec2(370, 94)}) {
+    SCOPED_TRACE(size.x);
+    Bitmap stripes(size.x, size.y, kRed);
+    for (int x = 1; x < size.x; x += 2) stripes.SetRect(x, 0, 1, size.y, kBlue);
+    screen.SharedMaterial()->SetMainTexture(Texture::Create(stripes));
+    const Vec3 seen = Seen({0, 0, 7});
+    EXPECT_NEAR(seen.x, 0.5f, 0.08f);
+    EXPECT_NEAR(seen.z, 0.5f, 0.08f);
+  }
+}
+
+TEST(Halving, EachPixelIsTheSourceReadBilinearlyAtItsCentre) {
+  const Pixel a{0, 40, 200, 255}, b{100, 0, 0, 55}, c{200, 20, 0, 0}, d{40, 80, 120, 155};
+  const auto row = [](std::vector<Pixel> pixels, int width, int height) {
+    Bitmap bitmap(width, height);
+    std::ranges::copy(pixels, bitmap.Pixels().begin());
+    return bitmap;
+  };
+  const struct {
+    Bitmap from;
+    Bitmap halved;
+  } cases[] = {
+      {row({a, b, c, d}, 2, 2), row({{85, 35, 80, 116}}, 1, 1)},                     // a 2 × 2 block's mean
+      {row({a, b, c, d}, 4, 1), row({{50, 20, 100, 155}, {120, 50, 60, 78}}, 2, 1)},  // in pairs
+      {row({a, b, c}, 1, 3), row({b}, 1, 1)},                                           // the middle one's centre
+      {row({a, b, c, d, a}, 5, 1), row({{75, 10, 50, 105}, {30, 70, 140, 180}}, 2, 1)},
+      {row({a}, 1, 1), row({a}, 1, 1)},
+  };
+  for (const auto& [from, halved] : cases) {
+    SCOPED_TRACE(from.Width() * 10 + from.Height());
+    const Bitmap made = from.Halved();
+    ASSERT_EQ(made.Width(), halved.Width());
+    ASSERT_EQ(made.Height(), halved.Height());
+    for (int i = 0; i < made.Width() * made.Height(); ++i) {
+      const Pixel got = made.Pixels()[i], wanted = halved.Pixels()[i];
+      EXPECT_EQ(got, wanted) << i;
+    }
+  }
+}
+
 TEST_F(Drawing, OnlyFrontFacesShowAlsoUnderAMirroringScale) {
   GameObject& quad = Add(Material::Unlit(kRed)).Object();
   quad.SetLocalScale({-1, 1, 1});
