@@ -8,6 +8,7 @@
 #include "engine/geometry/shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects/particle_system.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "foundation/utility/layer_enum.h"
@@ -136,6 +137,9 @@ void RegisterDamage() {
   RegisterCrashSounds();
   RegisterCrashWallScene();
   Resources::Provide<Material>("Materials/GlassBreak", CrackedGlass);
+  // A car's first cracked pane and flying shards then show without a frame stopping to paint their pictures.
+  Graphics::KeepReady(Resources::Load<Material>("Materials/GlassBreak"));
+  Graphics::KeepReady(ShardMaterial());
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Car Body",
                                       [] { return std::make_shared<PhysicsMaterial>(kBodySurface); });
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Wheel", [] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mini_map.h"
@@ -125,6 +126,7 @@ class MiniMapSetUp : public Component {
 Node MiniMapHud() {
   return Widget<MiniMapCanvas>("MiniMapCanvas", [](MiniMapCanvas& canvas) {
     const CityPicture& picture = Picture();
+    Graphics::KeepReady(picture.texture);  // a large upload, which the city's first frame would otherwise make
     const Node map = Node("MiniMap")
                          .With<MiniMap>([&picture](MiniMap& widget) {
                            widget.picture = picture.texture;

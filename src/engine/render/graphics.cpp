@@ -46,6 +46,8 @@ class SceneBuffer : public Tracked {
     gpu::DrawFullView(program, {.blend = BlendMode::Opaque}, textures);
   }
 
+  std::vector<TexturePtr> keptReady;  ///< for `Prepare`
+
  private:
   std::string setting = Settings::Text("graphics.antialiasing");
   std::string method;
@@ -83,13 +85,26 @@ void Graphics::Install() {
 
 void Graphics::Prepare(GameObject& root) {
   if (gpu::Context::Generation() == 0) return;
+  const auto prepare = [](const Material& material) {
+    for (const TexturePtr& texture : material.Textures()) texture->Resolve();
+  };
   // Meshes wait for their first draw: most small ones are only ever drawn joined with others, and never go up alone.
   for (Renderer* renderer : root.GetAllInChildren<Renderer>(Inactive::Include))
     for (const MaterialPtr& material : renderer->SharedMaterials())
-      if (material)
-        for (const TexturePtr& texture : material->Textures()) texture->Resolve();
+      if (material) prepare(*material);
+  for (const TexturePtr& texture : Shared<SceneBuffer>().keptReady) texture->Resolve();
   for (const Reflections kind : {Reflections::City, Reflections::Studio}) ReflectionMap(kind).Resolve();
   CloudMap().Resolve();
+}
+
+void Graphics::KeepReady(const std::shared_ptr<Material>& material) {
+  if (material)
+    for (TexturePtr texture : material->Textures()) KeepReady(std::move(texture));
+}
+
+void Graphics::KeepReady(std::shared_ptr<Texture> texture) {
+  std::vector<TexturePtr>& kept = Shared<SceneBuffer>().keptReady;
+  if (texture && std::ranges::find(kept, texture) == kept.end()) kept.push_back(std::move(texture));
 }
 
 void Graphics::DrawScene() {

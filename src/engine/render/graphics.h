@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
@@ -7,6 +9,8 @@ struct SDL_Window;
 namespace carbox {
 
 class GameObject;
+class Material;
+class Texture;
 
 /// What has been drawn since the frame began.
 struct DrawStats {
@@ -31,6 +35,11 @@ void Install();
 /// Paints and uploads the textures of every renderer under `root`, asleep or not, and the sky's maps, so that their
 /// first frame on screen need not. Does nothing before anything has been drawn, as there is no GPU yet.
 void Prepare(GameObject& root);
+/// Has `Prepare` make the textures of `material` ready too, for a material that renderers take on only later, such as
+/// a pane's once it cracks.
+void KeepReady(const std::shared_ptr<Material>& material);
+/// The same for a texture that no renderer draws, such as the interface's.
+void KeepReady(std::shared_ptr<Texture> texture);
 /// Begins a frame: draws every enabled camera, or clears the screen when there is none.
 void DrawScene();
 /// Shows the frame in the window.

@@ -96,7 +96,8 @@ TEST_F(Drawing, ALazyPictureIsMadeAgainWhenLookedAtAndABlankOneHoldsOnlyWhatItIs
   EXPECT_THAT(Seen({-0.85f, 0.25f, 0}), Is(kRed)) << "a lazy picture uploads again into the next context";
 }
 
-// So that the first frame of a scene does not paint them, even for something that shows only later.
+// So that the first frame of a scene does not paint them, even for something that shows only later, or for a material
+// that a renderer takes on only later.
 TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
   int made = 0;
   const auto picture = [&](Color color) {
@@ -111,6 +112,7 @@ TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
     hidden.SetActive(false);
     hidden.Add<MeshRenderer>(Mesh::Quad(), Material::Unlit(kWhite, picture(kGreen)));
   });
+  Graphics::KeepReady(Material::Unlit(kWhite, picture(kBlue)));
   world.Draw();  // there is a GPU to prepare for
   const auto load = Scenes::LoadAsync("Next");
   int madeBefore = -1;
@@ -118,11 +120,11 @@ TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
     madeBefore = made;
     Step();
   }
-  EXPECT_EQ(madeBefore, 2);
+  EXPECT_EQ(madeBefore, 3);
   world.Draw();
   const Color middle = Graphics::Screenshot().Sample({0.5f, 0.5f});
   EXPECT_THAT(Vec3(middle.r, middle.g, middle.b), Is(kRed));
-  EXPECT_EQ(made, 2);
+  EXPECT_EQ(made, 3);
 }
 
 // Stripes a pixel wide, whose every level of detail but the first is the mean of the two colours, on sides of any
