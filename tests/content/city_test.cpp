@@ -1,5 +1,9 @@
 #include "content/city/city.h"
 
+#include <algorithm>
+
+#include "content/city/city_draft.h"
+
 #include "engine/core/scenes.h"
 #include "engine/physics/physics.h"
 #include "support/world_test.h"
@@ -22,6 +26,33 @@ class CityTest : public WorldTest {
 
   const RoadGraph& graph = RoadGraph::City();
 };
+
+// Land is looked up by where it lies; the answers must be those of comparing with every plot taken, or the city would
+// come out otherwise. Plots from a pavement's width to a park's, at every turn, some far from the middle.
+TEST(TakenLandTest, APlotIsFreeExactlyWhenItOverlapsNoneOfThoseTaken) {
+  Random random(7);
+  const auto plot = [&] {
+    const float spread = random.Chance(0.1f) ? 3000 : 300;
+    return content::Plot{{random.Range(-spread, spread), random.Range(-spread, spread)},
+                         {random.Range(1.f, random.Chance(0.1f) ? 200.f : 30.f), random.Range(1.f, 40.f)},
+                         random.Range(0.f, 360.f)};
+  };
+  content::TakenLand land;
+  std::vector<content::Plot> taken;
+  int free = 0, overlapping = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const content::Plot asked = plot();
+    const bool expected = std::ranges::none_of(taken, [&](const content::Plot& other) { return asked.Overlaps(other); });
+    ASSERT_EQ(land.IsFree(asked), expected) << i;
+    ++(expected ? free : overlapping);
+    if (expected || random.Chance(0.2f)) {
+      land.Take(asked);
+      taken.push_back(asked);
+    }
+  }
+  EXPECT_GT(free, 300);
+  EXPECT_GT(overlapping, 300);
+}
 
 TEST_F(CityTest, LanesAndFootpathsAreClearAndLieAtTheGraphsHeights) {
   const auto walk = [&](const Polyline& line, float height) {

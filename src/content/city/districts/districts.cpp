@@ -62,7 +62,7 @@ std::optional<Plot> TryPlot(const CityDraft& city, const Block& block, const Zon
 }
 
 void BuildOn(CityDraft& city, const Block& block, const Zoning& zoning, const Plot& plot) {
-  city.taken.push_back(plot);
+  city.taken.Take(plot);
   const Vec2 front = plot.centre - DirectionOfYaw(plot.yaw) * (plot.size.y / 2);
   Lot lot{city, city.Land(front, plot.yaw), plot.size.x, plot.size.y, {true}};
   const Outline corners = plot.Corners();
@@ -90,7 +90,7 @@ void Plant(CityDraft& city, const Block& block, const Planting& planting) {
     const Vec2 point = block.min + size * Vec2{city.random.Value(), city.random.Value()};
     const Plot plot{point, {6, 6}};
     if (!IsInside(block, point, RoadGraph::kPavementWidth + 4) || !city.IsFree(plot)) continue;
-    city.taken.push_back(plot);
+    city.taken.Take(plot);
     // Noise picks the kind, so that like trees stand in groves.
     const int grove = PerlinNoise(point.x / 45, point.y / 45) * 9;
     PlantTree(city.Land(point), planting.trees[grove % planting.trees.size()], city.random, 1.3f);

@@ -53,7 +53,7 @@ void PlaceFeatures(CityDraft& city) {
     if (builder == kBuilders.end()) entry["kind"].Fail("is not a kind of feature");
     const Site site(city.scenery, AtHeight(feature.at, city.graph.GroundHeight(feature.at)), feature.yaw);
     builder->second(city, site.On(Surface::Plain, Reach::Far), feature);
-    city.taken.push_back({feature.at, feature.size, feature.yaw});
+    city.taken.Take({feature.at, feature.size, feature.yaw});
   }
 }
 
