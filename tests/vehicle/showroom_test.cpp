@@ -97,6 +97,21 @@ TEST(PartMarkers, OverlappingMarkersStackUpwardInTheirOrderAndOneWithNoRoomNearI
   for (const Case& c : kCases) EXPECT_EQ(SpreadMarkers(c.boxes, 4, 2), c.nudges) << c.name;
 }
 
+TEST_F(ShowroomTest, MarkersThatWaitedUnseenWhileTheViewTurnedAreOverTheirPartsInTheFrameThatShowsThem) {
+  FocusRotateCameraController::Instance()->rotateCamera->TransitionTo(Euler(8, 230, 0));
+  RunFor(2);
+  FocusPartBoard::Instance()->SetShow(true);
+  Step();
+  int placed = 0;
+  for (const auto* marker : FocusPartBoard::Instance()->Object().GetAllInChildren<FocusPartUIUnit>()) {
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(marker->partUnit->partPoint->Position());
+    if (!marker->partUnit->canShow || onScreen.z <= 0) continue;
+    EXPECT_NEAR(marker->Object().Position().x, onScreen.x, 0.5f) << FocusPartConfig::FocusPartName(marker->partUnit->partType);
+    ++placed;
+  }
+  EXPECT_GT(placed, 3);
+}
+
 TEST_F(ShowroomTest, ATappedMarkerHoldsTheCameraUntilTheNextDrag) {
   const auto& hood = Find<FocusPartUnit>(FocusPartType::Hood);
   std::optional<FocusPartType> picked;

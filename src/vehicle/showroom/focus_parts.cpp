@@ -133,6 +133,10 @@ void FocusPartBoard::Start() { canvasGroup->alpha = 0; }
 void FocusPartBoard::Update() { Fade(*canvasGroup, isShow); }
 
 void FocusPartBoard::LateUpdate() {
+  // Faded out, the markers wait where they were: laying them out asks the whole interface what lies over each, every
+  // frame of the other screens of the showroom. They are laid out again in the frame that shows them.
+  constexpr float kUnseen = 0.5f / 255;  // under half a step of the screen's colours
+  if (!isShow && canvasGroup->alpha < kUnseen) return;
   const Camera* camera = Camera::Main();
   if (!camera) return;
   struct Shown {
