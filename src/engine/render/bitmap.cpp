@@ -157,6 +157,20 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 Bitmap Bitmap::Halved() const {
   Bitmap result(std::max(width / 2, 1), std::max(height / 2, 1));
   if (Empty()) return result;
+  if (width % 2 == 0 && height % 2 == 0) {
+    // Each pixel's centre falls halfway between four: their mean, rounded half up as below.
+    for (int y = 0; y < result.height; ++y) {
+      const Pixel* top = &At(0, 2 * y);
+      const Pixel* bottom = top + width;
+      Pixel* out = &result.At(0, y);
+      for (int x = 0; x < result.width; ++x, top += 2, bottom += 2) {
+        const auto mean = [](int a, int b, int c, int d) { return static_cast<uint8_t>((a + b + c + d + 2) / 4); };
+        out[x] = {mean(top[0].r, top[1].r, bottom[0].r, bottom[1].r), mean(top[0].g, top[1].g, bottom[0].g, bottom[1].g),
+                  mean(top[0].b, top[1].b, bottom[0].b, bottom[1].b), mean(top[0].a, top[1].a, bottom[0].a, bottom[1].a)};
+      }
+    }
+    return result;
+  }
   /// Where a pixel's centre falls between two of the source's, along one side.
   struct Between {
     int near, far;

@@ -154,6 +154,7 @@ TEST(Halving, EachPixelIsTheSourceReadBilinearlyAtItsCentre) {
     Bitmap halved;
   } cases[] = {
       {row({a, b, c, d}, 2, 2), row({{85, 35, 80, 116}}, 1, 1)},                     // a 2 × 2 block's mean
+      {row({{1, 2, 3, 1}, {1, 0, 0, 0}, {}, {0, 1, 0, 0}}, 2, 2), row({{1, 1, 1, 0}}, 1, 1)},  // rounded half up
       {row({a, b, c, d}, 4, 1), row({{50, 20, 100, 155}, {120, 50, 60, 78}}, 2, 1)},  // in pairs
       {row({a, b, c}, 1, 3), row({b}, 1, 1)},                                           // the middle one's centre
       {row({a, b, c, d, a}, 5, 1), row({{75, 10, 50, 105}, {30, 70, 140, 180}}, 2, 1)},
