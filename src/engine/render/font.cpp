@@ -1,7 +1,10 @@
 #include "engine/render/font.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
@@ -49,19 +52,41 @@ float FittedSize(const TextLayout& layout, const Lettering& lettering) {
 
 }  // namespace
 
+/// The face reads its file a piece at a time as glyphs need it, rather than mapping the whole of it: the typeface is
+/// tens of megabytes, and each glyph read from a mapping would hold the pages around it in memory for good.
 struct Font::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  FT_StreamRec stream{};
+  int file = -1;
   std::unordered_map<char32_t, float> advances;
 
-  ~Face() { FT_Done_FreeType(library); }
+  bool Open(const FontFile& font) {
+    struct stat status {};
+    file = open(font.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 || fstat(file, &status) != 0) return false;
+    stream.size = static_cast<unsigned long>(status.st_size);
+    stream.descriptor.value = file;
+    stream.read = [](FT_Stream from, unsigned long offset, unsigned char* buffer,
+                     unsigned long count) -> unsigned long {
+      if (count == 0) return 0;  // a seek, which needs no call
+      const ssize_t read = pread(from->descriptor.value, buffer, count, static_cast<off_t>(offset));
+      return read > 0 ? static_cast<unsigned long>(read) : 0;
+    };
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    return FT_Init_FreeType(&library) == 0 && FT_Open_Face(library, &arguments, font.index, &face) == 0;
+  }
+
+  ~Face() {
+    FT_Done_FreeType(library);
+    if (file >= 0) close(file);
+  }
 };
 
 Font::Font(FontWeight weight) : face(std::make_unique<Face>()) {
-  const FontFile file = FindFontFile(weight);
-  if (FT_Init_FreeType(&face->library) != 0 ||
-      FT_New_Face(face->library, file.path.c_str(), file.index, &face->face) != 0 ||
-      FT_Get_Char_Index(face->face, U'车') == 0) {
+  if (!face->Open(FindFontFile(weight)) || FT_Get_Char_Index(face->face, U'车') == 0) {
     throw std::runtime_error("No Chinese font was found: install Noto Sans CJK (the package fonts-noto-cjk).");
   }
 }
