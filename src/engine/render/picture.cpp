@@ -54,6 +54,7 @@ Bitmap RenderPicture(GameObject& subject, const PictureSettings& settings) {
   camera.Render();
 
   Bitmap picture = camera.targetTexture->ReadPixels();
+  camera.targetTexture = nullptr;
   DestroyNow(rig);
   picture.Unpremultiply();
   picture = picture.Resized(settings.width, settings.height);
