@@ -74,7 +74,8 @@ const CityPicture& Picture() {
     }
     svg += "</svg>";
     constexpr int kPixels = 1024;
-    made.texture = Texture::Create(Bitmap::Decode(svg, kPixels, kPixels), Sampling::Clamped());
+    const auto draw = [svg = std::move(svg)] { return Bitmap::Decode(svg, kPixels, kPixels); };
+    made.texture = Texture::Made(draw(), draw, Sampling::Clamped());
     return made;
   }();
   return picture;

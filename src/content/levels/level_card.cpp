@@ -167,10 +167,11 @@ std::string Svg(const Json& level) {
 
 ui::Sprite LevelCard(const Json& level) {
   return ui::Sprite::Lazy([level]() -> std::shared_ptr<Texture> {
-    const std::string svg = Svg(level);
-    if (svg.empty()) return nullptr;
-    Bitmap picture = Bitmap::Decode(svg, static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
-    return picture.Width() > 0 ? Texture::Create(std::move(picture)) : nullptr;
+    const auto draw = [svg = Svg(level)] {
+      return Bitmap::Decode(svg, static_cast<int>(kPicture.x), static_cast<int>(kPicture.y));
+    };
+    Bitmap picture = draw();
+    return picture.Width() > 0 ? Texture::Made(std::move(picture), draw) : nullptr;
   });
 }
 

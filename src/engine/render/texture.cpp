@@ -46,6 +46,13 @@ TexturePtr Texture::Lazy(int width, int height, std::function<Bitmap()> make, Sa
   return texture;
 }
 
+TexturePtr Texture::Made(Bitmap pixels, std::function<Bitmap()> remake, Sampling sampling) {
+  const bool empty = pixels.Empty();
+  TexturePtr texture = Create(std::move(pixels), sampling);
+  if (!empty) texture->remake = std::move(remake);  // an empty one stands in for a picture that could not be made
+  return texture;
+}
+
 TexturePtr Texture::Load(const std::string& assetPath, Sampling sampling, int width, int height) {
   static std::map<std::string, std::weak_ptr<Texture>> loaded;
   auto& known = loaded[fmt::format("{} {} {} {} {} {}", assetPath, width, height, static_cast<int>(sampling.wrap),

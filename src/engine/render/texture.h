@@ -31,6 +31,9 @@ class Texture {
   static std::shared_ptr<Texture> Create(Bitmap pixels, Sampling sampling = {});
   /// A texture whose pixels are only made if somebody looks at them.
   static std::shared_ptr<Texture> Lazy(int width, int height, std::function<Bitmap()> make, Sampling sampling = {});
+  /// A texture of pixels made beforehand, such as a large picture that is slow to make. Like a lazy one, it lets go of
+  /// them once they are on the GPU, and `remake` makes them again should anybody look.
+  static std::shared_ptr<Texture> Made(Bitmap pixels, std::function<Bitmap()> remake, Sampling sampling = {});
   /// A transparent texture that only `Update` writes, such as an atlas. It keeps no copy of its pixels: its parts go
   /// to the GPU as they come, and `Pixels` is empty.
   static std::shared_ptr<Texture> Blank(int width, int height, Sampling sampling = {});

@@ -49,6 +49,14 @@ Bitmap Smeared(const Bitmap& image, const glm::ivec2& direction, int radius) {
   return result;
 }
 
+/// Premultiplied, as the atlas holds its pictures.
+Bitmap DrawSvg(std::string_view source, glm::ivec2 size) {
+  Bitmap image = Bitmap::Decode(source, size.x, size.y);
+  if (image.Empty()) image = Bitmap(1, 1);
+  image.Premultiply();
+  return image;
+}
+
 }  // namespace
 
 void Atlas::Clear() {
@@ -122,21 +130,16 @@ Atlas::SvgFile& Atlas::FileOf(const std::string& path) {
 const Atlas::Picture& Atlas::Svg(const std::string& path, Vec2 pixelSize) {
   SvgFile& file = FileOf(path);
   const glm::ivec2 size = glm::max(glm::ivec2(pixelSize + 0.5f), 1);
-  const auto draw = [&] {
-    Bitmap image = Bitmap::Decode(file.source, size.x, size.y);
-    if (image.Empty()) image = Bitmap(1, 1);
-    image.Premultiply();
-    return image;
-  };
-
   if (std::max(size.x, size.y) <= kLargestPicture) {
     const auto [entry, isNew] = file.small.try_emplace(size.x);
-    if (isNew) entry->second = {texture, Insert(draw())};
+    if (isNew) entry->second = {texture, Insert(DrawSvg(file.source, size))};
     return entry->second;
   }
   // Drawing a large one is slow, so it is only done again for a clearly larger size.
-  if (!file.large.texture || size.x > file.large.texture->Width() * 5 / 4)
-    file.large = {Texture::Create(draw(), Sampling::Sprite()), {Vec2(0), Vec2(1)}};
+  if (!file.large.texture || size.x > file.large.texture->Width() * 5 / 4) {
+    const auto draw = [source = file.source, size] { return DrawSvg(source, size); };
+    file.large = {Texture::Made(draw(), draw, Sampling::Sprite()), {Vec2(0), Vec2(1)}};
+  }
   return file.large;
 }
 

@@ -14,7 +14,7 @@
 namespace carbox {
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0};
 
 /// A camera five metres before the origin, on a small black screen.
 class Drawing : public WorldTest {
@@ -66,25 +66,31 @@ TEST_F(Drawing, APictureStandsUprightAndUnmirroredAndTakesUpdates) {
 }
 
 TEST_F(Drawing, ALazyPictureIsMadeAgainWhenLookedAtAndABlankOneHoldsOnlyWhatItIsGiven) {
-  int made = 0;
-  const auto lazy = Texture::Lazy(2, 2,
-                                  [&] {
-                                    ++made;
-                                    Bitmap picture(2, 2, kBlue);
-                                    picture.At(0, 0) = Pixel::From(kRed);
-                                    return picture;
-                                  },
-                                  {.smooth = false, .mipmaps = false});
+  int made = 0, madeBeforehand = 0;
+  const auto picture = [](Color corner) {
+    Bitmap picture(2, 2, kBlue);
+    picture.At(0, 0) = Pixel::From(corner);
+    return picture;
+  };
+  const auto lazy = Texture::Lazy(2, 2, [&] { return ++made, picture(kRed); }, {.smooth = false, .mipmaps = false});
+  const auto beforehand = Texture::Made(picture(kYellow), [&] { return ++madeBeforehand, picture(kYellow); },
+                                        {.smooth = false, .mipmaps = false});
   const auto blank = Texture::Blank(2, 2, {.smooth = false, .mipmaps = false});
   blank->Update(1, 1, Bitmap(1, 1, kGreen));
   Add(Material::Unlit(kWhite, lazy), {-0.6f, 0, 0});
   Add(Material::Unlit(kWhite, blank), {0.6f, 0, 0});
+  Add(Material::Unlit(kWhite, beforehand), {-0.6f, 1.2f, 0});
   EXPECT_THAT(Seen({-0.85f, 0.25f, 0}), Is(kRed));
+  EXPECT_THAT(Seen({-0.85f, 1.45f, 0}), Is(kYellow));
+  EXPECT_THAT(Seen({-0.35f, 1.45f, 0}), Is(kBlue));
   EXPECT_THAT(Seen({0.85f, -0.25f, 0}), Is(kGreen));
   EXPECT_THAT(Seen({0.35f, 0.25f, 0}), Is(kBlack)) << "the rest of a blank texture is clear";
   EXPECT_EQ(made, 1);
+  EXPECT_EQ(madeBeforehand, 0);
   EXPECT_EQ(lazy->Pixels().At(0, 0), Pixel::From(kRed)) << "let go after the upload, and made again";
   EXPECT_EQ(made, 2);
+  EXPECT_EQ(beforehand->Pixels().At(0, 0), Pixel::From(kYellow)) << "so is a picture made beforehand";
+  EXPECT_EQ(madeBeforehand, 1);
   EXPECT_TRUE(blank->Pixels().Empty());
 
   blank->Update(0, 0, Bitmap(1, 1, kBlue));

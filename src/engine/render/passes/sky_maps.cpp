@@ -33,7 +33,8 @@ TexturePtr Stereographic(Color (*look)(Vec3 ray, Vec2 uv)) {
     const float squared = SqrLength(point);
     return look(Vec3(2 * point.x, 1 - squared, 2 * point.y) / (1 + squared), uv);
   };
-  return Texture::Create(Bitmap::Generate(kMapSize, kMapSize, shade), Sampling::Sprite());
+  const auto draw = [=] { return Bitmap::Generate(kMapSize, kMapSize, shade); };
+  return Texture::Made(draw(), draw, Sampling::Sprite());
 }
 
 Color Clouds(Vec2 uv) {
@@ -53,8 +54,10 @@ Texture& ReflectionMap(Reflections kind) {
 }
 
 Texture& CloudMap() {
-  static const TexturePtr clouds =
-      Texture::Create(Bitmap::Generate(2 * kMapSize, 2 * kMapSize, Clouds), {.mipmaps = false});
+  static const TexturePtr clouds = [] {
+    const auto draw = [] { return Bitmap::Generate(2 * kMapSize, 2 * kMapSize, Clouds); };
+    return Texture::Made(draw(), draw, {.mipmaps = false});
+  }();
   return *clouds;
 }
 
