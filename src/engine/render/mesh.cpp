@@ -34,6 +34,13 @@ std::unique_ptr<gpu::Geometry> MakeGeometry() {
 MeshPtr Mesh::FromParts(const std::vector<MeshData>& parts) {
   auto mesh = std::make_shared<Mesh>();
   MeshData& joined = mesh->data;
+  size_t vertices = 0, indices = 0;
+  for (const MeshData& part : parts) vertices += part.positions.size(), indices += part.indices.size();
+  for (auto* attribute : {&joined.positions, &joined.normals}) attribute->reserve(vertices);
+  joined.uvs.reserve(vertices);
+  joined.colors.reserve(vertices);
+  joined.indices.reserve(indices);
+  mesh->parts.reserve(parts.size());
   for (const MeshData& part : parts) {
     const auto base = static_cast<uint32_t>(joined.positions.size());
     mesh->parts.push_back({static_cast<int>(joined.indices.size()), static_cast<int>(part.indices.size())});
@@ -58,7 +65,14 @@ const MeshPtr& Mesh::Quad() {
   return quad;
 }
 
-Mesh::Mesh(MeshData data) : data(std::move(data)) {}
+// A mesh is mostly made once and kept for long, so the room that its making left at the end of its lists would be kept
+// along with it: a third again as much for the city's batches.
+Mesh::Mesh(MeshData data) : data(std::move(data)) {
+  for (auto* attribute : {&this->data.positions, &this->data.normals}) attribute->shrink_to_fit();
+  this->data.uvs.shrink_to_fit();
+  this->data.colors.shrink_to_fit();
+  this->data.indices.shrink_to_fit();
+}
 
 Mesh::Mesh(const Mesh& other)
     : name(other.name),

@@ -148,6 +148,35 @@ TEST_F(Drawing, APictureDrawnFarSmallerThanItselfShowsTheMeanOfItsPixels) {
   }
 }
 
+// A mesh is mostly kept for long, the city's for the whole run: the room that growing its lists left over is not.
+TEST(Meshes, KeepTheirTrianglesWithNoSpareRoomFromTheirMaking) {
+  const auto grown = [](int sprites, Color color) {
+    MeshData data;
+    for (int i = 0; i < sprites; ++i) AppendSprite(data, {i, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, color);
+    return data;
+  };
+  const auto tight = [](const MeshData& data) {
+    return data.positions.capacity() == data.positions.size() && data.normals.capacity() == data.normals.size() &&
+           data.uvs.capacity() == data.uvs.size() && data.colors.capacity() == data.colors.size() &&
+           data.indices.capacity() == data.indices.size();
+  };
+  MeshData data = grown(37, kRed);
+  ASSERT_FALSE(tight(data));
+  const MeshData copy = data;
+  const auto made = Mesh::Create(std::move(data));
+  EXPECT_TRUE(tight(made->Data()));
+  EXPECT_EQ(made->Data().positions, copy.positions);
+  EXPECT_EQ(made->Data().indices, copy.indices);
+
+  const auto joined = Mesh::FromParts({grown(5, kRed), grown(3, kBlue)});
+  EXPECT_TRUE(tight(joined->Data()));
+  ASSERT_EQ(joined->PartCount(), 2);
+  EXPECT_EQ(joined->GetPart(1).firstIndex, 5 * 6);
+  EXPECT_EQ(joined->GetPart(1).indexCount, 3 * 6);
+  EXPECT_EQ(joined->Data().indices[5 * 6], 5 * 4u) << "the second part's vertices follow the first's";
+  EXPECT_EQ(joined->Data().colors.back(), kBlue);
+}
+
 TEST(Halving, EachPixelIsTheSourceReadBilinearlyAtItsCentre) {
   const Pixel a{0, 40, 200, 255}, b{100, 0, 0, 55}, c{200, 20, 0, 0}, d{40, 80, 120, 155};
   const auto row = [](std::vector<Pixel> pixels, int width, int height) {
