@@ -98,11 +98,13 @@ void GameObject::SetParent(GameObject* value, bool keepWorldPose) {
 void GameObject::Link(GameObject* newParent) {
   parent = newParent;
   (parent ? parent->children : Shared<Hierarchy>().roots).push_back(this);
+  if (parent && !poseStale) ++parent->placedChildren;
   if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 
 void GameObject::Unlink() {
   std::erase(parent ? parent->children : Shared<Hierarchy>().roots, this);
+  if (parent && !poseStale) --parent->placedChildren;
   if (GameObject* former = std::exchange(parent, nullptr)) former->Notify(&Component::OnChildrenChanged);
 }
 

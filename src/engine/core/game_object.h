@@ -256,7 +256,8 @@ int poseListeners = 0;  ///< components that hear of pose changes
 
 Vec3 localPosition, localScale = kOne;
 Quat localRotation;
-mutable bool poseStale = true;  ///< when set, it is set on all descendants too
+mutable bool poseStale = true;   ///< when set, it is set on all descendants too
+mutable int placedChildren = 0;  ///< how many children have poses that are not stale
 mutable uint32_t poseVersion = 0;
 mutable Mat4 localToWorld;
 mutable Quat worldRotation;

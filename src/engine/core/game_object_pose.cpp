@@ -57,14 +57,18 @@ void GameObject::Place() const {
     worldRotation = parent->worldRotation * worldRotation;
     worldScale *= parent->worldScale;
   }
-  poseStale = false;
+  if (std::exchange(poseStale, false) && parent) ++parent->placedChildren;
   ++poseVersion;
 }
 
+// A moving car's poses are set several times a frame, and few of the objects under it are read in between: once the
+// last of those is told, the others need not be looked at.
 void GameObject::InvalidatePose() {
   if (poseStale) return;
   poseStale = true;
-  for (GameObject* child : children) child->InvalidatePose();
+  if (parent) --parent->placedChildren;
+  for (auto child = children.begin(); placedChildren > 0 && child != children.end(); ++child)
+    (*child)->InvalidatePose();
   if (poseListeners == 0) return;
   for (const auto& component : components)
     if (component->running && component->hearsPose) component->OnPoseChanged();

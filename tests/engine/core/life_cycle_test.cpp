@@ -251,6 +251,74 @@ TEST_F(LifeCycle, PosesFollowParentsAndSurviveReparenting) {
   EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+// A pose is worked out when it is read and dropped when one above it changes, however much of a tree was read before
+// the change and however the tree was rearranged since.
+TEST_F(LifeCycle, EveryPoseFollowsItsParentsWhateverWasReadOrRearrangedBefore) {
+  struct Tree {
+    GameObject &root = GameObject::Create("Root"), &a = root.AddChild("A", {1, 0, 0}),
+               &b = root.AddChild("B", {0, 2, 0}), &a1 = a.AddChild("A1", {0, 0, 3}), &a2 = a.AddChild("A2", {4, 0, 0}),
+               &b1 = b.AddChild("B1", {0, 5, 0});
+  };
+  const auto read = [](std::initializer_list<GameObject*> objects) {
+    for (GameObject* object : objects) (void)object->Position();
+  };
+  const std::pair<const char*, std::function<void(Tree&)>> cases[] = {
+      {"nothing read", [](Tree&) {}},
+      {"one leaf read", [&](Tree& tree) { read({&tree.a1}); }},
+      {"all read",
+       [&](Tree& tree) {
+         read({&tree.a1, &tree.a2, &tree.b1});
+       }},
+      {"a middle object moved after its leaf was read",
+       [&](Tree& tree) {
+         read({&tree.a1, &tree.a2});
+         tree.a.SetLocalPosition({-1, 0, 0});
+         read({&tree.a2});
+       }},
+      {"a read leaf moved under an unread branch",
+       [&](Tree& tree) {
+         read({&tree.a1});
+         tree.a1.SetParent(&tree.b);
+       }},
+      {"a read leaf moved beside another read one, keeping its local pose",
+       [&](Tree& tree) {
+         read({&tree.a1, &tree.b1});
+         tree.a1.SetParent(&tree.b, false);
+       }},
+      {"a read branch taken out and put back",
+       [&](Tree& tree) {
+         read({&tree.a1, &tree.b1});
+         tree.b.SetParent(nullptr);
+         read({&tree.b1});
+         tree.b.SetParent(&tree.a);
+       }},
+      {"a read leaf put first among its siblings",
+       [&](Tree& tree) {
+         read({&tree.a2});
+         tree.a2.SetSiblingIndex(0);
+       }},
+      {"a leaf destroyed beside a read one", [&](Tree& tree) {
+         read({&tree.a2});
+         DestroyNow(tree.a1);
+       }}};
+
+  for (const auto& [name, before] : cases) {
+    SCOPED_TRACE(name);
+    Tree tree;
+    before(tree);
+    tree.root.SetPose({10, 0, 0}, Euler(0, 90, 0));
+    tree.root.SetLocalScale(Vec3(2));
+    tree.a.SetLocalRotation(Euler(30, 0, 0));
+    tree.root.Visit([](GameObject& each) {
+      Mat4 expected = Trs(each.LocalPosition(), each.LocalRotation(), each.LocalScale());
+      for (const GameObject* above = each.Parent(); above; above = above->Parent())
+        expected = Trs(above->LocalPosition(), above->LocalRotation(), above->LocalScale()) * expected;
+      EXPECT_THAT(each.Position(), IsNear(Vec3(expected[3]), 1e-4f)) << each.Name();
+    });
+    DestroyNow(tree.root);
+  }
+}
+
 // Only components that override the call hear it, and one that inherits an override is among them.
 TEST_F(LifeCycle, APoseChangeReachesTheComponentsThatListenAboveAndBelowIt) {
   struct Listener : Component {
