@@ -3,16 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/gpu/context.h"
 #include "engine/render/gpu/gpu.h"
 #include "engine/render/passes/camera_pass.h"
 #include "engine/render/passes/sky_maps.h"
+#include "engine/render/light.h"
 #include "engine/render/render_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -24,9 +27,14 @@ namespace {
 /// filter without one. The setting "graphics.antialiasing" may ask for "multisample", "filter" or "none" instead.
 class SceneBuffer : public Tracked {
  public:
-  RenderTexture& Target(bool preferMultisample) {
+  /// How the picture will be smoothed: "multisample", "filter" or "none".
+  std::string Method(bool preferMultisample) const {
     const bool affordable = preferMultisample || !gpu::Context::Get().IsSoftware();
-    const std::string wanted = !setting.empty() ? setting : affordable ? "multisample" : "filter";
+    return !setting.empty() ? setting : affordable ? "multisample" : "filter";
+  }
+
+  RenderTexture& Target(bool preferMultisample) {
+    const std::string wanted = Method(preferMultisample);
     if (method != wanted || texture->Width() != Screen::Width() || texture->Height() != Screen::Height()) {
       method = wanted;
       texture = RenderTexture::Create({.width = Screen::Width(),
@@ -47,6 +55,7 @@ class SceneBuffer : public Tracked {
   }
 
   std::vector<TexturePtr> keptReady;  ///< for `Prepare`
+  std::vector<MaterialPtr> keptMaterials;
 
  private:
   std::string setting = Settings::Text("graphics.antialiasing");
@@ -78,28 +87,51 @@ void Graphics::Detach() { gpu::Context::Close(); }
 void Graphics::Install() {
   World::On(Phase::DrawScene).Subscribe(Shared<SceneBuffer>(), DrawScene);
   Scenes::Built().Subscribe(Shared<SceneBuffer>(), [](const std::vector<Ref<GameObject>>& roots) {
+    std::vector<GameObject*> present;
     for (const Ref<GameObject>& root : roots)
-      if (root) Prepare(*root);
+      if (GameObject* object = root.Get()) present.push_back(object);
+    Prepare(present);
   });
 }
 
 void Graphics::Prepare(GameObject& root) {
+  GameObject* const roots[] = {&root};
+  Prepare(roots);
+}
+
+void Graphics::Prepare(std::span<GameObject* const> roots) {
   if (gpu::Context::Generation() == 0) return;
-  const auto prepare = [](const Material& material) {
+  SceneBuffer& buffer = Shared<SceneBuffer>();
+  std::vector<const Material*> materials;
+  std::unordered_set<const Material*> seen;
+  const auto prepare = [&](const Material& material) {
     for (const TexturePtr& texture : material.Textures()) texture->Resolve();
+    if (seen.insert(&material).second) materials.push_back(&material);
   };
-  // Meshes wait for their first draw: most small ones are only ever drawn joined with others, and never go up alone.
-  for (Renderer* renderer : root.GetAllInChildren<Renderer>(Inactive::Include))
-    for (const MaterialPtr& material : renderer->SharedMaterials())
-      if (material) prepare(*material);
-  for (const TexturePtr& texture : Shared<SceneBuffer>().keptReady) texture->Resolve();
+  Atmosphere atmosphere = Environment::Current();
+  bool shadows = false;
+  for (GameObject* root : roots) {
+    // Meshes wait for their first draw: most small ones are only ever drawn joined with others, and never go up alone.
+    for (Renderer* renderer : root->GetAllInChildren<Renderer>(Inactive::Include))
+      for (const MaterialPtr& material : renderer->SharedMaterials())
+        if (material) prepare(*material);
+    for (const Environment* environment : root->GetAllInChildren<Environment>(Inactive::Include))
+      atmosphere = environment->atmosphere;
+    for (const Light* light : root->GetAllInChildren<Light>(Inactive::Include))
+      shadows = shadows || (light->type == LightType::Directional && light->shadows != LightShadows::None);
+  }
+  for (const MaterialPtr& material : buffer.keptMaterials) prepare(*material);
+  for (const TexturePtr& texture : buffer.keptReady) texture->Resolve();
   for (const Reflections kind : {Reflections::City, Reflections::Studio}) ReflectionMap(kind).Resolve();
   CloudMap().Resolve();
+  // The scene's first frames, and its first crash, then draw with nothing left to compile.
+  RehearseDraws(materials, atmosphere, shadows, buffer.Method(false) == "multisample" ? 4 : 1);
 }
 
 void Graphics::KeepReady(const std::shared_ptr<Material>& material) {
-  if (material)
-    for (TexturePtr texture : material->Textures()) KeepReady(std::move(texture));
+  if (!material) return;
+  std::vector<MaterialPtr>& kept = Shared<SceneBuffer>().keptMaterials;
+  if (std::ranges::find(kept, material) == kept.end()) kept.push_back(material);
 }
 
 void Graphics::KeepReady(std::shared_ptr<Texture> texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/render/bitmap.h"
 
@@ -32,11 +33,14 @@ void Detach();
 /// Makes the world draw its cameras in the DrawScene phase, and a scene that is loaded in the background ready to be
 /// drawn before it comes in. Call it once for each world.
 void Install();
-/// Paints and uploads the textures of every renderer under `root`, asleep or not, and the sky's maps, so that their
-/// first frame on screen need not. Does nothing before anything has been drawn, as there is no GPU yet.
+/// Paints and uploads the textures of every renderer under `root`, asleep or not, and the sky's maps, and has GL compile
+/// each kind of draw that their materials make, so that their first frame on screen need not. Does nothing before
+/// anything has been drawn, as there is no GPU yet.
 void Prepare(GameObject& root);
-/// Has `Prepare` make the textures of `material` ready too, for a material that renderers take on only later, such as
-/// a pane's once it cracks.
+/// The same for the roots of one scene, whose draws are rehearsed together.
+void Prepare(std::span<GameObject* const> roots);
+/// Has `Prepare` make `material` ready too, for a material that renderers take on only later, such as a pane's once it
+/// cracks.
 void KeepReady(const std::shared_ptr<Material>& material);
 /// The same for a texture that no renderer draws, such as the interface's.
 void KeepReady(std::shared_ptr<Texture> texture);

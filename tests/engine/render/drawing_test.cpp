@@ -133,6 +133,50 @@ TEST_F(Drawing, ASceneLoadedInTheBackgroundHasItsPicturesMadeBeforeItComesIn) {
   EXPECT_EQ(made, 3);
 }
 
+// Loading in the background has every kind of draw of the scene rehearsed before it comes in, off the screen: its
+// first frame is the same as that of the scene loaded at once, and the rehearsal leaves the frame on screen as it was.
+TEST_F(Drawing, RehearsingASceneLoadedInTheBackgroundChangesNoPixel) {
+  Scenes::Register("Next", [](SceneBuilder& scene) {
+    GameObject& eye = scene.Add("Eye");
+    eye.SetPosition({0, 1, -5});
+    eye.Add<Camera>().clear = CameraClear::Color;  // the sky's clouds drift with the time
+    GameObject& sun = scene.Add("Sun");
+    sun.SetRotation(Euler({50, 30, 0}));
+    sun.Add<Light>(LightType::Directional).shadows = LightShadows::Soft;
+    const auto add = [&scene](const char* name, Vec3 position, Vec3 angles, float size, MaterialPtr material) {
+      GameObject& thing = scene.Add(name);
+      thing.SetPosition(position);
+      thing.SetRotation(Euler(angles));
+      thing.SetLocalScale(Vec3(size));
+      thing.Add<MeshRenderer>(Mesh::Quad(), std::move(material));
+    };
+    add("Floor", kZero, {90, 0, 0}, 8, Material::Lit(kYellow));
+    add("Board", {0, 0.6f, 0}, {0, 20, 0}, 1, Material::Shiny(kRed, 0.8f, 0.3f));
+    MaterialPtr glass = Material::Lit({0.3f, 0.5f, 1, 0.4f});
+    glass->SetBlend(BlendMode::Alpha);
+    add("Pane", {0.4f, 0.8f, -1}, kZero, 1, std::move(glass));
+  });
+  const auto firstFrame = [&](bool background) {
+    world.Draw();  // there is a GPU to prepare for
+    if (background) {
+      const auto load = Scenes::LoadAsync("Next");
+      while (!load->isDone) Step();
+    } else {
+      Scenes::Load("Next");
+      Step();
+    }
+    world.Draw();
+    return Graphics::Screenshot();
+  };
+  const Bitmap atOnce = firstFrame(false);
+  const Bitmap rehearsed = firstFrame(true);
+  EXPECT_EQ(rehearsed, atOnce);
+  EXPECT_NE(atOnce, Bitmap(atOnce.Width(), atOnce.Height(), kBlack)) << "the scene shows";
+
+  Graphics::Prepare(GameObject::ActiveRoots());
+  EXPECT_EQ(Graphics::Screenshot(), rehearsed) << "nothing was drawn on the screen";
+}
+
 // Stripes a pixel wide, whose every level of detail but the first is the mean of the two colours, on sides of any
 // even length, such as a number plate's.
 TEST_F(Drawing, APictureDrawnFarSmallerThanItselfShowsTheMeanOfItsPixels) {

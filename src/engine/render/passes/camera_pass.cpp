@@ -242,4 +242,17 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
   pass.Draw({firstTransparent, items.end()});
 }
 
+void RehearseDraws(std::span<const Material* const> materials, const Atmosphere& atmosphere, bool shadows,
+                   int samples) {
+  if (materials.empty()) return;
+  const Frame frame(atmosphere);
+  const MeshPass pass(frame, shadows ? &Shared<ShadowMap>().texture : nullptr);
+  RenderTexture target({.width = 4, .height = 4, .sampling = {TextureWrap::Clamp, false, false}, .samples = samples});
+  const gpu::TargetScope scope(&target);
+  for (const Material* material : materials) {
+    pass.Rehearse(*material, false);
+    if (shadows) pass.Rehearse(*material, true);
+  }
+}
+
 }  // namespace carbox

@@ -26,6 +26,8 @@ struct LocalLight {
 /// The light in which one camera draws one frame.
 struct Frame {
   explicit Frame(const Camera& camera);
+  /// In `atmosphere`, seen from nowhere and lit by nothing but the sky: for draws that nobody sees.
+  explicit Frame(const Atmosphere& atmosphere) : atmosphere(atmosphere) {}
 
   View view;
   Frustum frustum;

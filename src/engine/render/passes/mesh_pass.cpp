@@ -73,6 +73,18 @@ bool MeshPass::CanMerge(const DrawItem& item) const {
   return variant.patternMatrix < 0;
 }
 
+void MeshPass::Rehearse(const Material& material, bool shadowed) const {
+  std::array<Texture*, 8> textures{nullptr, shadowed ? shadowMap : nullptr};
+  size_t textureCount = 2;
+  const uint32_t present = Present(material, &textures, &textureCount);
+  Shader::Variant& variant =
+      material.shader->GetVariant(Features(material, shadowed, 0), present, material.keywordBits);
+  if (variant.readsReflections) textures[0] = &ReflectionMap(frame.atmosphere.reflections);
+  // Every corner at the origin: the rasteriser makes ready for the draw in full, then has no pixel to fill.
+  variant.program.Set(variant.model, Mat4(0));
+  gpu::Draw(variant.program, Mesh::Quad()->Upload(), 0, 3, material.state, std::span(textures).first(textureCount));
+}
+
 void MeshPass::Draw(const DrawItem& item) const {
   const Material& material = *item.material;
   const std::vector<Shader::Property>& properties = material.shader->Properties();

@@ -32,6 +32,9 @@ class MeshPass {
   /// material: not when local lights reach it, nor when its shader reads the mesh's own space.
   bool CanMerge(const DrawItem& item) const;
   bool IsShadowed(const DrawItem& item) const;
+  /// Draws nothing with `material` in the way that this pass draws a part with it, shadowed or not, and with no local
+  /// light, so that GL has compiled that kind of draw for the current target before a frame needs it.
+  void Rehearse(const Material& material, bool shadowed) const;
 
  private:
   static constexpr size_t kMostLights = 4;
