@@ -10,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/geometry/mesh_ops.h"
 #include "engine/render/effects/contact_shadow.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace carbox::content {
@@ -99,7 +100,16 @@ TrafficCarModel BuildTrafficCar(GameObject& root, std::string_view carId, Color 
   return model;
 }
 
-void PrepareTrafficCar(std::string_view carId) { KitOf(carId); }
+void PrepareTrafficCar(std::string_view carId) {
+  KitOf(carId);
+  // Every traffic car draws with materials like these, which none of them holds while the city loads.
+  [[maybe_unused]] static const bool kept = [] {
+    for (const Surface surface : {Surface::Paint, Surface::Gloss, Surface::Matte})
+      Graphics::KeepReady(MaterialFor(surface, kWhite));
+    for (const Surface lamp : kWorkingLamps) Graphics::KeepReady(MaterialFor(lamp, {}));
+    return true;
+  }();
+}
 
 MeshData ParkedCarMesh(std::string_view carId, Color paint, float detail) {
   const TrafficKit& kit = KitOf(carId);

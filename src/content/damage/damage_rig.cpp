@@ -140,6 +140,7 @@ void RegisterDamage() {
   // A car's first cracked pane and flying shards then show without a frame stopping to paint their pictures.
   Graphics::KeepReady(Resources::Load<Material>("Materials/GlassBreak"));
   Graphics::KeepReady(ShardMaterial());
+  for (const Surface surface : {Surface::Gloss, Surface::Metal}) Graphics::KeepReady(Dulled(surface).damageMaterial);
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Car Body",
                                       [] { return std::make_shared<PhysicsMaterial>(kBodySurface); });
   Resources::Provide<PhysicsMaterial>("PhysicMaterials/Wheel", [] {
