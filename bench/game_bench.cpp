@@ -76,7 +76,9 @@ const std::vector<Vec2> kIntoABlock{{40, 131.9f}, {10, 131.9f}, {-12, 140}, {-30
 /// at most 25 ms, no frame over 50 ms from the moment the car may drive on, the crash included (`worst_ms`; free roam
 /// has no start lights), none over 100 ms while the city first draws (`first_draw_worst_ms`: its first frame and the
 /// seconds before the drive), the simulation at most 1.5 ms a frame. `crash_worst_ms` is that of the seconds after the
-/// first knock, `loading_worst_ms` the loading screen's.
+/// first knock, `loading_worst_ms` the loading screen's. Run with MESA_SHADER_CACHE_DISABLE=true in the environment,
+/// Mesa keeps none of the programs that it compiles from one run to the next, as on a player's first run after the game
+/// or its shaders changed: what the scene did not compile while it loaded then shows in its first frames and the drive.
 void CityDrive(benchmark::State& state) {
   for (auto _ : state) {
     Player player(kWindow);
