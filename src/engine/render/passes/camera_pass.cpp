@@ -249,6 +249,7 @@ void RehearseDraws(std::span<const Material* const> materials, const Atmosphere&
   const MeshPass pass(frame, shadows ? &Shared<ShadowMap>().texture : nullptr);
   RenderTexture target({.width = 4, .height = 4, .sampling = {TextureWrap::Clamp, false, false}, .samples = samples});
   const gpu::TargetScope scope(&target);
+  RehearseSky(atmosphere);
   for (const Material* material : materials) {
     pass.Rehearse(*material, false);
     if (shadows) pass.Rehearse(*material, true);

@@ -22,6 +22,9 @@ gpu::Program& SkyProgram(bool clouds, bool stars) {
   return *program;
 }
 
+/// Behind everything, and no nearer than it.
+constexpr DrawState kSkyState{.blend = BlendMode::Opaque, .depthTest = true};
+
 }  // namespace
 
 void DrawSky(const Frame& frame, const Camera& camera) {
@@ -39,7 +42,13 @@ void DrawSky(const Frame& frame, const Camera& camera) {
   program.Set("uCloudColor", sky.cloudColor);
   program.Set("uCloudShade", sky.cloudShade);
   Texture* textures[] = {clouds ? &CloudMap() : nullptr};
-  gpu::DrawFullView(program, {.blend = BlendMode::Opaque, .depthTest = true}, textures);
+  gpu::DrawFullView(program, kSkyState, textures);
+}
+
+void RehearseSky(const Atmosphere& sky) {
+  const bool clouds = sky.cloudCover > 0;
+  Texture* textures[] = {clouds ? &CloudMap() : nullptr};
+  gpu::DrawFullView(SkyProgram(clouds, sky.stars > 0), kSkyState, textures);
 }
 
 }  // namespace carbox
