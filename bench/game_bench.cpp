@@ -176,7 +176,7 @@ const Transition kTransitions[] = {
 };
 
 /// From the tap to the next screen drawn whole, every frame drawn. `beyond_s` leaves out the frames of the game's
-/// intended wait, each of which is a sixtieth of a second of its clock. Target: `beyond_s` at most 1.5 s.
+/// intended wait, each of which is a sixtieth of a second of its clock. Target: `beyond_s` at most 1 s.
 void SceneLoad(benchmark::State& state, const Transition& transition) {
   for (auto _ : state) {
     Player player(kWindow);
@@ -224,7 +224,7 @@ const bool registered = [] {
 
 /// The peak memory of one run of the game through every offline scene: the menu, the garage, the painting screen and
 /// the refit workshop, a level, back to the menu, and a drive in free roam with its traffic, every frame drawn. The
-/// online room's is `FullRoomDrawn`'s `peak_mb`. Target: at most 350 MB.
+/// online room's is `FullRoomDrawn`'s `peak_mb`. Target: at most 300 MB.
 void PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     Player player(kWindow);

@@ -5,8 +5,9 @@
 namespace carbox {
 namespace {
 
-/// A free-roam room of 21 cars with their names, as one of its players draws it at 1280 × 720. Targets: a median frame of
-/// 40 ms or less, and a peak of memory (`peak_mb`, the whole run's) of at most 350 MB.
+/// A free-roam room of 21 cars with their names, as one of its players draws it at 1280 × 720. Targets: a median frame
+/// of 25 ms or less, a 99th percentile of 33 ms or less, and a peak of memory (`peak_mb`, the whole run's) of at most
+/// 300 MB.
 void FullRoomDrawn(benchmark::State& state) {
   Player player({"--dev", "--set", "scene=OnlineCrowdScene", "--size", "1280x720"});
   player.StorePref("HavePrivacty", 1);

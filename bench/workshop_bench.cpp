@@ -133,7 +133,7 @@ BENCHMARK(PickAPartOnThePaintingScreen)->Iterations(20)->Unit(benchmark::kMillis
 
 /// Whole frames of the screens around the showroom while nothing moves: the menu, the painting screen, the refit hub
 /// and the car shop on the sports cars. `cpuMs` counts every thread of the process, the rasteriser's too, so it moves
-/// less with the machine's load than the median. Target: 16 ms.
+/// less with the machine's load than the median. Target: 14 ms.
 void ShowroomStillFrame(benchmark::State& state) {
   PaintingScreenBench bench(0);
   MainPanel& menu = *MenuCanvas::Instance()->mainPanel;
