@@ -18,6 +18,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
 
 namespace carbox {
@@ -121,6 +122,9 @@ void Graphics::Prepare(std::span<GameObject* const> roots) {
       shadows = shadows || (light->type == LightType::Directional && light->shadows != LightShadows::None);
   }
   for (const MaterialPtr& material : buffer.keptMaterials) prepare(*material);
+  // Texts in the world get a renderer with their first text, often on things that come only once the scene runs, such
+  // as the traffic's number plates.
+  prepare(TextMesh::Kind());
   for (const TexturePtr& texture : buffer.keptReady) texture->Resolve();
   for (const Reflections kind : {Reflections::City, Reflections::Studio}) ReflectionMap(kind).Resolve();
   CloudMap().Resolve();
@@ -138,6 +142,8 @@ void Graphics::KeepReady(std::shared_ptr<Texture> texture) {
   std::vector<TexturePtr>& kept = Shared<SceneBuffer>().keptReady;
   if (texture && std::ranges::find(kept, texture) == kept.end()) kept.push_back(std::move(texture));
 }
+
+std::span<const TexturePtr> Graphics::KeptTextures() { return Shared<SceneBuffer>().keptReady; }
 
 void Graphics::DrawScene() {
   gpu::Context::Get().stats = {};

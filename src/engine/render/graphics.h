@@ -44,6 +44,8 @@ void Prepare(std::span<GameObject* const> roots);
 void KeepReady(const std::shared_ptr<Material>& material);
 /// The same for a texture that no renderer draws, such as the interface's.
 void KeepReady(std::shared_ptr<Texture> texture);
+/// Those textures, for the interface to rehearse its own draws with.
+std::span<const std::shared_ptr<Texture>> KeptTextures();
 /// Begins a frame: draws every enabled camera, or clears the screen when there is none.
 void DrawScene();
 /// Shows the frame in the window.

@@ -31,6 +31,16 @@ Bitmap Write(const std::string& text, const Lettering& lettering, glm::ivec2 siz
 
 }  // namespace
 
+const Material& TextMesh::Kind() {
+  // A picture whose sides are no powers of two, as a text's hardly ever are, which GL samples otherwise.
+  static const MaterialPtr kind = [] {
+    MaterialPtr made = Material::Transparent({});
+    made->SetMainTexture(Texture::Lazy(3, 3, [] { return Bitmap(3, 3, kWhite); }, Sampling::Clamped()));
+    return made;
+  }();
+  return *kind;
+}
+
 void TextMesh::SetText(std::string_view value) {
   if (text == value) return;
   text = value;

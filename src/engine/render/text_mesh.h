@@ -5,6 +5,7 @@
 
 namespace carbox {
 
+class Material;
 class MeshRenderer;
 
 /// Text that stands in the world, centred on its object and read by a camera that looks along the object's +Z. Set the
@@ -25,6 +26,9 @@ class TextMesh : public Component {
   void SetLiteral(std::string_view value);
   Color GetColor() const { return color; }
   void SetColor(Color value);
+
+  /// A material of the kind that every text in the world draws with, which it makes only with its first text.
+  static const Material& Kind();
 
   void OnEnable() override;
   void OnDisable() override;

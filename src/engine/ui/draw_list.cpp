@@ -75,4 +75,18 @@ void DrawList::Submit() {
   }
 }
 
+void DrawList::Rehearse(std::span<Texture* const> pictures) {
+  // Three corners at one point: the rasteriser makes ready for the draw in full, then has no pixel to fill.
+  geometry.SetVertices(std::vector<Vertex>(3, {Vec2(0), Vec2(0), {}}));
+  geometry.SetIndices(std::array<uint32_t, 3>{0, 1, 2});
+  const gpu::TargetScope screen(nullptr);
+  for (const BlendMode blend : {BlendMode::Premultiplied, BlendMode::Alpha}) {
+    gpu::Draw(untextured, geometry, 0, 3, {.blend = blend});
+    for (Texture* picture : pictures) {
+      Texture* const textures[] = {picture};
+      gpu::Draw(textured, geometry, 0, 3, {.blend = blend}, textures);
+    }
+  }
+}
+
 }  // namespace carbox::ui

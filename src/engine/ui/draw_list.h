@@ -24,6 +24,9 @@ class DrawList {
   void BeginPolygon(const TexturePtr& texture, bool premultiplied, const Rect& bounds, bool plain);
   void AddCorner(const Vertex& corner);
   void Submit();
+  /// Draws nothing on the screen with plain colour and with each of `pictures`, in either blend, so that GL has
+  /// compiled the interface's kinds of draw before a frame needs them.
+  void Rehearse(std::span<Texture* const> pictures);
 
  private:
   struct Batch {

@@ -1,7 +1,9 @@
 #include "engine/ui/stage.h"
 
+#include "engine/core/scenes.h"
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/atlas.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/layout_solver.h"
@@ -106,6 +108,8 @@ struct Stage::Output {
 Stage::Stage() {
   World::On(Phase::Input).Subscribe(*this, &Stage::FollowScreen);
   World::On(Phase::DrawOverlay).Subscribe(*this, &Stage::Draw);
+  // A scene loaded in the background brings pictures of its own, such as the city's map.
+  Scenes::Built().Subscribe(*this, [this](const std::vector<Ref<GameObject>>&) { Rehearse(); });
 }
 
 Stage::~Stage() = default;
@@ -153,6 +157,13 @@ void Stage::Draw() {
     output->Paint(shown);
   }
   output->list.Submit();
+}
+
+void Stage::Rehearse() {
+  if (!output) return;  // nothing has been drawn, and there is no GPU yet
+  std::vector<Texture*> pictures{output->atlas.GetTexture().get()};
+  for (const TexturePtr& texture : Graphics::KeptTextures()) pictures.push_back(texture.get());
+  output->list.Rehearse(pictures);
 }
 
 }  // namespace carbox::ui

@@ -37,6 +37,7 @@ class Stage : public Tracked {
 
   void FollowScreen();
   void Draw();
+  void Rehearse();
 
   std::vector<Ref<Canvas>> canvases;
   Rect safeArea;

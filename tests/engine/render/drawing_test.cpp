@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
+#include "engine/render/text_mesh.h"
 #include "support/world_test.h"
 
 namespace carbox {
@@ -175,6 +176,24 @@ TEST_F(Drawing, RehearsingASceneLoadedInTheBackgroundChangesNoPixel) {
 
   Graphics::Prepare(GameObject::ActiveRoots());
   EXPECT_EQ(Graphics::Screenshot(), rehearsed) << "nothing was drawn on the screen";
+}
+
+// A text that stands in the world has a renderer only from its first text, often on things that come once the scene
+// runs, so a stand-in of its kind is rehearsed instead: whatever the text, it draws with the stand-in's kind of draw.
+TEST_F(Drawing, TextsInTheWorldDrawWithTheKindOfMaterialThatIsRehearsedForThem) {
+  const Material& kind = TextMesh::Kind();
+  for (const char* words : {"", "沪A·3K9Q2", "<color=#FF0000>停</color> STOP", "A"}) {
+    GameObject& object = GameObject::Create("Sign");
+    auto& text = object.Add<TextMesh>(words, 0.2f);
+    text.SetText(std::string(words) + " ");
+    const auto* renderer = object.Get<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr) << words;
+    const Material& made = *renderer->SharedMaterial();
+    EXPECT_EQ(&made.GetShader(), &kind.GetShader()) << words;
+    EXPECT_EQ(made.state, kind.state) << words;
+    EXPECT_EQ(made.IsKeywordEnabled("_EMISSION"), kind.IsKeywordEnabled("_EMISSION")) << words;
+    EXPECT_EQ(made.Textures().size(), kind.Textures().size()) << words;
+  }
 }
 
 // Stripes a pixel wide, whose every level of detail but the first is the mean of the two colours, on sides of any

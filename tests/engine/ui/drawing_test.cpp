@@ -1,3 +1,4 @@
+#include "engine/core/scenes.h"
 #include "engine/core/text.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -33,6 +34,25 @@ TEST_F(DrawingTest, ShapesClipsAndFillsLandOnTheirPixelsInTwoDrawCalls) {
   for (const auto& [x, y] : {std::pair(3, 3), {100, 50}, {199, 50}, {250, 100}, {650, 50}})
     EXPECT_EQ(At(x, y), "000000") << x << ", " << y;
   EXPECT_NE(At(430, 70), "FF0000");
+}
+
+// A scene loaded in the background has the interface rehearse its kinds of draw on the screen before it comes in: the
+// frame on screen stays as it was, and the next one is drawn whole.
+TEST_F(DrawingTest, RehearsingTheInterfaceWhileASceneLoadsChangesNoPixel) {
+  Scenes::Register("Next", [](SceneBuilder& scene) { scene.Add("Nothing"); });
+  KeepAcrossScenes(canvas);
+  const Color red = Color::Hex(0xFF0000);
+  Show(Box({Node().Size(300).Background(red, 40), Label("车库").FontSize(120).Tint(kWhite),
+            Picture(Sprite(Texture::Create(Bitmap(8, 8, kWhite)))).Size(100).At(Anchor::BottomLeft, {0, 0})})
+           .Background(kBlack));
+  Draw();
+  const Bitmap before = frame;
+  ASSERT_NE(before, Bitmap(before.Width(), before.Height(), kBlack)) << "the interface shows";
+  const auto load = Scenes::LoadAsync("Next");
+  while (!load->isDone) Step();
+  EXPECT_EQ(Graphics::Screenshot(), before) << "nothing was drawn on the screen";
+  Draw();
+  EXPECT_EQ(frame, before);
 }
 
 TEST_F(DrawingTest, TextStillDrawsAfterTheAtlasHasFilledUp) {
