@@ -4,6 +4,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/font.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -145,6 +146,17 @@ MaterialPtr MaterialFor(Surface surface, Color carColor) {
     return MakeMaterial(surface, carColor);
   return Resources::Cached<Material>("Materials/Car/" + std::to_string(static_cast<int>(surface)),
                                      [=] { return MakeMaterial(surface, carColor); });
+}
+
+void KeepLampsReady() {
+  [[maybe_unused]] static const bool kept = [] {
+    // Every lamp has the same material, its own copy of it, dark or with a glow of some colour.
+    Graphics::KeepReady(MaterialFor(Surface::HeadLamp, {}));
+    MaterialPtr lit = MaterialFor(Surface::HeadLamp, {});
+    lit->SetEmission(kWhite);
+    Graphics::KeepReady(lit);
+    return true;
+  }();
 }
 
 }  // namespace carbox::content

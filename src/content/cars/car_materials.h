@@ -29,5 +29,8 @@ inline Rect TireArea(TirePattern pattern) {
 
 /// The material that all cars share for a surface, or a new one for paint, accent and lamps, which are a car's own.
 std::shared_ptr<Material> MaterialFor(Surface surface, Color carColor);
+/// Has a loading scene make ready the draws of a lamp both dark and lit, which a car's lamps switch between as it
+/// drives: without them, the first car to brake would wait for its kind of draw to be compiled.
+void KeepLampsReady();
 
 }  // namespace carbox::content

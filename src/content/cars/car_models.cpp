@@ -33,6 +33,7 @@ void AddWheels(GameObject& root, const Shell& shell, CarBodyModel& model) {
 void AddLamps(GameObject& root, const CarKit::Body& meshes, CarBodyModel& model) {
   constexpr const char* names[] = {"Head", "Brake", "Reverse", "IndicatorLeft", "IndicatorRight"};
   GameObject& group = root.AddChild("Lamps");
+  KeepLampsReady();
   for (const auto& [surface, mesh] : meshes.lamps) {
     const int kind = static_cast<int>(surface) - static_cast<int>(Surface::HeadLamp);
     CarLamp& lamp = model.lamps.emplace_back(CarLamp{static_cast<CarLampKind>(kind), &group.AddChild(names[kind])});

@@ -102,11 +102,11 @@ TrafficCarModel BuildTrafficCar(GameObject& root, std::string_view carId, Color 
 
 void PrepareTrafficCar(std::string_view carId) {
   KitOf(carId);
+  KeepLampsReady();
   // Every traffic car draws with materials like these, which none of them holds while the city loads.
   [[maybe_unused]] static const bool kept = [] {
     for (const Surface surface : {Surface::Paint, Surface::Gloss, Surface::Matte})
       Graphics::KeepReady(MaterialFor(surface, kWhite));
-    for (const Surface lamp : kWorkingLamps) Graphics::KeepReady(MaterialFor(lamp, {}));
     return true;
   }();
 }

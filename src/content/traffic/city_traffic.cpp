@@ -14,6 +14,7 @@
 #include "engine/geometry/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/effects/lens_flare.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -193,6 +194,7 @@ const LightKit& Kit() {
     for (int i = 0; i < 3; ++i) {
       made.off[i] = Material::Lit(Lerp(Color::Gray(0.05f), colors[i], 0.15f));
       made.on[i] = Material::Emissive(colors[i], colors[i] * 2.2f);
+      Graphics::KeepReady(made.on[i]);  // no lamp shows it while the city loads
     }
     return made;
   }();
