@@ -28,7 +28,9 @@ class MirrorImage : public Renderer {
   Bounds WorldBounds() override { return IsShown() ? source->WorldBounds().Transformed(kUpsideDown) : Bounds(); }
 
   Shape Prepare(const View& view, float) override {
-    constexpr float coarser = 12;  // m: a faint image can do with the next level of detail
+    // m: a faint image, read at a quarter of the screen's size, can do with a car's coarsest level: its few
+    // centimetres of error are lost in the texels of so small a picture
+    constexpr float coarser = 40;
     if (!IsShown()) return {};
     // A renderer keeps one blended mesh, so both must ask it for the same level.
     const float distance = source->DistanceFrom(view.eye, source->WorldBounds());
