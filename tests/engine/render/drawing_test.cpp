@@ -3,6 +3,7 @@
 #include "engine/core/settings.h"
 #include "engine/geometry/shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/contact_shadow.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/ribbon.h"
 #include "engine/render/graphics.h"
@@ -379,6 +380,44 @@ TEST_F(Drawing, JoinedPartsFollowWhatMovesOrChangesFromFrameToFrame) {
   right.Object().SetActive(false);
   EXPECT_THAT(Seen({0.3f, 0, 0}), Is(kBlack));
   EXPECT_THAT(Seen({-1, 0, 0}), Is(kGreen));
+}
+
+TEST_F(Drawing, BlendedPartsOfOneMaterialAreJoinedOnlyWithThoseNextToThemInTheirOrder) {
+  const auto quad = [](Color color) {
+    MeshData data = Mesh::Quad()->Data();
+    data.colors.assign(data.positions.size(), color.WithAlpha(0.5f));
+    return Mesh::Create(std::move(data));
+  };
+  const MaterialPtr shared = Material::Transparent(), other = Material::Transparent();
+  // Far to near: two of the shared material, one of another between, and the shared one again in front.
+  std::vector<MeshRenderer*> layers;
+  for (const auto& [z, color] : {std::pair(3.f, kRed), {2.f, kGreen}, {1.f, kBlue}, {0.f, kYellow}})
+    layers.push_back(&Add(z == 1 ? other : shared, {0.1f * z, 0, z}, quad(color)));
+  for (MeshRenderer* layer : layers) layer->OwnMaterial();
+  world.Draw();
+  const Bitmap apart = Graphics::Screenshot();
+  const int drawsApart = Graphics::Stats().drawCalls;
+
+  for (MeshRenderer* layer : layers) layer->SetMaterial(layer == layers[2] ? other : shared);
+  world.Draw();
+  EXPECT_TRUE(Graphics::Screenshot() == apart);
+  EXPECT_EQ(Graphics::Stats().drawCalls, drawsApart - 1) << "the two far ones as one, and the near one on its own";
+}
+
+TEST_F(Drawing, ContactShadowsFadeEachByItsOwnHeightAndAreDrawnTogether) {
+  Add(Material::Unlit(), {0, 0, 0.5f}).Object().SetLocalScale(Vec3(8));
+  const Plane wall = Plane::Through({0, 0, 0.5f}, -kForward);  // what the patches lie on, facing the camera
+  for (const Vec3& place : {Vec3(-1.5f, 0, 0.5f), Vec3(1.5f, 0, -0.7f)}) {
+    GameObject& thing = GameObject::Create("Thing");
+    thing.SetPosition(place);
+    thing.SetEulerAngles({-90, 0, 0});
+    thing.Add<ContactShadow>(Vec2(1, 1)).ground = wall;
+  }
+  const float onTheWall = Seen({-1.5f, 0, 0.48f}).x, raised = Seen({1.5f, 0, 0.48f}).x;
+  EXPECT_LT(onTheWall, 0.4f);
+  EXPECT_GT(raised, onTheWall + 0.15f) << "1.2 m up it fades by two fifths";
+  EXPECT_LT(raised, 0.75f);
+  EXPECT_EQ(Graphics::Stats().drawCalls, 3) << "the wall, both patches as one, and the scene on the screen";
 }
 
 TEST_F(Drawing, TheSunCastsShadowsAndASpotLightsOnlyItsCone) {

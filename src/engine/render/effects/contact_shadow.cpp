@@ -18,12 +18,21 @@ const TexturePtr& Patch() {
   return patch;
 }
 
+/// One for all patches, which carry their shade in their corners, so that those next to one another in the order of
+/// drawing are drawn as one.
+const MaterialPtr& PatchMaterial() {
+  static const MaterialPtr material = [] {
+    MaterialPtr made = Material::Transparent(kWhite, Patch());
+    made->state.depthBias = 2;
+    return made;
+  }();
+  return material;
+}
+
 }  // namespace
 
 ContactShadow::ContactShadow(Vec2 size, float darkness) : size(size), darkness(darkness) {
-  const MaterialPtr material = Material::Transparent(kBlack, Patch());
-  material->state.depthBias = 2;
-  SetMaterial(material);
+  SetMaterial(PatchMaterial());
   sortingOrder = -1;
   castShadows = false;
   maxDistance = 120;
@@ -40,10 +49,19 @@ Renderer::Shape ContactShadow::Prepare(const View&, float) {
   const float height = plane.DistanceTo(Object().Position());
   const float alpha = darkness * (1 - Clamp01(height / kFadeHeight));
   if (alpha <= 0) return {};
-  SharedMaterial()->SetMainColor({0.01f, 0.015f, 0.03f, alpha});
+  const Color shade(0.01f, 0.015f, 0.03f, alpha);
+  // The corners hold their colour in bytes, so a change too small to show leaves the mesh as it is.
+  if (!patch || std::lround(255 * patch->Data().colors.front().a) != std::lround(255 * alpha)) {
+    MeshData quad = Mesh::Quad()->Data();
+    std::ranges::fill(quad.colors, shade);
+    if (patch)
+      patch->Edit() = std::move(quad);
+    else
+      patch = Mesh::Create(std::move(quad));
+  }
   const Vec2 span = size + kPenumbra * std::min(size.x, size.y);
   const Vec3 position = Object().Position() + plane.normal * (kLift - height);
-  return {Mesh::Quad().get(), Trs(position, LookRotation(-plane.normal, Object().Forward()), {span, 1})};
+  return {patch.get(), Trs(position, LookRotation(-plane.normal, Object().Forward()), {span, 1})};
 }
 
 }  // namespace carbox

@@ -23,6 +23,8 @@ class ContactShadow : public Renderer {
 
  private:
   Plane Ground() const;
+
+  MeshPtr patch;  ///< a quad in this patch's shade
 };
 
 }  // namespace carbox

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/time.h"
@@ -89,6 +90,7 @@ struct JoinedMeshes {
     int purpose, queue, sortingOrder;
     const Material* material;
     bool shadowed;
+    int run = 0;  ///< which run of blended parts, counted through the frame; 0 for opaque ones
     // The check takes the 0 that the compiler's own comparison is written with for a null pointer.
     auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
   };
@@ -106,8 +108,8 @@ struct JoinedMeshes {
 };
 
 /// A software rasteriser pays far more for a draw than for moving the vertices of a small mesh into place, so small
-/// opaque parts that share a material and light are joined into one mesh in world space, drawn where the nearest of
-/// them stood. Depth testing keeps the picture the same. The meshes stay with `JoinedMeshes`, which keeps each of this
+/// parts that share a material and light are joined into one mesh in world space, drawn where the nearest of them
+/// stood. Depth testing keeps the picture of opaque ones the same, and blended ones are joined only in their order. The meshes stay with `JoinedMeshes`, which keeps each of this
 /// frame's until `kKeptFrames` have passed.
 class MergedParts {
  public:
@@ -120,16 +122,28 @@ class MergedParts {
     std::vector<DrawItem> kept;
     kept.reserve(items.size());
     std::map<JoinedMeshes::Key, Group> groups;
+    std::optional<JoinedMeshes::Key> lastBlended;  ///< the group of the item before, when it was a blended one
+    int blendedRuns = 0;
     for (const DrawItem& item : items) {
       const Material& material = *item.material;
-      if (material.queue >= Material::kTransparentQueue || item.part.indexCount > 3 * kMostTriangles ||
-          item.shape.mesh->Data().positions.empty() || !pass.CanMerge(item)) {
+      if (item.part.indexCount > 3 * kMostTriangles || item.shape.mesh->Data().positions.empty() ||
+          !pass.CanMerge(item)) {
         kept.push_back(item);
+        lastBlended.reset();
         continue;
       }
       const bool shadowed = pass.IsShadowed(item);
-      const JoinedMeshes::Key key{
+      JoinedMeshes::Key key{
           &camera, static_cast<int>(purpose), material.queue, item.renderer->sortingOrder, &material, shadowed};
+      // Blended parts cover one another in the order in which they are drawn, so only those that follow one another
+      // in it are joined, in that order: the contact shadows of a street of cars, say.
+      if (material.queue >= Material::kTransparentQueue || material.state.blend != BlendMode::Opaque) {
+        key.run = blendedRuns;
+        if (key != lastBlended) key.run = ++blendedRuns;
+        lastBlended = key;
+      } else {
+        lastBlended.reset();
+      }
       const auto [group, fresh] = groups.try_emplace(key, Group{kept.size(), shadowed, {}});
       if (fresh) kept.push_back(item);
       group->second.members.push_back(&item);

@@ -65,7 +65,6 @@ uint32_t MeshPass::Present(const Material& material, std::array<Texture*, 8>* te
 
 bool MeshPass::CanMerge(const DrawItem& item) const {
   const Material& material = *item.material;
-  if (material.state.blend != BlendMode::Opaque) return false;
   LightVectors lights;
   if (PickLights(item, lights) > 0) return false;
   const Shader::Variant& variant =

@@ -29,7 +29,8 @@ class MeshPass {
     for (const DrawItem& item : items) Draw(item);
   }
   /// Whether `item` looks the same when its triangles are moved into world space and drawn together with others of its
-  /// material: not when local lights reach it, nor when its shader reads the mesh's own space.
+  /// material (a blended one, with those next to it in the order of drawing): not when local lights reach it, nor when
+  /// its shader reads the mesh's own space.
   bool CanMerge(const DrawItem& item) const;
   bool IsShadowed(const DrawItem& item) const;
   /// Draws nothing with `material` in the way that this pass draws a part with it, shadowed or not, and with no local
