@@ -1,5 +1,8 @@
 #include "engine/render/effects/contact_shadow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/texture.h"
 
 namespace carbox {

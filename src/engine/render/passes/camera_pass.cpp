@@ -103,14 +103,23 @@ struct JoinedMeshes {
   /// Frames for which an unused mesh is kept, for a camera that looks away for a moment.
   static constexpr uint64_t kKeptFrames = 120;
 
+  /// Where a part that could be joined stood when it was last drawn, by who drew it, its renderer and its place in
+  /// its mesh.
+  struct Place {
+    Mat4 toWorld;
+    uint64_t frame;
+  };
+  using PlaceKey = std::tuple<const Camera*, int, ObjectId, int>;
+
   std::map<Key, Entry> entries;
+  std::map<PlaceKey, Place> places;
   uint64_t lastSweep = 0;
 };
 
 /// A software rasteriser pays far more for a draw than for moving the vertices of a small mesh into place, so small
-/// parts that share a material and light are joined into one mesh in world space, drawn where the nearest of them
-/// stood. Depth testing keeps the picture of opaque ones the same, and blended ones are joined only in their order. The meshes stay with `JoinedMeshes`, which keeps each of this
-/// frame's until `kKeptFrames` have passed.
+/// parts that share a material and light and stand still are joined into one mesh in world space, drawn where the
+/// nearest of them stood. Depth testing keeps the picture of opaque ones the same, and blended ones are joined only in
+/// their order. The meshes stay with `JoinedMeshes`, which keeps each of this frame's until `kKeptFrames` have passed.
 class MergedParts {
  public:
   MergedParts(std::vector<DrawItem>& items, const MeshPass& pass, const Camera& camera, Purpose purpose) {
@@ -121,23 +130,26 @@ class MergedParts {
     };
     std::vector<DrawItem> kept;
     kept.reserve(items.size());
+    JoinedMeshes& joined = Shared<JoinedMeshes>();
+    const uint64_t frame = Time::Frame();
     std::map<JoinedMeshes::Key, Group> groups;
     std::optional<JoinedMeshes::Key> lastBlended;  ///< the group of the item before, when it was a blended one
     int blendedRuns = 0;
     for (const DrawItem& item : items) {
       const Material& material = *item.material;
+      const bool ordered = material.queue >= Material::kTransparentQueue || material.state.blend != BlendMode::Opaque;
       if (item.part.indexCount > 3 * kMostTriangles || item.shape.mesh->Data().positions.empty() ||
-          !pass.CanMerge(item)) {
+          !pass.CanMerge(item) || (!ordered && Moved(joined, {&camera, static_cast<int>(purpose), item}, frame))) {
         kept.push_back(item);
         lastBlended.reset();
         continue;
       }
       const bool shadowed = pass.IsShadowed(item);
-      JoinedMeshes::Key key{
-          &camera, static_cast<int>(purpose), material.queue, item.renderer->sortingOrder, &material, shadowed};
+      JoinedMeshes::Key key{&camera, static_cast<int>(purpose), material.queue, item.renderer->sortingOrder, &material,
+                            shadowed};
       // Blended parts cover one another in the order in which they are drawn, so only those that follow one another
       // in it are joined, in that order: the contact shadows of a street of cars, say.
-      if (material.queue >= Material::kTransparentQueue || material.state.blend != BlendMode::Opaque) {
+      if (ordered) {
         key.run = blendedRuns;
         if (key != lastBlended) key.run = ++blendedRuns;
         lastBlended = key;
@@ -149,8 +161,6 @@ class MergedParts {
       group->second.members.push_back(&item);
     }
 
-    JoinedMeshes& joined = Shared<JoinedMeshes>();
-    const uint64_t frame = Time::Frame();
     for (const auto& [key, group] : groups) {
       if (group.members.size() < 2) continue;
       std::vector<JoinedPart> parts;
@@ -187,11 +197,29 @@ class MergedParts {
       joined.lastSweep = frame;
       std::erase_if(joined.entries,
                     [&](const auto& entry) { return entry.second.lastFrame + JoinedMeshes::kKeptFrames < frame; });
+      std::erase_if(joined.places,
+                    [&](const auto& place) { return place.second.frame + JoinedMeshes::kKeptFrames < frame; });
     }
   }
 
  private:
   static constexpr int kMostTriangles = 1024;
+
+  struct Drawer {
+    const Camera* camera;
+    int purpose;
+    const DrawItem& item;
+  };
+  /// Whether the item stands elsewhere than in the frame before. A part that moves, such as a car's as it drives,
+  /// would have its whole group joined and uploaded again in every frame, which costs more than a draw of its own.
+  static bool Moved(JoinedMeshes& joined, const Drawer& drawer, uint64_t frame) {
+    const DrawItem& item = drawer.item;
+    const auto [place, fresh] = joined.places.try_emplace(
+        {drawer.camera, drawer.purpose, item.renderer->Id(), item.part.firstIndex}, item.shape.toWorld, frame);
+    const bool moved = !fresh && place->second.frame + 1 == frame && place->second.toWorld != item.shape.toWorld;
+    place->second = {item.shape.toWorld, frame};
+    return moved;
+  }
 };
 
 /// The sun's view of the ground ahead of a camera.
