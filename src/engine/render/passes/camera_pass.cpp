@@ -1,6 +1,7 @@
 #include "engine/render/passes/camera_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <map>
@@ -61,6 +62,17 @@ std::vector<DrawItem> Gather(const Camera& camera, const View& view, const Frust
   return items;
 }
 
+/// Whether two places differ by less than a part can be seen to move: a tenth of a millimetre, and as little as that
+/// in turn. A car at rest on its springs moves by less from frame to frame.
+bool NearlyTheSame(const Mat4& a, const Mat4& b) {
+  constexpr float kTurn = 1e-5f, kShift = 1e-4f;  // of the axes, and m
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row)
+      if (!(std::abs(a[column][row] - b[column][row]) <= (column < 3 ? kTurn : kShift))) return false;
+  }
+  return true;
+}
+
 /// What a joined mesh was made from: the parts, their meshes as they were, and where they stood.
 struct JoinedPart {
   const Mesh* mesh;
@@ -68,9 +80,10 @@ struct JoinedPart {
   Mesh::Part part;
   Mat4 toWorld;
 
-  bool operator==(const JoinedPart& other) const {
+  /// The same part of the same mesh, standing where it stood.
+  bool Matches(const JoinedPart& other) const {
     return mesh == other.mesh && version == other.version && part.firstIndex == other.part.firstIndex &&
-           part.indexCount == other.part.indexCount && toWorld == other.toWorld;
+           part.indexCount == other.part.indexCount && NearlyTheSame(toWorld, other.toWorld);
   }
   /// Any fixed order will do, so that the same parts compare equal whatever their distances.
   bool operator<(const JoinedPart& other) const {
@@ -174,7 +187,8 @@ class MergedParts {
       Mesh& mesh = *entry.mesh;
       Bounds bounds;
       for (const DrawItem* member : group.members) bounds.Include(member->bounds);
-      if (entry.parts != parts) {
+      const auto matches = [](const JoinedPart& now, const JoinedPart& then) { return now.Matches(then); };
+      if (!std::ranges::equal(parts, entry.parts, matches)) {
         MeshData& data = mesh.Edit();
         for (auto* attribute : {&data.positions, &data.normals}) attribute->clear();
         data.uvs.clear();
@@ -216,7 +230,8 @@ class MergedParts {
     const DrawItem& item = drawer.item;
     const auto [place, fresh] = joined.places.try_emplace(
         {drawer.camera, drawer.purpose, item.renderer->Id(), item.part.firstIndex}, item.shape.toWorld, frame);
-    const bool moved = !fresh && place->second.frame + 1 == frame && place->second.toWorld != item.shape.toWorld;
+    const bool moved =
+        !fresh && place->second.frame + 1 == frame && !NearlyTheSame(place->second.toWorld, item.shape.toWorld);
     place->second = {item.shape.toWorld, frame};
     return moved;
   }
