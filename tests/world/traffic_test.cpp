@@ -1,6 +1,9 @@
+#include <numeric>
+
 #include "engine/core/object_pool.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/text_mesh.h"
 #include "support/world_test.h"
 #include "world/proximity/player_point.h"
 #include "world/traffic/car_ai_controller.h"
@@ -219,6 +222,32 @@ TEST_F(TrafficTest, APlateShowsTheCityAndFiveCharacters) {
   }
   EXPECT_NEAR(letters / (5.0 * kPlates), 0.2, 0.05);
   EXPECT_EQ(NPCLicensePlate::TitalString(), "卡A");
+}
+
+// Each new number is a picture to draw when the plate is next seen, so the cars that come out together about the player
+// get theirs a car a frame.
+TEST_F(TrafficTest, PlatesOfCarsThatComeOutTogetherGetTheirNumbersACarAFrame) {
+  constexpr int kCars = 5;
+  std::vector<GameObject*> cars;
+  std::vector<Ref<TextMesh>> numbers;
+  for (int i = 0; i < kCars; ++i) {
+    GameObject& plates = GameObject::Create("Plates");
+    plates.SetActive(false);
+    for (const char* side : {"Front", "Rear"}) numbers.emplace_back(plates.AddChild(side).Add<TextMesh>());
+    plates.Add<NPCLicensePlate>();
+    cars.push_back(&plates);
+  }
+  for (GameObject* plates : cars) plates->SetActive(true);
+  std::vector<int> setEachFrame;
+  for (size_t set = 0; set < numbers.size() && setEachFrame.size() < 60;) {
+    Step();
+    const auto now = static_cast<size_t>(
+        std::ranges::count_if(numbers, [](const Ref<TextMesh>& text) { return !text->GetText().empty(); }));
+    setEachFrame.push_back(static_cast<int>(now - std::exchange(set, now)));
+  }
+  EXPECT_EQ(std::accumulate(setEachFrame.begin(), setEachFrame.end(), 0), 2 * kCars) << "every plate has a number";
+  EXPECT_THAT(setEachFrame, testing::Each(testing::Le(2))) << "a car's two plates a frame";
+  EXPECT_GE(setEachFrame.size(), 6u) << "after a tenth of a second";
 }
 
 TEST_F(TrafficTest, AFillSkipsCrossingsWhereverTheyLie) {

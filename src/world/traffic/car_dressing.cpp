@@ -18,6 +18,16 @@ namespace {
 constexpr Color kHeadGlow{1, 0.95f, 0.82f}, kBrakeGlow{1, 0.1f, 0.06f}, kIndicatorGlow{1, 0.55f, 0.05f};
 constexpr float kBlinkSeconds = 0.8f;
 
+/// The cars about the player come out together, and each plate's picture is drawn when it is first seen, a few
+/// milliseconds each: their numbers are set a car a frame, so that no one frame draws them all.
+float PlateDelay() {
+  constexpr float kAfterComingOut = 0.1f, kFrameSeconds = 1.f / 60;
+  static uint64_t frame = 0;
+  static int setBefore = 0;  ///< plates that came out earlier in the same frame
+  if (std::exchange(frame, Time::Frame()) != Time::Frame()) setBefore = 0;
+  return kAfterComingOut + static_cast<float>(setBefore++) * kFrameSeconds;
+}
+
 }  // namespace
 
 // ---- NPCLicensePlate
@@ -31,7 +41,7 @@ void NPCLicensePlate::Awake() {
 
 void NPCLicensePlate::OnEnable() {
   Invoke(
-      0.1f, [this] { SetNumber(); }, "SetNumber");
+      PlateDelay(), [this] { SetNumber(); }, "SetNumber");
 }
 
 std::string NPCLicensePlate::TrailNumber() {
