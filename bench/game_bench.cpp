@@ -67,7 +67,8 @@ void EnterFreeRoam(Player& player, Frames& loading, Frames& firstDrawn) {
 }
 
 /// Up the avenue from the start, right along the other avenue through the business district, left up its street, left
-/// again along the lake road, and then, at speed, off the road into the front of a block: the first crash of the run.
+/// again along the lake road, and then, at speed, off the road toward the front of a block, until the car's next knock,
+/// whatever it meets.
 const std::vector<Vec2> kStreets{{5.7f, -180}, {5.7f, -5.7f}, {131.9f, -5.7f}, {131.9f, 131.9f}, {40, 131.9f}};
 const std::vector<Vec2> kIntoABlock{{40, 131.9f}, {10, 131.9f}, {-12, 140}, {-30, 175}};
 
